@@ -19,6 +19,8 @@ public:
     std::string Describe() const override { return Object::Describe() + " \"" + m_Name + "\""; }
 
 private:
+    friend class SceneManager;
+
     std::string m_Name;
 };
 

@@ -61,7 +61,10 @@ public:
     Scene& GetScene() const { return m_Scene; }
 
 private:
+    friend class SceneManager;
+
     Scene& m_Scene;
+    std::vector<SceneObject*> m_Added;
 };
 
 /// One row of the build's scene table.

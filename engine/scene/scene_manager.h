@@ -100,6 +100,7 @@ private:
     static void End();
     static AsyncOperation Enqueue(std::function<void()> a_Work, bool a_IsLoad = false);
     static void RunQueue();
+    static void ReleaseHeldLoads();
     static void LoadNow(int a_BuildIndex, LoadMode a_Mode);
     static void UnloadNow(Scene& a_Scene);
     static void ReplaceLostActiveScene();

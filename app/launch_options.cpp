@@ -1,0 +1,72 @@
+#include "app/launch_options.h"
+
+#include "engine/storage/files.h"
+
+#include <CLI/CLI.hpp>
+
+#include <random>
+
+namespace app {
+namespace {
+
+constexpr int MAX_SIDE = 8192;
+
+void ReadSize(const std::string& a_Text, engine::RunOptions& a_Options)
+{
+    char rest = 0;
+    if (std::sscanf(a_Text.c_str(), "%5dx%5d%c", &a_Options.width, &a_Options.height, &rest) != 2 ||
+        std::min(a_Options.width, a_Options.height) < 1 || std::max(a_Options.width, a_Options.height) > MAX_SIDE)
+        throw CLI::ValidationError("--size", fmt::format("\"{}\" is no size such as 1280x720", a_Text));
+}
+
+} // namespace
+
+std::variant<LaunchOptions, int> ParseCommandLine(int a_Count, char** a_Arguments, const engine::GameDefinition& a_Game)
+{
+    LaunchOptions options;
+    engine::RunOptions& run = options.run;
+    run.seed = std::random_device{}();
+    std::string dataFolder = engine::UserDataFolder() / "corvel";
+    std::string screenshot;
+    bool listScenes = false;
+
+    CLI::App parser(a_Game.productName, "corvel");
+    parser.set_version_flag("--version", "corvel " CORVEL_VERSION);
+    parser.add_option("--data-dir", dataFolder, "Where progress is kept")->type_name("DIR");
+    parser
+        .add_option_function<std::string>(
+            "--size", [&](const std::string& a_Text) { ReadSize(a_Text, run); }, "The window's size (1280x720)")
+        ->type_name("WxH");
+    parser.add_option("--scene", run.startScene, "Start in this scene")->type_name("NAME");
+    parser.add_flag("--list-scenes", listScenes, "Print the scenes' names");
+    parser.add_option("--seed", run.seed, "Seed the game's randomness")->type_name("N");
+    parser.add_flag("--headless", run.headless, "Draw offscreen, without sound");
+    auto* frames = parser.add_option("--frames", options.frames, "Run N unpaced frames of 1/60 s, report and quit")
+                       ->check(CLI::Range(1, std::numeric_limits<int>::max()).description(""))
+                       ->type_name("N");
+    parser.add_option("--screenshot", screenshot, "Write the last frame as a PNG")->type_name("FILE")->needs(frames);
+
+    try {
+        parser.parse(a_Count, a_Arguments);
+        if (!run.startScene.empty() && !std::ranges::count(a_Game.scenes, run.startScene, &engine::SceneDefinition::name))
+            throw CLI::ValidationError("--scene", fmt::format("there is no \"{}\"; see --list-scenes", run.startScene));
+        if (dataFolder.empty())
+            throw CLI::ValidationError("--data-dir", "the folder's name is empty");
+    } catch (const CLI::Success& answered) {
+        return parser.exit(answered);
+    } catch (const CLI::ParseError& error) {
+        fmt::print(stderr, "corvel: {}\n", error.what());
+        return EXIT_BAD_USAGE;
+    }
+
+    if (listScenes) {
+        for (const engine::SceneDefinition& scene : a_Game.scenes)
+            fmt::print("{}\n", scene.name);
+        return EXIT_SUCCESS;
+    }
+    run.dataFolder = std::filesystem::absolute(dataFolder);
+    options.screenshot = screenshot;
+    return options;
+}
+
+} // namespace app

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/input/controller.h"
+
+#include <SDL.h>
+
+#include <deque>
+#include <map>
+
+namespace engine {
+
+/// Turns SDL's events into the state of the window and the devices.
+///
+/// An event that would hide a change made earlier in the same frame (the release of a quick tap, the
+/// move after a press) waits for the next frame, with all that came after it.
+class EventPump {
+public:
+    struct WindowState {
+        bool closeRequested = false;
+        bool focused = true;
+        bool minimised = false;
+    };
+
+    EventPump() = default;
+    EventPump(const EventPump&) = delete;
+    EventPump& operator=(const EventPump&) = delete;
+    ~EventPump();
+
+    WindowState Poll();
+
+private:
+    struct Pad {
+        SDL_GameController* device = nullptr;
+        Ref<Controller> controller;
+    };
+
+    // Each answers false to leave its event for the next frame.
+    bool Apply(const SDL_Event& a_Event);
+    bool ApplyKey(const SDL_KeyboardEvent& a_Event);
+    bool ApplyMouseMove(int a_X, int a_Y);
+    bool ApplyMouseButton(const SDL_MouseButtonEvent& a_Event);
+    bool ApplyFinger(const SDL_TouchFingerEvent& a_Event);
+    bool ApplyPadButton(const SDL_ControllerButtonEvent& a_Event);
+    void ApplyPadAxis(const SDL_ControllerAxisEvent& a_Event);
+    void ApplyWindow(const SDL_WindowEvent& a_Event);
+    void AddPad(int a_DeviceIndex);
+    void RemovePad(SDL_JoystickID a_Id);
+
+    std::deque<SDL_Event> m_Waiting;
+    std::map<SDL_JoystickID, Pad> m_Pads;
+    std::map<SDL_FingerID, int> m_FingerIds;
+    WindowState m_Window;
+};
+
+} // namespace engine

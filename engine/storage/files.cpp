@@ -1,0 +1,98 @@
+#include "engine/storage/files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstdlib>
+
+namespace fs = std::filesystem;
+
+namespace engine {
+namespace {
+
+[[noreturn]] void ThrowLastError(const char* a_Doing, const fs::path& a_Path)
+{
+    throw fs::filesystem_error(a_Doing, a_Path, std::error_code(errno, std::generic_category()));
+}
+
+class File {
+public:
+    File(const fs::path& a_Path, int a_Flags) : m_Descriptor(open(a_Path.c_str(), a_Flags | O_CLOEXEC, 0666))
+    {
+        if (m_Descriptor < 0)
+            ThrowLastError("cannot open", a_Path);
+    }
+    File(const File&) = delete;
+    File& operator=(const File&) = delete;
+    ~File() { close(m_Descriptor); }
+
+    int Descriptor() const { return m_Descriptor; }
+
+private:
+    int m_Descriptor;
+};
+
+void WriteAndSync(const fs::path& a_Path, std::string_view a_Bytes)
+{
+    const File file(a_Path, O_WRONLY | O_CREAT | O_TRUNC);
+    while (!a_Bytes.empty()) {
+        const ssize_t written = write(file.Descriptor(), a_Bytes.data(), a_Bytes.size());
+        if (written >= 0)
+            a_Bytes.remove_prefix(std::size_t(written));
+        else if (errno != EINTR)
+            ThrowLastError("cannot write", a_Path);
+    }
+    if (fsync(file.Descriptor()) != 0)
+        ThrowLastError("cannot write", a_Path);
+}
+
+} // namespace
+
+std::string ReadFile(const fs::path& a_Path)
+{
+    const File file(a_Path, O_RDONLY);
+    std::string bytes;
+    std::array<char, 16384> buffer;
+    while (const ssize_t count = read(file.Descriptor(), buffer.data(), buffer.size())) {
+        if (count > 0)
+            bytes.append(buffer.data(), std::size_t(count));
+        else if (errno != EINTR)
+            ThrowLastError("cannot read", a_Path);
+    }
+    return bytes;
+}
+
+void WriteFileAtomically(const fs::path& a_Path, std::string_view a_Bytes)
+{
+    const fs::path temporary = fs::path(a_Path) += ".tmp";
+    try {
+        WriteAndSync(temporary, a_Bytes);
+        fs::rename(temporary, a_Path);
+    } catch (const fs::filesystem_error&) {
+        unlink(temporary.c_str());
+        throw;
+    }
+    // The rename itself reaches the disk only with its folder. Some file systems refuse; the file is whole anyway.
+    fsync(File(fs::absolute(a_Path).parent_path(), O_RDONLY | O_DIRECTORY).Descriptor());
+}
+
+fs::path SetAsideDamagedFile(const fs::path& a_Path)
+{
+    fs::path aside = fs::path(a_Path) += ".damaged";
+    for (int number = 2; fs::exists(aside); ++number)
+        aside = fs::path(a_Path) += ".damaged" + std::to_string(number);
+    fs::rename(a_Path, aside);
+    return aside;
+}
+
+fs::path UserDataFolder()
+{
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && fs::path(data).is_absolute())
+        return data;
+    const char* home = std::getenv("HOME");
+    return fs::path(home ? home : ".") / ".local/share";
+}
+
+} // namespace engine

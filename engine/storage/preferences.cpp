@@ -1,0 +1,154 @@
+#include "engine/storage/preferences.h"
+
+#include "engine/core/log.h"
+#include "engine/core/per_run.h"
+#include "engine/storage/files.h"
+
+#include <nlohmann/json.hpp>
+
+#include <variant>
+
+namespace engine {
+namespace {
+
+using Json = nlohmann::json;
+using Value = std::variant<int, float, std::string>;
+using Values = std::map<std::string, Value, std::less<>>;
+
+constexpr const char* SECTIONS[] = {"ints", "floats", "strings"}; // In the order of `Value`.
+
+struct Store {
+    std::filesystem::path file;
+    Values values;
+    bool changed = false;
+    bool failing = false;
+};
+
+void Set(std::string_view a_Key, Value a_Value)
+{
+    Store& store = Service<Store>();
+    const auto [entry, added] = store.values.try_emplace(std::string(a_Key), a_Value);
+    store.changed |= added || std::exchange(entry->second, a_Value) != a_Value;
+}
+
+template <class T> T Get(std::string_view a_Key, T a_Default)
+{
+    const Values& values = Service<Store>().values;
+    const auto entry = values.find(a_Key);
+    const T* value = entry == values.end() ? nullptr : std::get_if<T>(&entry->second);
+    return value ? *value : a_Default;
+}
+
+/// JSON has no number for infinity or NaN, so those are written as texts.
+Json FloatToJson(float a_Value) { return std::isfinite(a_Value) ? Json(a_Value) : Json(std::to_string(a_Value)); }
+
+float FloatFromJson(const Json& a_Json)
+{
+    return a_Json.is_string() ? std::stof(a_Json.get<std::string>()) : a_Json.get<float>();
+}
+
+int IntFromJson(const Json& a_Json)
+{
+    if (!a_Json.is_number_integer() || a_Json.get<double>() != double(a_Json.get<int>()))
+        throw std::invalid_argument("a value under \"ints\" is no 32-bit integer");
+    return a_Json.get<int>();
+}
+
+Values Parse(const std::string& a_Text)
+{
+    const auto root = Json::parse(a_Text).get<Json::object_t>();
+    Values values;
+    const auto readSection = [&](const char* a_Name, auto a_Convert) {
+        if (const auto section = root.find(a_Name); section != root.end()) {
+            for (const auto& [key, json] : section->second.get_ref<const Json::object_t&>())
+                values[key] = a_Convert(json);
+        }
+    };
+    readSection(SECTIONS[0], IntFromJson);
+    readSection(SECTIONS[1], FloatFromJson);
+    readSection(SECTIONS[2], [](const Json& a_Json) { return a_Json.get<std::string>(); });
+    return values;
+}
+
+std::string Print(const Values& a_Values)
+{
+    Json root;
+    for (const char* section : SECTIONS)
+        root[section] = Json::object();
+    for (const auto& [key, value] : a_Values) {
+        const float* number = std::get_if<float>(&value);
+        root[SECTIONS[value.index()]][key] =
+            number ? FloatToJson(*number) : std::visit([](const auto& a_Value) { return Json(a_Value); }, value);
+    }
+    return root.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+}
+
+} // namespace
+
+void Preferences::SetInt(std::string_view a_Key, int a_Value) { Set(a_Key, a_Value); }
+
+void Preferences::SetFloat(std::string_view a_Key, float a_Value) { Set(a_Key, a_Value); }
+
+void Preferences::SetString(std::string_view a_Key, std::string_view a_Value) { Set(a_Key, std::string(a_Value)); }
+
+int Preferences::GetInt(std::string_view a_Key, int a_Default) { return Get(a_Key, a_Default); }
+
+float Preferences::GetFloat(std::string_view a_Key, float a_Default) { return Get(a_Key, a_Default); }
+
+std::string Preferences::GetString(std::string_view a_Key, std::string_view a_Default)
+{
+    return Get(a_Key, std::string(a_Default));
+}
+
+bool Preferences::HasKey(std::string_view a_Key) { return Service<Store>().values.contains(a_Key); }
+
+void Preferences::DeleteKey(std::string_view a_Key)
+{
+    Store& store = Service<Store>();
+    store.changed |= store.values.erase(std::string(a_Key)) > 0;
+}
+
+void Preferences::DeleteAll()
+{
+    Store& store = Service<Store>();
+    store.changed |= !std::exchange(store.values, {}).empty();
+}
+
+void Preferences::Save()
+{
+    Store& store = Service<Store>();
+    if (!store.changed || store.file.empty())
+        return;
+    try {
+        std::filesystem::create_directories(store.file.parent_path());
+        WriteFileAtomically(store.file, Print(store.values));
+        store.changed = store.failing = false;
+    } catch (const std::filesystem::filesystem_error& error) {
+        if (!std::exchange(store.failing, true))
+            Log::Error(fmt::format("Progress cannot be saved to {}: {}.", store.file.string(), error.code().message()));
+    }
+}
+
+void Preferences::Open(const std::filesystem::path& a_Folder)
+{
+    Store& store = Service<Store>();
+    const std::filesystem::path file = a_Folder / "preferences.json";
+    try {
+        if (std::error_code ignored; std::filesystem::exists(file, ignored)) {
+            const std::string text = ReadFile(file);
+            try {
+                store.values = Parse(text);
+            } catch (const std::exception& damage) {
+                Log::Error(fmt::format("The preferences are damaged ({}). The file is kept as {}, and the game starts afresh.",
+                                       damage.what(), SetAsideDamagedFile(file).string()));
+            }
+        }
+        store.file = file;
+    } catch (const std::filesystem::filesystem_error& error) {
+        // The store keeps no file, so that what could not be read is not overwritten either.
+        Log::Error(fmt::format("{} cannot be used ({}), so progress will not be saved.", file.string(),
+                               error.code().message()));
+    }
+}
+
+} // namespace engine

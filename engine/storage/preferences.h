@@ -1,0 +1,36 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+/// The key-value store in the data folder's preferences.json. A key holds one value; reading it as
+/// another type gives the default. Texts are UTF-8.
+class Preferences {
+public:
+    static void SetInt(std::string_view a_Key, int a_Value);
+    static void SetFloat(std::string_view a_Key, float a_Value);
+    static void SetString(std::string_view a_Key, std::string_view a_Value);
+
+    static int GetInt(std::string_view a_Key, int a_Default = 0);
+    static float GetFloat(std::string_view a_Key, float a_Default = 0);
+    static std::string GetString(std::string_view a_Key, std::string_view a_Default = {});
+
+    static bool HasKey(std::string_view a_Key);
+    static void DeleteKey(std::string_view a_Key);
+    static void DeleteAll();
+
+    /// Writes the file if anything has changed; quitting does so too. A failure leaves the old file
+    /// whole, and is logged as an error once until a write succeeds again.
+    static void Save();
+
+private:
+    friend class Engine;
+
+    /// A damaged file is set aside and reported, and the store starts empty.
+    static void Open(const std::filesystem::path& a_Folder);
+};
+
+} // namespace engine

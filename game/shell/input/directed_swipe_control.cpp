@@ -1,0 +1,39 @@
+#include "game/shell/input/directed_swipe_control.h"
+
+#include "engine/input/input.h"
+#include "game/shell/input/input_extender.h"
+
+using namespace engine;
+
+namespace Corvel {
+
+void DirectedSwipeControl::OnFrame()
+{
+    if (!m_IsSwiping)
+        LookForStart();
+    if (!m_IsSwiping)
+        return;
+
+    m_IsSwiping = InputExtender::GetButton("Swipe") || InputExtender::GetTouchOngoing(m_TouchId);
+    const Vector3 position =
+        m_IsSwiping ? ToVector3(InputExtender::GetTouchOrMouseScreenPosition()) : m_StartInputPosition;
+    if (Distance(m_StartInputPosition, position) >= m_SwipeDetectionThreshold) {
+        m_IsSwiping = false;
+        m_SwipeAction.Invoke((position - m_StartInputPosition).Normalised());
+    }
+}
+
+void DirectedSwipeControl::LookForStart()
+{
+    if (InputExtender::GetButtonDown("Swipe")) {
+        m_StartInputPosition = ToVector3(Input::MousePosition());
+        m_IsSwiping = true;
+    }
+    if (const auto touches = Input::Touches(); !touches.empty() && touches.back().phase == TouchPhase::Began) {
+        m_StartInputPosition = ToVector3(touches.back().position);
+        m_IsSwiping = true;
+        m_TouchId = touches.back().fingerId;
+    }
+}
+
+} // namespace Corvel

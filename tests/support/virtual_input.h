@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/input/controls.h"
+#include "engine/math/vector.h"
+
+#include <string_view>
+
+/// A player's hands. Everything goes in where SDL's own events do, and is seen in the next frame.
+/// Positions are in screen pixels, origin bottom left.
+namespace test {
+
+void SetKey(engine::Key a_Key, bool a_Down);
+void TypeText(std::string_view a_Text);
+
+void MoveMouse(engine::Vector2 a_Position);
+void SetMouseButton(engine::Vector2 a_Position, bool a_Down, engine::MouseButton a_Button = engine::MouseButton::Left);
+void TurnWheel(float a_Notches);
+
+void FingerDown(engine::Vector2 a_Position, int a_Finger = 0);
+void MoveFinger(engine::Vector2 a_Position, int a_Finger = 0);
+void FingerUp(engine::Vector2 a_Position, int a_Finger = 0);
+
+void ResizeWindow(int a_Width, int a_Height);
+void SetWindowFocus(bool a_Focused);
+void SetWindowMinimised(bool a_Minimised);
+void CloseWindow();
+
+/// A pad that is plugged in from its construction until `Unplug` or the end of the run.
+class VirtualPad {
+public:
+    VirtualPad();
+
+    /// A button must stay as it is for a frame to be noticed.
+    void SetButton(engine::PadButton a_Button, bool a_Down) const;
+
+    /// Right and up are positive.
+    void SetStick(engine::Vector2 a_Deflection) const;
+    void Unplug() const;
+
+private:
+    std::int32_t m_Id;
+};
+
+} // namespace test
