@@ -4,6 +4,7 @@
 #include "content/input_map.h"
 #include "content/resource_table.h"
 #include "content/scenes/scene_table.h"
+#include "content/shaders/embedded_shaders.h"
 
 namespace app {
 
@@ -12,7 +13,8 @@ engine::GameDefinition DefineGame()
     engine::GameDefinition game{.productName = "Corvel and Mr Ombry",
                                 .scenes = content::SceneTable(),
                                 .resources = content::MakeResourceTable(),
-                                .inputMap = content::MakeInputMap()};
+                                .inputMap = content::MakeInputMap(),
+                                .shaders = content::EmbeddedShaders()};
     AddStartupHooks(game);
     return game;
 }

@@ -1,6 +1,8 @@
 #include "app/corvel_game.h"
 #include "app/launch_options.h"
 #include "engine/core/time.h"
+#include "engine/render/rendering.h"
+#include "engine/render/texture.h"
 
 #include <algorithm>
 
@@ -26,6 +28,8 @@ int RunFrames(Engine& a_Engine, const app::LaunchOptions& a_Options)
     std::vector<FrameCost> costs;
     while (std::ssize(costs) < *a_Options.frames && !a_Engine.HasQuit())
         costs.push_back(a_Engine.Frame(Time::FIXED_DELTA, Engine::Drawing::Draw));
+    if (const auto picture = a_Options.screenshot.empty() ? nullptr : ScreenCapture::ReadScreen())
+        picture->SavePng(a_Options.screenshot);
     a_Engine.Quit();
 
     fmt::print("frames={} sim_ms={:.3f} frame_ms={:.3f} errors={}\n", costs.size(),

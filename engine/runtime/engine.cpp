@@ -7,6 +7,10 @@
 #include "engine/host/display.h"
 #include "engine/host/internal/event_pump.h"
 #include "engine/input/input_mapping.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/rendering.h"
+#include "engine/render/shader_values.h"
 #include "engine/scene/internal/delayed_calls.h"
 #include "engine/scene/internal/lifecycle.h"
 #include "engine/scene/internal/routine_scheduler.h"
@@ -63,6 +67,7 @@ Engine::Engine(GameDefinition a_Game, const RunOptions& a_Options)
     Random::Shared() = Random(a_Options.seed);
     Preferences::Open(a_Options.dataFolder);
     InputMapping::Begin(a_Game.inputMap);
+    Shader::AddFiles(a_Game.shaders);
     Resources::Begin(std::move(a_Game.resources));
     SceneManager::Begin(std::move(a_Game.scenes));
 
@@ -113,7 +118,7 @@ FrameCost Engine::Frame(float a_Seconds, Drawing a_Drawing)
         Time::BeginFrame(a_Seconds);
         InputMapping::Update();
         Simulate();
-        if (a_Drawing == Drawing::Draw) {
+        if (a_Drawing == Drawing::Draw || ScreenCapture::IsPending()) {
             const auto drawStart = Clock::now();
             Draw();
             drawing = Clock::now() - drawStart;
@@ -165,9 +170,17 @@ void Engine::Simulate()
     Service<DelayedCalls>().RunDue();
 
     Lifecycle::RunStep(Step::Late);
+
+    ParticleSystem::StepAll();
 }
 
-void Engine::Draw() { Service<Display>().Present(); }
+void Engine::Draw()
+{
+    std::vector<DrawList> lists;
+
+    Rendering::DrawFrame(lists);
+    Rendering::Present();
+}
 
 void Engine::Quit()
 {

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "engine/core/embedded_file.h"
 #include "engine/input/input_map.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scene.h"
+
+#include <span>
 
 namespace engine {
 
@@ -14,6 +17,7 @@ struct GameDefinition {
     std::vector<SceneDefinition> scenes;
     ResourceTable resources;
     InputMap inputMap;
+    std::span<const EmbeddedFile> shaders;
 
     std::vector<std::function<void()>> beforeFirstScene;
 

@@ -1,0 +1,99 @@
+#include "engine/render/camera.h"
+
+#include "engine/host/screen.h"
+#include "engine/render/texture.h"
+
+namespace engine {
+
+Camera* Camera::Main()
+{
+    for (Camera* camera : AllEnabled()) {
+        if (camera->GetObject().Tag() == MAIN_CAMERA_TAG)
+            return camera;
+    }
+    return nullptr;
+}
+
+Rect Camera::PixelRect() const
+{
+    const float width = m_TargetTexture ? m_TargetTexture->Width() : Screen::Width();
+    const float height = m_TargetTexture ? m_TargetTexture->Height() : Screen::Height();
+    return PixelRectIn({width, height});
+}
+
+Rect Camera::PixelRectIn(Vector2 a_TargetSize) const
+{
+    // Rounding the edges, not the size, lets two cameras that share an edge meet without a gap.
+    const auto toPixels = [&](Vector2 a_Point) {
+        return Vector2{std::round(Clamp01(a_Point.x) * a_TargetSize.x),
+                       std::round(Clamp01(a_Point.y) * a_TargetSize.y)};
+    };
+    return Rect::FromCorners(toPixels(m_Rect.Min()), toPixels(m_Rect.Max()));
+}
+
+float Camera::Aspect() const
+{
+    const Rect pixels = PixelRect();
+    return pixels.width > 0 && pixels.height > 0 ? pixels.width / pixels.height : 1;
+}
+
+Matrix4 Camera::WorldToCameraMatrix() const
+{
+    // The world's z runs forward and the eye's backward.
+    const Transform& transform = GetTransform();
+    return Matrix4::TRS({}, {}, {1, 1, -1}) * Matrix4::TRS({}, transform.Rotation().Inverse()) *
+           Matrix4::TRS(-transform.Position());
+}
+
+Matrix4 Camera::ProjectionMatrix() const
+{
+    if (m_CustomProjection)
+        return *m_CustomProjection;
+    if (!m_Orthographic)
+        return Matrix4::Perspective(m_FieldOfView, Aspect(), m_NearClipPlane, m_FarClipPlane);
+    const float halfWidth = m_OrthographicSize * Aspect();
+    return Matrix4::Orthographic(-halfWidth, halfWidth, -m_OrthographicSize, m_OrthographicSize, m_NearClipPlane,
+                                 m_FarClipPlane);
+}
+
+Vector3 Camera::WorldToViewportPoint(Vector3 a_World) const
+{
+    const Vector3 eye = WorldToCameraMatrix().TransformPoint(a_World);
+    const Vector4 clip = ProjectionMatrix() * ToVector4(eye, 1);
+    return {clip.x / clip.w * 0.5f + 0.5f, clip.y / clip.w * 0.5f + 0.5f, -eye.z};
+}
+
+Vector3 Camera::ViewportToWorldPoint(Vector3 a_Viewport) const
+{
+    const Matrix4 projection = ProjectionMatrix();
+    const Vector4 onAxis = projection * Vector4{0, 0, -a_Viewport.z, 1};
+    const Vector3 local{((a_Viewport.x * 2 - 1) * onAxis.w - onAxis.x) / projection.At(0, 0),
+                        ((a_Viewport.y * 2 - 1) * onAxis.w - onAxis.y) / projection.At(1, 1), a_Viewport.z};
+    return GetTransform().Position() + GetTransform().Rotation() * local;
+}
+
+Vector3 Camera::ViewportToScreenPoint(Vector3 a_Viewport) const
+{
+    const Rect pixels = PixelRect();
+    return ToVector3(pixels.Min() + Scale(a_Viewport.XY(), pixels.Size()), a_Viewport.z);
+}
+
+Vector3 Camera::ScreenToViewportPoint(Vector3 a_Screen) const
+{
+    const Rect pixels = PixelRect();
+    return {(a_Screen.x - pixels.x) / std::max(pixels.width, 1.0f),
+            (a_Screen.y - pixels.y) / std::max(pixels.height, 1.0f), a_Screen.z};
+}
+
+Ray Camera::ViewportPointToRay(Vector2 a_Viewport) const
+{
+    const Vector3 origin = ViewportToWorldPoint(ToVector3(a_Viewport, m_NearClipPlane));
+    return {origin, (ViewportToWorldPoint(ToVector3(a_Viewport, m_FarClipPlane)) - origin).Normalised()};
+}
+
+void Camera::AddCommandList(CameraEvent a_When, std::shared_ptr<const CommandList> a_List)
+{
+    m_CommandLists.push_back({a_When, std::move(a_List)});
+}
+
+} // namespace engine

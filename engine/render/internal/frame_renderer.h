@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/render/internal/camera_pass.h"
+#include "engine/render/internal/draw_list_pass.h"
+#include "engine/render/internal/post_pass.h"
+#include "engine/render/rendering.h"
+
+namespace engine {
+
+/// Puts the passes of a frame in order, and owns the targets between them. A service.
+class FrameRenderer {
+public:
+    /// At a multiple of the screen's size.
+    void Draw(std::span<const DrawList> a_Lists, int a_SizeMultiplier);
+
+    /// The last drawn frame; none before the first.
+    const std::optional<RenderTarget>& Picture() const { return m_Screen; }
+    RenderStats Stats() const { return m_Stats; }
+
+private:
+    void DrawCamera(Camera& a_Camera, const RenderTarget& a_SceneTarget, std::span<const DrawList> a_Lists);
+
+    GraphicsDevice& m_Device = Service<GraphicsDevice>();
+    CameraPass m_CameraPass;
+    PostPass m_PostPass;
+    DrawListPass m_DrawListPass;
+    std::optional<RenderTarget> m_Multisampled;
+    std::optional<RenderTarget> m_Scene;
+    std::optional<RenderTarget> m_Screen;
+    RenderStats m_Stats;
+};
+
+} // namespace engine

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/render/internal/gpu_resources.h"
+#include "engine/render/internal/program_cache.h"
+#include "engine/render/material.h"
+#include "engine/render/texture.h"
+
+#include <initializer_list>
+
+namespace engine {
+
+/// Turns shaders, values and meshes into GL calls. A service, whose making creates the context.
+class GraphicsDevice {
+public:
+    /// A texture of the renderer's own, for the sampler of that name.
+    struct OwnTexture {
+        std::string_view sampler;
+        GLuint texture;
+    };
+
+    GraphicsDevice();
+
+    GpuResources& Resources() { return m_Resources; }
+
+    /// Sets up the draws that follow. Each uniform takes its value from the first of `a_Layers` that has
+    /// one, or else from the globals. False when the shader does not compile.
+    bool Use(const std::string& a_Shader, const RenderState& a_State,
+             std::initializer_list<const ShaderValues*> a_Layers, std::initializer_list<OwnTexture> a_Textures = {});
+
+    /// `a_Skin` is for shaders in use with the keyword `SKINNED`.
+    void Draw(const Mesh& a_Mesh, const Matrix4& a_LocalToWorld = {}, std::span<const Matrix4> a_Skin = {});
+    void DrawRange(const Mesh& a_Mesh, const Matrix4& a_LocalToWorld, std::size_t a_FirstIndex,
+                   std::size_t a_IndexCount);
+
+    /// Totals of the run.
+    std::int64_t DrawCalls() const { return m_DrawCalls; }
+    std::int64_t Triangles() const { return m_Triangles; }
+
+private:
+    /// The first member, so that the context exists before the others are made.
+    struct Context {
+        Context();
+    };
+
+    void SetUniform(const Program::Uniform& a_Uniform, const ShaderValues::Value* a_Value);
+    void UploadSkin(std::span<const Matrix4> a_Skin);
+
+    Context m_Context;
+    GpuResources m_Resources;
+    ProgramCache m_Programs;
+    Texture m_White{1, 1};
+    GlTexture m_BoneTexture;
+    std::vector<Vector4> m_BoneRows;
+    GLint m_ObjectToWorldLocation = -1;
+    GLint m_BoneUnit = -1;
+    std::int64_t m_DrawCalls = 0;
+    std::int64_t m_Triangles = 0;
+    std::int64_t m_TrianglesAtFlush = 0;
+};
+
+} // namespace engine

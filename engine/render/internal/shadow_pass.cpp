@@ -1,0 +1,84 @@
+#include "engine/render/internal/shadow_pass.h"
+
+#include "engine/render/camera.h"
+#include "engine/render/internal/frustum.h"
+#include "engine/render/internal/lighting.h"
+#include "engine/render/light.h"
+#include "engine/render/quality_settings.h"
+#include "engine/render/renderer.h"
+
+namespace engine {
+namespace {
+
+/// How far along the light the map reaches to either side, in radii: a low sun throws shadows from afar.
+constexpr float DEPTH_IN_RADII = 3;
+
+/// In texels' lengths. With the shader's lift along the normal, it keeps surfaces from shadowing themselves.
+constexpr float DEPTH_BIAS = 1.2f;
+
+Matrix4 LightView(const Light& a_Light, const Transform& a_Viewer, float a_Radius, float a_Texel)
+{
+    const Quaternion toLight = a_Light.GetTransform().Rotation().Inverse();
+    Vector3 centre = toLight * (a_Viewer.Position() + a_Viewer.Forward() * a_Radius * 0.8f);
+
+    // Moving by whole texels keeps the edges of shadows from crawling as the camera moves.
+    centre.x = std::round(centre.x / a_Texel) * a_Texel;
+    centre.y = std::round(centre.y / a_Texel) * a_Texel;
+    return Matrix4::TRS({}, {}, {1, 1, -1}) * Matrix4::TRS(-centre, toLight);
+}
+
+} // namespace
+
+void ShadowPass::Draw(GraphicsDevice& a_Device, const Camera& a_Camera)
+{
+    const QualityLevel& quality = QualitySettings::Current();
+    const Light* light = FindKeyLight();
+    const bool shadows = light && light->m_CastsShadows && light->m_ShadowDistance > 0 && quality.shadowMapSize > 0;
+    m_Values.SetKeyword("SHADOWS", shadows);
+    m_Values.SetKeyword("SOFT_SHADOWS", shadows && quality.softShadows);
+    if (!shadows)
+        return;
+
+    const int size = quality.shadowMapSize;
+    const float radius = light->m_ShadowDistance / 2;
+    const float depth = radius * DEPTH_IN_RADII;
+    const float texel = 2 * radius / size;
+    const Matrix4 worldToClip = Matrix4::Orthographic(-radius, radius, -radius, radius, -depth, depth) *
+                                LightView(*light, a_Camera.GetTransform(), radius, texel);
+    const Vector3 half = Vector3::ONE / 2;
+    m_Values.SetMatrix("_WorldToShadow",
+                       Matrix4::TRS(half.WithZ(0.5f - DEPTH_BIAS * texel / (2 * depth)), {}, half) * worldToClip);
+    m_Values.SetVector("_ShadowShape", {light->m_ShadowStrength, 1.0f / size, texel});
+
+    const std::pair view{worldToClip, a_Camera.m_CullingMask};
+    if (std::exchange(m_DrawnFor, view) == view)
+        return;
+
+    const RenderTarget& map = RenderTarget::Ensure(m_Map, {size, size, GL_NONE, GL_DEPTH_COMPONENT16});
+    glBindTexture(GL_TEXTURE_2D, map.DepthTexture());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    SetSampling(GL_LINEAR, GL_CLAMP_TO_EDGE);
+    map.Clear(map.Area(), std::nullopt, true);
+    map.Bind();
+    DrawCasters(a_Device, a_Camera, worldToClip);
+}
+
+void ShadowPass::DrawCasters(GraphicsDevice& a_Device, const Camera& a_Camera, const Matrix4& a_WorldToClip)
+{
+    const Frustum frustum(a_WorldToClip);
+    ShaderValues values;
+    values.SetMatrix("_WorldToClip", a_WorldToClip);
+    for (Renderer* renderer : Renderer::AllEnabled()) {
+        const RenderState& state = renderer->DrawnMaterial().m_State;
+        if (!renderer->m_CastsShadows || state.blend != BlendMode::Opaque ||
+            !(a_Camera.m_CullingMask & MaskOf(renderer->GetObject().Layer())) ||
+            !frustum.MayShow(renderer->WorldBounds(), 0))
+            continue;
+        const Renderer::Geometry geometry = renderer->GetGeometry(a_Camera.GetTransform());
+        values.SetKeyword("SKINNED", !geometry.skin.empty());
+        if (a_Device.Use("shadow_caster", {.twoSided = state.twoSided}, {&values}))
+            a_Device.Draw(*geometry.mesh, geometry.localToWorld, geometry.skin);
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,29 @@
+#include "engine/render/quality_settings.h"
+
+#include "engine/core/per_run.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+constexpr QualityLevel LEVELS[] = {
+    {.name = "Low", .renderScale = 0.6f, .particleShare = 0.5f},
+    {"Medium", 0.85f, 512, false, AntiAliasing::EdgeFilter, 0.75f},
+    {"High", 1, 1024, true, AntiAliasing::EdgeFilter},
+    {"Ultra", 1, 1536, true, AntiAliasing::Multisample},
+};
+
+struct ChosenQuality {
+    int index = 2;
+};
+
+} // namespace
+
+std::span<const QualityLevel> QualitySettings::Levels() { return LEVELS; }
+
+int QualitySettings::CurrentIndex() { return Service<ChosenQuality>().index; }
+
+void QualitySettings::SetLevel(int a_Index) { Service<ChosenQuality>().index = std::clamp(a_Index, 0, Count() - 1); }
+
+} // namespace engine

@@ -1,0 +1,79 @@
+#include "engine/render/rendering.h"
+
+#include "engine/host/display.h"
+#include "engine/render/internal/frame_renderer.h"
+
+namespace engine {
+namespace {
+
+struct PendingScreenshots {
+    std::vector<std::filesystem::path> paths;
+    int sizeMultiplier = 1;
+};
+
+const RenderTarget* LastPicture()
+{
+    const FrameRenderer* renderer = FindService<FrameRenderer>();
+    return renderer && renderer->Picture() ? &*renderer->Picture() : nullptr;
+}
+
+} // namespace
+
+void Rendering::DrawFrame(std::span<const DrawList> a_Lists)
+{
+    const PendingScreenshots shots = std::exchange(Service<PendingScreenshots>(), {});
+    FrameRenderer& renderer = Service<FrameRenderer>();
+    Guarded(nullptr, [&] {
+        renderer.Draw(a_Lists, shots.sizeMultiplier);
+        for (const std::filesystem::path& path : shots.paths)
+            ScreenCapture::ReadScreen()->SavePng(path);
+    });
+}
+
+void Rendering::Present()
+{
+    const RenderTarget* picture = LastPicture();
+    if (!picture)
+        return;
+    Display& display = Service<Display>();
+    if (display.IsHeadless())
+        return glFinish();
+    picture->CopyToWindow(display.Width(), display.Height());
+    display.Present();
+}
+
+RenderStats Rendering::LastFrameStats() { return LastPicture() ? Service<FrameRenderer>().Stats() : RenderStats{}; }
+
+std::shared_ptr<Texture> ScreenCapture::ReadScreen()
+{
+    const RenderTarget* picture = LastPicture();
+    if (!picture)
+        return nullptr;
+    auto texture = std::make_shared<Texture>(picture->Width(), picture->Height());
+    const std::span<std::uint8_t> bytes = texture->Bytes();
+    picture->ReadPixels(GL_UNSIGNED_BYTE, bytes.data());
+    for (std::size_t alpha = 3; alpha < bytes.size(); alpha += 4)
+        bytes[alpha] = 255;
+    return texture;
+}
+
+void ScreenCapture::CaptureScreenshot(std::filesystem::path a_Path, int a_SizeMultiplier)
+{
+    PendingScreenshots& pending = Service<PendingScreenshots>();
+    pending.paths.push_back(std::move(a_Path));
+    pending.sizeMultiplier = std::max(pending.sizeMultiplier, a_SizeMultiplier);
+}
+
+bool ScreenCapture::IsPending() { return !Service<PendingScreenshots>().paths.empty(); }
+
+std::shared_ptr<Texture> RenderTexture::ReadBack() const
+{
+    auto copy = std::make_shared<Texture>(static_cast<const Texture&>(*this));
+    if (GraphicsDevice* device = FindService<GraphicsDevice>()) {
+        device->Resources().TargetOf(*this).ReadPixels(
+            Format() == TextureFormat::RgbaHalf ? GL_FLOAT : GL_UNSIGNED_BYTE, copy->Bytes().data());
+    }
+    return copy;
+}
+
+} // namespace engine

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <span>
+
+namespace engine {
+
+class DrawList;
+class Texture;
+
+/// What the last drawn frame cost.
+struct RenderStats {
+    int drawCalls = 0;
+    int triangles = 0;       ///< Handed to the device for cameras and draw lists, after culling.
+    int shadowTriangles = 0; ///< The same for shadow maps.
+};
+
+/// Draws frames. Nothing needs a graphics context until the first one is drawn.
+class Rendering {
+public:
+    /// Draws the cameras by depth, the post effects and then `a_Lists` from first to last.
+    static void DrawFrame(std::span<const DrawList> a_Lists);
+
+    /// Shows the last drawn frame in the window. A headless run waits for the device instead, so that
+    /// its frames are timed truly.
+    static void Present();
+
+    static RenderStats LastFrameStats();
+};
+
+class ScreenCapture {
+public:
+    /// The last drawn frame; null before the first.
+    static std::shared_ptr<Texture> ReadScreen();
+
+    /// Has this frame drawn at a multiple of the screen's size and written as a PNG file. A failure is logged.
+    static void CaptureScreenshot(std::filesystem::path a_Path, int a_SizeMultiplier = 1);
+
+    /// True while a screenshot waits, so that a run that draws only some frames draws this one.
+    static bool IsPending();
+};
+
+} // namespace engine
