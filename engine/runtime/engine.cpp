@@ -16,6 +16,8 @@
 #include "engine/scene/internal/routine_scheduler.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/storage/preferences.h"
+#include "engine/ui/immediate/gui.h"
+#include "engine/ui/user_interface.h"
 
 #include <malloc.h>
 
@@ -164,6 +166,7 @@ void Engine::Simulate()
     while (Time::NextFixedStep())
         FixedStep();
 
+    UserInterface::Update();
     Lifecycle::RunStep(Step::Frame);
 
     RoutineScheduler::Resume(RoutineState::Moment::Frame);
@@ -172,12 +175,17 @@ void Engine::Simulate()
     Lifecycle::RunStep(Step::Late);
 
     ParticleSystem::StepAll();
+
+    Gui::BeginPass();
+    Lifecycle::RunStep(Step::Gui);
+    Gui::EndPass();
 }
 
 void Engine::Draw()
 {
     std::vector<DrawList> lists;
-
+    UserInterface::Draw(lists);
+    Gui::Draw(lists);
     Rendering::DrawFrame(lists);
     Rendering::Present();
 }

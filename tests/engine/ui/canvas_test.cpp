@@ -1,0 +1,168 @@
+#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/sprite.h"
+#include "engine/ui/graphics/text.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/localization.h"
+#include "tests/support/pictures.h"
+
+using namespace engine;
+using namespace test;
+
+namespace {
+
+constexpr Color RED{1, 0, 0}, GREEN{0, 1, 0};
+
+struct CanvasTest : EngineTest {
+    CanvasTest()
+    {
+        m_Options.width = 320;
+        m_Options.height = 180;
+        Start();
+        Camera& camera = Spawn<Camera>();
+        camera.GetObject().SetTag(MAIN_CAMERA_TAG);
+        camera.m_BackgroundColor = Color::BLACK;
+        m_Canvas = Spawn<Canvas>();
+    }
+
+    SceneObject& Root() const { return m_Canvas->GetObject(); }
+
+    static Image& AddImage(SceneObject& a_Parent, Color a_Color, const Placement& a_Placement = Placement::Fill())
+    {
+        Image& image = AddRectangle<Image>(a_Parent, "Image", a_Placement);
+        image.SetColor(a_Color);
+        return image;
+    }
+
+    Ref<Canvas> m_Canvas;
+};
+
+/// Of the pixels that a white shape on black touches, the share that it covers almost wholly.
+float Sharpness(const Texture& a_Picture)
+{
+    int touched = 0, covered = 0;
+    for (std::size_t i = 0; i < a_Picture.Bytes().size(); i += 4) {
+        touched += a_Picture.Bytes()[i] > 25;
+        covered += a_Picture.Bytes()[i] > 230;
+    }
+    return float(covered) / float(std::max(touched, 1));
+}
+
+TEST_F(CanvasTest, AnchoredRectanglesScaleWithTheWindow)
+{
+    const Ref<RectTransform> corner =
+        RectTransform::Of(AddRectangle(Root(), "Corner", Placement::At(Anchor::TOP_RIGHT, {-40, -20}, {200, 100})));
+    const Ref<RectTransform> inner = RectTransform::Of(AddRectangle(corner->GetObject(), "Inner", Placement::Fill(20)));
+    RunFrames();
+    EXPECT_EQ(corner->ScreenRect(), (Rect{260, 150, 50, 25}));
+
+    ResizeWindow(1000, 360);
+    RunFrames(2);
+    EXPECT_EQ(corner->ScreenRect(), (Rect{880, 300, 100, 50}));
+    EXPECT_EQ(inner->ScreenRect(), (Rect{890, 310, 80, 30}));
+
+    corner->GetTransform().Translate({-100, 0, 0});
+    RunFrames();
+    EXPECT_EQ(corner->AnchoredPosition(), (Vector2{-240, -20})) << "a moved transform must not snap back";
+}
+
+TEST_F(CanvasTest, DrawsByOrderThroughGroupsAndMasks)
+{
+    AddImage(Root(), RED);
+    Canvas& behind = Spawn<Canvas>();
+    behind.SetSortingOrder(-1);
+    AddImage(behind.GetObject(), GREEN);
+    EXPECT_TRUE(IsNear(PixelAt(*DrawPicture(*this), {0.5f, 0.5f}), RED));
+
+    Root().AddComponent<CanvasGroup>().SetAlpha(0.5f);
+    EXPECT_TRUE(IsNear(PixelAt(*DrawPicture(*this), {0.5f, 0.5f}), Color{0.5f, 0.5f, 0}));
+
+    m_Canvas->SetEnabled(false);
+    auto& mask = AddRectangle<RectMask>(behind.GetObject(), "Mask", Placement::Fill(0, 0, 640, 0));
+    AddImage(mask.GetObject(), Color::WHITE, Placement::Sized({4000, 4000}));
+    const auto picture = DrawPicture(*this);
+    EXPECT_TRUE(IsNear(PixelAt(*picture, {0.48f, 0.5f}), Color::WHITE));
+    EXPECT_TRUE(IsNear(PixelAt(*picture, {0.52f, 0.5f}), GREEN));
+}
+
+TEST_F(CanvasTest, SpritesStandUprightInsideRoundedCorners)
+{
+    auto sprite = std::make_shared<Sprite>(Vector2{10, 10});
+    sprite->Fill("M0 0 H10 V10 H0 Z", GREEN).Stroke("M0 1 L10 1", 4, RED);
+    Image& image = AddImage(Root(), Color::WHITE);
+    image.SetSprite(sprite);
+    image.m_CornerRadius = 200;
+
+    const auto picture = DrawPicture(*this);
+    EXPECT_TRUE(IsNear(PixelAt(*picture, {0.5f, 0.9f}), RED));
+    EXPECT_TRUE(IsNear(PixelAt(*picture, {0.5f, 0.1f}), GREEN));
+    EXPECT_TRUE(IsNear(PixelAt(*picture, {0.01f, 0.01f}), Color::BLACK));
+    EXPECT_THROW(VectorPath("M0 0 L1"), std::invalid_argument);
+    EXPECT_THROW(VectorPath("L1 1"), std::invalid_argument);
+}
+
+TEST_F(CanvasTest, TinyTextInTheWorldIsSharpFromCloseUp)
+{
+    m_Canvas->SetRenderMode(RenderMode::WorldSpace);
+    Root().GetTransform().SetPosition({0, 0, 3});
+    Text& text = AddRectangle<Text>(Root(), "Text", Placement::Sized({100, 100}));
+    text.m_Font = "Quicksand:bold";
+    text.m_FontSize = 3;
+    text.SetText("H");
+    EXPECT_GT(Sharpness(*DrawPicture(*this)), 0.8f);
+
+    Root().GetTransform().SetPosition({0, 0, -3});
+    EXPECT_EQ(Sharpness(*DrawPicture(*this)), 0) << "behind the camera";
+}
+
+TEST_F(CanvasTest, TextWrapsShrinksAndSizesItsGroup)
+{
+    auto& column = AddRectangle<LayoutGroup>(Root(), "Column", Placement::Sized({220, 0}));
+    column.m_StretchChildren = column.m_FitLength = true;
+    column.m_Padding = {10, 10};
+    column.m_Spacing = 5;
+    Text& text = AddRectangle<Text>(column.GetObject(), "Text");
+    text.m_Font = "Quicksand";
+    text.m_FontSize = 20;
+    text.m_LineSpacing = 1;
+    text.m_Fit = TextFit::Height;
+    const Image& below = AddImage(column.GetObject(), RED, Placement::Sized({10, 30}));
+
+    const std::pair<const char*, int> cases[] = {{"été", 1},
+                                                 {"one\n\nthree", 3},
+                                                 {"quatorze quatorze quatorze", 2},
+                                                 {"mmmmmmmmmmmmmmmm", 2},
+                                                 {"bad \xFF\xC3", 1}};
+    for (const auto& [words, lines] : cases) {
+        text.SetText(words);
+        RunFrames();
+        EXPECT_LE(text.TextSize().x, 201) << words;
+        EXPECT_EQ(column.GetRectTransform().Size().y, 20 * lines + 55) << words;
+        EXPECT_EQ(below.GetRectTransform().AnchoredPosition(), (Vector2{110, -20.0f * lines - 30})) << words;
+    }
+
+    text.m_Fit = TextFit::Shrink;
+    text.SetText("quatorze quatorze quatorze");
+    EXPECT_LE(text.TextSize().y, 20);
+    EXPECT_LE(text.TextSize().x, 201);
+}
+
+TEST_F(CanvasTest, TermsFollowTheLanguage)
+{
+    Localization::SetLanguages({"English", "Français"});
+    Localization::AddTerm("sea", {"sea", "mer"});
+    Localization::AddTerm("sand", {"sand"});
+    Text& text = AddRectangle<Text>(Root(), "Text");
+    text.SetTerm("sea");
+
+    Localization::SetCurrentLanguage("Français");
+    Localization::SetCurrentLanguage("Latin");
+    EXPECT_EQ(text.GetText(), "mer");
+    EXPECT_EQ(Localization::Translate("sand"), "sand");
+    EXPECT_EQ(Localization::Translate("no.such"), "no.such");
+    Localization::Translate("no.such");
+    EXPECT_EQ(CountLogged("no.such"), 1);
+}
+
+} // namespace
