@@ -1,0 +1,50 @@
+#include "tests/support/engine_test.h"
+#include "tests/support/shell.h"
+
+#include "engine/storage/files.h"
+
+using namespace testing;
+
+namespace {
+
+struct CommandLineTest : test::EngineTest {
+    test::CommandResult Launch(const std::string& a_Arguments, const std::string& a_Environment = "") const
+    {
+        const auto program = std::filesystem::canonical("/proc/self/exe").replace_filename("corvel");
+        return test::RunCommand(fmt::format("env {} '{}' --data-dir '{}' {}", a_Environment, program.string(),
+                                            m_Options.dataFolder.string(), a_Arguments));
+    }
+};
+
+TEST_F(CommandLineTest, ABadOptionGivesOneLineAndStatusTwo)
+{
+    for (const char* arguments : {"--nonsense", "--scene Nowhere", "--size 0x5", "--size 640x480x2", "--frames 0",
+                                  "--seed many", "--screenshot alone.png"}) {
+        const test::CommandResult result = Launch(std::string("--headless ") + arguments);
+        EXPECT_EQ(result.status, 2) << arguments;
+        EXPECT_THAT(result.output, MatchesRegex("corvel: [^\n]+\n"));
+    }
+    EXPECT_THAT(Launch("--list-scenes").output, StartsWith("scConsoleManagersInit\n"));
+}
+
+TEST_F(CommandLineTest, ARunOfFramesReportsItselfAndFailsWhenErrorsWereLogged)
+{
+    const std::string arguments = "--headless --size 160x90 --frames 3";
+    const test::CommandResult clean = Launch(arguments);
+    EXPECT_EQ(clean.status, 0);
+    EXPECT_THAT(clean.output, MatchesRegex("frames=3 sim_ms=[0-9.]+ frame_ms=[0-9.]+ errors=0\n"));
+
+    engine::WriteFileAtomically(m_Options.dataFolder / "preferences.json", "{");
+    const test::CommandResult damaged = Launch(arguments);
+    EXPECT_EQ(damaged.status, 1);
+    EXPECT_THAT(damaged.output, HasSubstr("errors=1\n"));
+}
+
+TEST_F(CommandLineTest, WithoutADisplayItSaysSoInOneLine)
+{
+    const test::CommandResult result = Launch("--frames 1", "-u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11");
+    EXPECT_EQ(result.status, 1);
+    EXPECT_THAT(result.output, MatchesRegex("corvel: There is no display[^\n]+\n"));
+}
+
+} // namespace
