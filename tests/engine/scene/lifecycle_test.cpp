@@ -3,7 +3,7 @@
 #include "tests/support/engine_test.h"
 
 using namespace engine;
-using namespace testing;
+using testing::AllOf, testing::Contains, testing::ElementsAre, testing::EndsWith, testing::HasSubstr, testing::IsEmpty, testing::IsSupersetOf, testing::Not, testing::SizeIs;
 using test::Probe;
 
 namespace {

@@ -1,7 +1,7 @@
 #include "tests/support/engine_test.h"
 
 using namespace engine;
-using namespace testing;
+using testing::ElementsAre, testing::HasSubstr;
 
 namespace {
 

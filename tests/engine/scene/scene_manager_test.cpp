@@ -2,7 +2,7 @@
 #include "tests/support/engine_test.h"
 
 using namespace engine;
-using namespace testing;
+using testing::ElementsAre, testing::SizeIs;
 
 namespace {
 
