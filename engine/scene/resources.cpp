@@ -44,7 +44,7 @@ void Resources::End()
         Guarded(assets[i].get(), [&] { assets[i]->OnDisabled(); });
 }
 
-std::vector<DataAsset*> Resources::Find(std::string_view a_Path, Match a_Match, bool (*a_HasType)(const DataAsset&))
+std::vector<DataAsset*> Resources::Find(std::string_view a_Path, Match a_Match, bool (*a_HasType)(const DataAsset*))
 {
     State& state = PerRun<State>();
     std::vector<DataAsset*> found;
@@ -55,7 +55,7 @@ std::vector<DataAsset*> Resources::Find(std::string_view a_Path, Match a_Match, 
         State::Row& row = state.rows[i];
         if (!row.asset)
             row.asset = &Adopt(entry.create(), entry.path.substr(entry.path.rfind('/') + 1));
-        if (!a_HasType(*row.asset))
+        if (!a_HasType(row.asset))
             continue;
         if (!std::exchange(row.filled, true))
             entry.fill(*row.asset);

@@ -87,11 +87,11 @@ private:
 
     enum class Match { Path, Folder };
 
-    template <class T> static bool IsA(const DataAsset& a_Asset) { return dynamic_cast<const T*>(&a_Asset); }
+    template <class T> static bool IsA(const DataAsset* a_Asset) { return dynamic_cast<const T*>(a_Asset); }
 
     static void Begin(ResourceTable a_Table);
     static void End();
-    static std::vector<DataAsset*> Find(std::string_view a_Path, Match a_Match, bool (*a_HasType)(const DataAsset&));
+    static std::vector<DataAsset*> Find(std::string_view a_Path, Match a_Match, bool (*a_HasType)(const DataAsset*));
     static DataAsset& Adopt(std::unique_ptr<DataAsset> a_Asset, std::string a_Name);
     static std::shared_ptr<void> FindShared(std::string_view a_Key, const std::type_info& a_Type);
     static void AddShared(std::string_view a_Key, const std::type_info& a_Type, std::shared_ptr<void> a_Resource);

@@ -89,8 +89,9 @@ TEST_F(InputTest, APadWorksFromPluggingInAndLetsGoOfEverythingWhenPulledOut)
 {
     std::string events;
     InputMapping::OnControllerConnected().Subscribe([&](const ControllerStatus&) { events += "+"; });
-    InputMapping::OnControllerAboutToDisconnect().Subscribe(
-        [&](const ControllerStatus& a_Status) { events += InputMapping::FindController(a_Status.type, a_Status.id) ? "?" : "!"; });
+    InputMapping::OnControllerAboutToDisconnect().Subscribe([&](const ControllerStatus& a_Status) {
+        events += InputMapping::FindController(a_Status.type, a_Status.id) ? "?" : "!";
+    });
     InputMapping::OnControllerDisconnected().Subscribe([&](const ControllerStatus&) { events += "-"; });
     RunFrames();
     const test::VirtualPad pad;

@@ -3,8 +3,9 @@
 #include "tests/support/engine_test.h"
 
 using namespace engine;
-using testing::AllOf, testing::Contains, testing::ElementsAre, testing::EndsWith, testing::HasSubstr, testing::IsEmpty, testing::IsSupersetOf, testing::Not, testing::SizeIs;
 using test::Probe;
+using testing::AllOf, testing::Contains, testing::ElementsAre, testing::EndsWith, testing::HasSubstr, testing::IsEmpty,
+    testing::IsSupersetOf, testing::Not, testing::SizeIs;
 
 namespace {
 
@@ -108,8 +109,9 @@ TEST_F(LifecycleTest, AWalkSurvivesDestructionAndCreationInItsMiddle)
     };
     Take();
     RunFrames();
-    EXPECT_THAT(Take(), ElementsAre("a.fixed", "b.fixed", "c.fixed", "a.frame", "a.disabled", "a.destroyed", "b.disabled",
-                                    "b.destroyed", "d.created", "d.enabled", "c.frame", "d.start", "c.late", "d.late"));
+    EXPECT_THAT(Take(),
+                ElementsAre("a.fixed", "b.fixed", "c.fixed", "a.frame", "a.disabled", "a.destroyed", "b.disabled",
+                            "b.destroyed", "d.created", "d.enabled", "c.frame", "d.start", "c.late", "d.late"));
 }
 
 TEST_F(LifecycleTest, ALastCallbackMayDestroyAnAncestorOrRescueAChild)

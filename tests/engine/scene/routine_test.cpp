@@ -94,7 +94,8 @@ TEST_F(RoutineTest, EachWaitEndsInItsOwnFrame)
 
 TEST_F(RoutineTest, OneThatStopsItselfFinishesItsStepAndNoMore)
 {
-    m_Runner->m_Handle = m_Runner->StartRoutine(m_Runner->InSecondStep([&] { m_Runner->StopRoutine(m_Runner->m_Handle); }));
+    m_Runner->m_Handle =
+        m_Runner->StartRoutine(m_Runner->InSecondStep([&] { m_Runner->StopRoutine(m_Runner->m_Handle); }));
     EXPECT_TRUE(m_Runner->m_Handle);
     RunFrames(4);
     EXPECT_THAT(m_Runner->m_Frames, ElementsAre(1, 1));

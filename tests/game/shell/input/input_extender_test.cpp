@@ -69,7 +69,8 @@ TEST_F(InputExtenderTest, AConnectionGivesPlayerZeroEveryJoystick)
     RunFrames();
     InputExtender::Player()->ClearJoysticks();
     std::size_t joysticks = 0;
-    InputExtender::ControllerConnectedAction().Subscribe([&] { joysticks = InputExtender::Player()->Joysticks().size(); });
+    InputExtender::ControllerConnectedAction().Subscribe(
+        [&] { joysticks = InputExtender::Player()->Joysticks().size(); });
     const test::VirtualPad second;
     RunFrames();
     EXPECT_EQ(joysticks, 2u);
