@@ -1,0 +1,39 @@
+#include "content/text/text_table.h"
+
+namespace content {
+
+void AddMenuText()
+{
+    AddTerms({
+        {"game.title.first", "Corvel", "Corvel"},
+        {"game.title.second", "and Mr Ombry", "et M. Ombry"},
+        {"game.tagline", "A story of the shore", "Une histoire du rivage"},
+
+        {"common.back", "Back", "Retour"},
+        {"common.continue", "Continue", "Continuer"},
+
+        {"menu.new_game", "New game", "Nouvelle partie"},
+        {"menu.remember", "Remember", "Souvenirs"},
+        {"menu.about", "About and settings", "À propos et réglages"},
+        {"menu.quit", "Quit", "Quitter"},
+        {"menu.start", "Walk on", "Reprendre la route"},
+        {"menu.minigames", "Pastimes", "Passe-temps"},
+        {"menu.sign_out", "Ctrl+Shift+Delete signs out and erases all progress",
+         "Ctrl+Maj+Suppr vous déconnecte et efface toute la progression"},
+
+        {"remember.places", "Places", "Lieux"},
+        {"remember.pastimes", "Pastimes", "Passe-temps"},
+        {"select.title", "Where to?", "Où aller\u00A0?"},
+
+        {"hub.act_one", "The hut at dawn", "La cabane à l’aube"},
+        {"hub.act_two", "The dunes at noon", "Les dunes à midi"},
+        {"hub.sailors", "The night of the gale", "La nuit de tempête"},
+        {"hub.hunters", "Among the reeds", "Dans les roseaux"},
+
+        {"settings.music", "Music", "Musique"},
+        {"settings.effects", "Sounds", "Sons"},
+        {"settings.language", "Language", "Langue"},
+    });
+}
+
+} // namespace content

@@ -1,0 +1,99 @@
+#include "content/text/text_table.h"
+
+namespace content {
+
+// Each minigame has a name, an opening text, and a line of help for each way of playing. The help
+// closes by itself after a few seconds, so its lines must be short.
+void AddMinigameHelpText()
+{
+    AddTerms({
+        {"overlay.help_hint", "Need a hand? Press H or the ? button.",
+         "Besoin d’aide\u00A0? Appuyez sur H ou sur le bouton\u00A0?."},
+
+        {"cockles.name", "Cockles", "Les coques"},
+        {"cockles.opening", "The tide is out. Look for dimples in the sand, and keep digging until a cockle comes up.",
+         "La marée est basse. Cherchez les petits creux dans le sable et creusez jusqu’à trouver une coque."},
+        {"cockles.help.pointer", "Drag to look around. Tap a dimple to dig.",
+         "Faites glisser pour explorer. Touchez un creux pour creuser."},
+        {"cockles.help.keys", "Arrows move your hand. Space digs.", "Les flèches déplacent la main. Espace creuse."},
+        {"cockles.help.pad", "The stick moves your hand. A digs.", "Le stick déplace la main. A creuse."},
+
+        {"drawing.name", "Sand drawing", "Dessin sur le sable"},
+        {"drawing.opening", "A good stick and a clean beach. Press and drag to draw whatever you like.",
+         "Un bon bâton et une plage toute lisse. Appuyez et faites glisser pour dessiner ce qui vous plaît."},
+        {"drawing.help.pointer", "Press and drag to draw. The wave button wipes the sand.",
+         "Appuyez et glissez pour dessiner. Le bouton vague efface tout."},
+        {"drawing.help.keys", "Arrows move. Hold Space to draw. R calls a wave.",
+         "Flèches pour bouger. Maintenez Espace pour dessiner. R appelle une vague."},
+        {"drawing.help.pad", "The stick moves. Hold A to draw. X calls a wave.",
+         "Stick pour bouger. Maintenez A pour dessiner. X appelle une vague."},
+
+        {"feeding.name", "Feeding time", "L’heure du repas"},
+        {"feeding.opening", "Everyone is hungry. Flick a fish from the bucket into an open bill, and try to be fair.",
+         "Tout le monde a faim. Lancez un poisson du seau dans un bec ouvert, et tâchez d’être juste."},
+        {"feeding.help.pointer", "Drag a fish out of the bucket and flick it.",
+         "Sortez un poisson du seau et lancez-le d’un geste vif."},
+        {"feeding.help.keys", "Space takes a fish. Swing it with the arrows, and Space lets go.",
+         "Espace prend un poisson. Élancez-le avec les flèches, Espace le lâche."},
+        {"feeding.help.pad", "A takes a fish. Swing it with the stick, and A lets go.",
+         "A prend un poisson. Élancez-le avec le stick, A le lâche."},
+
+        {"fetch.name", "Fetch", "Va chercher"},
+        {"fetch.opening", "Mr Ombry is pretending not to care. Pick up the ball and flick it as far as you can.",
+         "M. Ombry fait semblant de s’en moquer. Prenez la balle et lancez-la aussi loin que possible."},
+        {"fetch.help.pointer", "Drag the ball and flick it towards the sea.",
+         "Faites glisser la balle et lancez-la vers la mer."},
+        {"fetch.help.keys", "Space takes the ball. Swing it with the arrows, and Space lets go.",
+         "Espace prend la balle. Élancez-la avec les flèches, Espace la lâche."},
+        {"fetch.help.pad", "A takes the ball. Swing it with the stick, and A lets go.",
+         "A prend la balle. Élancez-la avec le stick, A la lâche."},
+
+        {"swimming.name", "Swimming", "La baignade"},
+        {"swimming.opening", "Sail out, choose a spot and dive in. No two places are alike underneath.",
+         "Prenez le large, choisissez un endroit et plongez. Sous l’eau, aucun coin ne ressemble à un autre."},
+        {"swimming.help.pointer", "Hold where you want to go. The corner button dives or climbs aboard.",
+         "Appuyez là où vous voulez aller. Le bouton du coin fait plonger ou remonter à bord."},
+        {"swimming.help.keys", "Arrows steer. Space swims. Tab dives or climbs aboard.",
+         "Flèches pour diriger. Espace pour nager. Tab pour plonger ou remonter."},
+        {"swimming.help.pad", "The stick steers. A swims. X dives or climbs aboard.",
+         "Stick pour diriger. A pour nager. X pour plonger ou remonter."},
+
+        {"dunes.name", "The dunes", "Les dunes"},
+        {"dunes.opening", "It is a long way down. Lean left and right, and hold on.",
+         "La pente est longue. Penchez-vous à gauche, à droite, et tenez bon."},
+        {"dunes.help.pointer", "Point left or right to steer. Hold to go faster.",
+         "Pointez à gauche ou à droite pour tourner. Maintenez pour accélérer."},
+        {"dunes.help.keys", "Arrows steer. Hold Space to go faster.",
+         "Flèches pour tourner. Maintenez Espace pour accélérer."},
+        {"dunes.help.pad", "The stick steers. Hold A to go faster.", "Stick pour tourner. Maintenez A pour accélérer."},
+
+        {"sanctuary.name", "The sanctuary", "La réserve"},
+        {"sanctuary.opening", "Corvel shuts his eyes and imagines wings. Swipe or steer to climb, swoop and turn.",
+         "Corvel ferme les yeux et s’imagine des ailes. Glissez ou dirigez pour monter, piquer et virer."},
+        {"sanctuary.help.pointer", "Swipe up or down to climb or swoop, and back to turn round.",
+         "Glissez vers le haut ou le bas pour monter ou piquer, en arrière pour virer."},
+        {"sanctuary.help.keys", "Up and down climb and swoop. Left and right turn round.",
+         "Haut et bas pour monter et piquer. Gauche et droite pour virer."},
+        {"sanctuary.help.pad", "The stick climbs, swoops and turns round.", "Le stick fait monter, piquer et virer."},
+
+        {"sailors.name", "The rescue", "Le sauvetage"},
+        {"sailors.opening", "Steer Mr Ombry against the gusts, and keep him heading for the light.",
+         "Guidez M. Ombry contre les rafales et gardez le cap sur la lumière."},
+        {"sailors.help.pointer", "Point left or right to lean into the wind.",
+         "Pointez à gauche ou à droite pour lutter contre le vent."},
+        {"sailors.help.keys", "Left and right lean into the wind.", "Gauche et droite pour lutter contre le vent."},
+        {"sailors.help.pad", "The stick leans into the wind.", "Le stick lutte contre le vent."},
+
+        {"eternal.name", "Free flight", "Vol libre"},
+        {"eternal.opening", "The whole sky is his. Steer, beat your wings, and fly to the light when you are ready.",
+         "Tout le ciel est à lui. Dirigez, battez des ailes, et volez vers la lumière le moment venu."},
+        {"eternal.help.pointer", "Point where you want to fly. Hold to beat your wings.",
+         "Pointez là où vous voulez voler. Maintenez pour battre des ailes."},
+        {"eternal.help.keys", "Arrows steer. Hold Space to beat your wings.",
+         "Flèches pour diriger. Maintenez Espace pour battre des ailes."},
+        {"eternal.help.pad", "The stick steers. Hold A to beat your wings.",
+         "Stick pour diriger. Maintenez A pour battre des ailes."},
+    });
+}
+
+} // namespace content
