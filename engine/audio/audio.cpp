@@ -1,0 +1,67 @@
+#include "engine/audio/audio.h"
+
+#include "engine/audio/audio_source.h"
+#include "engine/audio/internal/audio_state.h"
+#include "engine/core/application.h"
+#include "engine/core/time.h"
+
+namespace engine {
+
+namespace {
+
+void OpenSpeakers(AudioState& a_State)
+{
+    a_State.hasChosenDevice = true;
+    if (Application::IsHeadless())
+        return;
+    a_State.device = SoundDevice::OpenSpeakers();
+    if (!a_State.device)
+        Log::Warning("No sound device could be opened, so the game runs without sound.");
+}
+
+} // namespace
+
+void Audio::UseLoopback()
+{
+    auto& state = Service<AudioState>();
+    if (state.device)
+        throw std::logic_error("The sound device has already been chosen.");
+    state.device = SoundDevice::OpenLoopback(LOOPBACK_RATE);
+    if (!state.device)
+        throw std::runtime_error("The loopback sound device could not be opened.");
+    state.hasChosenDevice = state.isLoopback = true;
+}
+
+std::vector<float> Audio::RenderLoopback(float a_Seconds)
+{
+    auto& state = Service<AudioState>();
+    if (!state.isLoopback)
+        throw std::logic_error("The run does not use the loopback sound device.");
+    std::vector<float> samples(2 * std::size_t(std::lround(a_Seconds * LOOPBACK_RATE)));
+    state.device->Render(samples);
+    return samples;
+}
+
+Event<const AudioSource&, const AudioClip&>& Audio::OnClipPlayed() { return Service<AudioState>().onClipPlayed; }
+
+std::size_t Audio::LiveCount() { return Service<AudioState>().sources.size(); }
+
+void Audio::Update()
+{
+    auto* state = FindService<AudioState>();
+    if (!state)
+        return;
+    for (AudioSource* source : state->sources) {
+        if (!source->IsPlaying())
+            continue;
+        if (!state->hasChosenDevice)
+            OpenSpeakers(*state);
+
+        // The first play of a generated clip runs the content's code.
+        Guarded(source, [source] { source->Advance(Time::UnscaledDelta()); });
+    }
+    if (state->device)
+        state->device->Collect();
+}
+
+} // namespace engine

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/audio/internal/sound_device.h"
+#include "engine/core/event.h"
+#include "engine/core/per_run.h"
+
+namespace engine {
+
+class AudioSource;
+
+struct AudioState {
+    /// The enabled sources.
+    std::vector<AudioSource*> sources;
+
+    /// Null when the run is silent.
+    std::unique_ptr<SoundDevice> device;
+    bool hasChosenDevice = false;
+    bool isLoopback = false;
+    Event<const AudioSource&, const AudioClip&> onClipPlayed;
+};
+
+} // namespace engine
