@@ -1,6 +1,12 @@
 #include "engine/runtime/engine.h"
 
+#include "engine/animation/animator.h"
+#include "engine/animation/tween.h"
+#include "engine/animation/virtual_camera.h"
+#include "engine/audio/audio.h"
 #include "engine/core/application.h"
+#include "engine/navigation/nav_mesh_agent.h"
+#include "engine/physics/physics.h"
 #include "engine/core/per_run.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
@@ -153,8 +159,10 @@ void Engine::PollHost()
 
 void Engine::FixedStep()
 {
+    Physics::BeginStep();
     Lifecycle::RunStep(Step::Fixed);
-
+    StepPhysicsAnimators();
+    Physics::Step();
     RoutineScheduler::Resume(RoutineState::Moment::FixedStep);
 }
 
@@ -165,16 +173,24 @@ void Engine::Simulate()
 
     while (Time::NextFixedStep())
         FixedStep();
+    Physics::Interpolate();
 
     UserInterface::Update();
+    Physics::SendPointerEvents();
     Lifecycle::RunStep(Step::Frame);
 
     RoutineScheduler::Resume(RoutineState::Moment::Frame);
     Service<DelayedCalls>().RunDue();
+    Tween::StepAll();
+
+    NavMeshAgent::UpdateAll();
+    StepFrameAnimators();
 
     Lifecycle::RunStep(Step::Late);
 
+    StepCameraRigs();
     ParticleSystem::StepAll();
+    Audio::Update();
 
     Gui::BeginPass();
     Lifecycle::RunStep(Step::Gui);
