@@ -1,0 +1,110 @@
+#include "framework/persistence/preferences/secure_player_prefs.h"
+
+#include "engine/core/log.h"
+#include "engine/core/number_text.h"
+#include "engine/storage/base64.h"
+#include "engine/storage/crypto.h"
+#include "framework/core/application/qnt_build_tool_config.h"
+#include "framework/persistence/preferences/engine_player_prefs.h"
+#include "framework/persistence/preferences/local_player_prefs.h"
+
+namespace QNT {
+
+using namespace engine;
+
+namespace {
+
+/// Stands in the log where a plain or decrypted value would give the store's contents away.
+constexpr std::string_view WITHHELD = "withheld";
+
+/// Read once, so that all entries of a run agree.
+struct Settings {
+    const std::string ENCRYPTION_KEY = qntBuildToolConfig::Instance().SecurePlayerPrefsKey();
+    const std::string ENCRYPTION_PREFIX = qntBuildToolConfig::Instance().SecurePlayerPrefsPrefix();
+};
+
+Md5Digest HashStringToByte(std::string_view a_Text) { return Md5(AsBytes(a_Text)); }
+
+std::string HashString(std::string_view a_Text) { return ToBase64(HashStringToByte(a_Text)); }
+
+TripleDesKey CipherKey() { return HashStringToByte(PerRun<Settings>().ENCRYPTION_KEY); }
+
+std::string EncryptPlayerPrefsValue(const std::string& a_Value)
+{
+    return SecurePlayerPrefs::Encrypt(PerRun<Settings>().ENCRYPTION_PREFIX + a_Value);
+}
+
+std::string DecryptPlayerPrefsValue(const std::string& a_Stored)
+{
+    const std::string& prefix = PerRun<Settings>().ENCRYPTION_PREFIX;
+    const std::string decrypted = SecurePlayerPrefs::Decrypt(a_Stored);
+    if (decrypted.starts_with(prefix))
+        return decrypted.substr(prefix.size());
+    Log::Error(fmt::format("PlayerPrefs value does not start with the correct prefix! Was probably modified "
+                           "externally! Stored value = [{}], decrypted value = [{}].",
+                           a_Stored, WITHHELD));
+    return {};
+}
+
+} // namespace
+
+void SecurePlayerPrefs::SetInt(const std::string& a_Key, int a_Value) { SetString(a_Key, std::to_string(a_Value)); }
+
+void SecurePlayerPrefs::SetFloat(const std::string& a_Key, float a_Value) { SetString(a_Key, fmt::format("{}", a_Value)); }
+
+void SecurePlayerPrefs::SetString(const std::string& a_Key, const std::string& a_Value)
+{
+    LocalPlayerPrefs::SetString(HashString(a_Key), EncryptPlayerPrefsValue(a_Value));
+}
+
+int SecurePlayerPrefs::GetInt(const std::string& a_Key, int a_DefaultValue)
+{
+    return HasKey(a_Key) ? TryParseNumber<int>(GetString(a_Key)).value_or(0) : a_DefaultValue;
+}
+
+float SecurePlayerPrefs::GetFloat(const std::string& a_Key, float a_DefaultValue)
+{
+    if (!HasKey(a_Key))
+        return a_DefaultValue;
+    // An entry may have been written in a locale whose decimal separator is a comma.
+    std::string text = GetString(a_Key);
+    std::ranges::replace(text, ',', '.');
+    return TryParseNumber<float>(text).value_or(0);
+}
+
+std::string SecurePlayerPrefs::GetString(const std::string& a_Key, const std::string& a_DefaultValue)
+{
+    return HasKey(a_Key) ? DecryptPlayerPrefsValue(LocalPlayerPrefs::GetString(HashString(a_Key))) : a_DefaultValue;
+}
+
+bool SecurePlayerPrefs::HasKey(const std::string& a_Key) { return LocalPlayerPrefs::HasKey(HashString(a_Key)); }
+
+void SecurePlayerPrefs::DeleteKey(const std::string& a_Key) { LocalPlayerPrefs::DeleteKey(HashString(a_Key)); }
+
+void SecurePlayerPrefs::DeleteAll() { LocalPlayerPrefs::DeleteAll(); }
+
+void SecurePlayerPrefs::Save() { LocalPlayerPrefs::Save(); }
+
+std::string SecurePlayerPrefs::Encrypt(const std::string& a_StringToEncrypt)
+{
+    try {
+        return ToBase64(TripleDesEncrypt(CipherKey(), AsBytes(a_StringToEncrypt)));
+    } catch (const std::exception& error) {
+        Log::Warning(fmt::format("Error encrypting string [{}]. Error:\n{}", WITHHELD, error.what()));
+        return {};
+    }
+}
+
+std::string SecurePlayerPrefs::Decrypt(const std::string& a_StringToDecrypt)
+{
+    try {
+        return std::string(AsText(TripleDesDecrypt(CipherKey(), FromBase64(a_StringToDecrypt))));
+    } catch (const std::exception& error) {
+        Log::Warning(fmt::format("Error decrypting string [{}]. Error:\n{}", a_StringToDecrypt, error.what()));
+        return {};
+    }
+}
+
+std::string SecurePlayerPrefs::_SaveLocationName() const { return EnginePlayerPrefs::LOCATION_NAME; }
+
+} // namespace QNT

@@ -1,0 +1,75 @@
+#include "framework/persistence/save_store/qnt_save_file.h"
+
+#include "engine/core/errors.h"
+#include "engine/storage/object_graph.h"
+#include "framework/persistence/json/qnt_json.h"
+
+namespace QNT::SaveSystem {
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* CLASS_NAME = "QNT.SaveSystem.qntSaveFile";
+constexpr const char* LIBRARY_NAME = "QNT.Framework, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
+constexpr const char* NAME_MEMBER = "m_name";
+constexpr const char* DATA_MEMBER = "m_saveData";
+
+} // namespace
+
+std::string qntSaveFile::CheckedName(std::string a_name)
+{
+    using namespace std::string_view_literals;
+    if (a_name.empty() || a_name.find_first_of("/\\\0"sv) != std::string::npos)
+        throw std::invalid_argument("[qntSaveParser] A save name cannot be empty, or hold a path separator or a NUL!");
+    return a_name;
+}
+
+std::vector<std::string> qntSaveFile::GetAllKeys() const
+{
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : m_saveData)
+        keys.push_back(key);
+    return keys;
+}
+
+Bytes qntSaveFile::ToBinary() const
+{
+    return WriteObjectGraph({CLASS_NAME, LIBRARY_NAME, {{NAME_MEMBER, m_name}, {DATA_MEMBER, m_saveData}}});
+}
+
+qntSaveFile qntSaveFile::FromBinary(ByteSpan a_Bytes)
+{
+    const ObjectGraph graph = ReadObjectGraph(a_Bytes);
+    if (graph.className != CLASS_NAME)
+        throw FormatError("The file holds a [" + graph.className + "], not a save.");
+    qntSaveFile save(graph.members.at(NAME_MEMBER).As<std::string>());
+    save.m_saveData = graph.members.at(DATA_MEMBER).As<ValueMap>();
+    return save;
+}
+
+std::optional<std::string> qntSaveFile::ToJson() const { return QNTJson::jsonEncode(*this, true, false); }
+
+bool qntSaveFile::FillFromJson(std::string_view a_Text)
+{
+    Value decoded;
+    try {
+        decoded = QNTJson::jsonDecode(a_Text);
+    } catch (const FormatError&) {
+        return false;
+    }
+    const auto* members = decoded.TryAs<ValueMap>();
+    const Value* entries = members ? members->Find(DATA_MEMBER) : nullptr;
+    if (!entries || !entries->TryAs<ValueMap>())
+        return false;
+    QNTJson::FromDictionary(members, Value::Borrow(*this));
+    return true;
+}
+
+void qntSaveFile::Annotate(Annotations<qntSaveFile>& a_Annotations)
+{
+    a_Annotations.OnClass(QNTSerializableClassAttribute{});
+    a_Annotations.OnMember(DATA_MEMBER, QNTSerializableAttribute{});
+}
+
+} // namespace QNT::SaveSystem

@@ -1,0 +1,204 @@
+#include "framework/persistence/save_store/qnt_save_parser.h"
+
+#include "engine/core/application.h"
+#include "engine/core/log.h"
+#include "engine/core/per_run.h"
+#include "engine/reflection/type_registry.h"
+#include "engine/storage/files.h"
+
+namespace QNT::SaveSystem {
+
+using namespace engine;
+using Save = qntSaveParser::Save;
+
+namespace {
+
+constexpr const char* m_saveFolder = "/Saves/";
+constexpr const char* JSON_EXTENSION = ".json";
+
+struct StoreState {
+    std::vector<Save> m_saveFiles;
+    Save m_currentSave;
+    qntSaveParser::SetDelegate preSet, postSet;
+    qntSaveParser::GetDelegate preGet;
+    qntSaveParser::DeleteDelegate deleteKey;
+    Event<> deleteAll;
+};
+
+StoreState& State() { return PerRun<StoreState>(); }
+
+qntSaveFile& Required(const Save& a_Save)
+{
+    if (!a_Save)
+        throw SaveError("[qntSaveParser] There is no save to work on!");
+    return *a_Save;
+}
+
+qntSaveFile& Current() { return Required(State().m_currentSave); }
+
+std::string SaveFolder() { return Application::PersistentDataPath().string() + m_saveFolder; }
+
+std::string PathOf(const std::string& a_Name, const char* a_Extension)
+{
+    return SaveFolder() + qntSaveFile::CheckedName(a_Name) + a_Extension;
+}
+
+} // namespace
+
+qntSaveParser::SetDelegate& qntSaveParser::PreSetEvent() { return State().preSet; }
+
+qntSaveParser::SetDelegate& qntSaveParser::PostSetEvent() { return State().postSet; }
+
+qntSaveParser::GetDelegate& qntSaveParser::PreGetEvent() { return State().preGet; }
+
+qntSaveParser::DeleteDelegate& qntSaveParser::DeleteKeyEvent() { return State().deleteKey; }
+
+Event<>& qntSaveParser::DeleteAllEvent() { return State().deleteAll; }
+
+void qntSaveParser::Initialise()
+{
+    const auto handler = GetInstanceClassThatImplement<ISaveSystemHandler>();
+    if (handler && handler->UseOverrideSaveSystem())
+        handler->Initialise();
+    else
+        InitialiseDefaultSystem();
+}
+
+void qntSaveParser::InitialiseDefaultSystem()
+{
+    Application::OnQuitting().Unsubscribe(&OnApplicationQuitting);
+    Application::OnQuitting().Subscribe(&OnApplicationQuitting);
+    std::filesystem::create_directories(SaveFolder());
+    if (!CurrentSave())
+        SetCurrentSave(State().m_saveFiles.empty() ? CreateSave(qntSaveFile::DefaultFileName) : State().m_saveFiles.front());
+
+    Save save = CurrentSave();
+    try {
+        LoadFileBinaryFromDisk(save);
+    } catch (const SaveError&) {
+        SetAsideDamagedFile(PathOf(save->Name(), qntSaveFile::FileExtension));
+        throw;
+    }
+}
+
+void qntSaveParser::OnApplicationQuitting()
+{
+    if (const Save save = CurrentSave())
+        SaveBinaryToDisk(*save);
+}
+
+Save qntSaveParser::CurrentSave() { return State().m_currentSave; }
+
+Save qntSaveParser::CreateSave(const std::string& a_saveName)
+{
+    if (GetSave(a_saveName))
+        throw SaveError("Cannot create save files with the same name!");
+    return State().m_currentSave = State().m_saveFiles.emplace_back(std::make_shared<qntSaveFile>(a_saveName));
+}
+
+Save qntSaveParser::GetSave(const std::string& a_saveName)
+{
+    const auto save = std::ranges::find(State().m_saveFiles, a_saveName, &qntSaveFile::Name);
+    return save == State().m_saveFiles.end() ? nullptr : *save;
+}
+
+bool qntSaveParser::SetCurrentSave(const std::string& a_saveInstanceName)
+{
+    const Save save = GetSave(a_saveInstanceName);
+    if (save)
+        SetCurrentSave(save);
+    return save != nullptr;
+}
+
+void qntSaveParser::SetCurrentSave(Save a_saveInstance) { State().m_currentSave = std::move(a_saveInstance); }
+
+bool qntSaveParser::DeleteSave(const std::string& a_saveName) { return DeleteSave(GetSave(a_saveName)); }
+
+bool qntSaveParser::DeleteSave(const Save& a_saveFileToDelete) { return std::erase(State().m_saveFiles, a_saveFileToDelete) > 0; }
+
+void qntSaveParser::SaveBinaryToDisk(const qntSaveFile& a_fileToSave)
+{
+    try {
+        WriteFileAtomically(PathOf(a_fileToSave.Name(), qntSaveFile::FileExtension), AsText(a_fileToSave.ToBinary()));
+    } catch (const std::exception& error) {
+        throw SaveError(fmt::format("[qntSaveParser] Error saving file: {}\n{}", a_fileToSave.Name(), error.what()));
+    }
+}
+
+void qntSaveParser::SaveJSONtoDisk(const qntSaveFile& a_fileToSave)
+{
+    const std::optional<std::string> text = a_fileToSave.ToJson();
+    if (!text)
+        throw SaveError(fmt::format("[qntSaveParser] Error saving file: {}\nIt holds a value that JSON cannot.", a_fileToSave.Name()));
+    WriteFileAtomically(PathOf(a_fileToSave.Name(), JSON_EXTENSION), *text);
+}
+
+bool qntSaveParser::LoadFileBinaryFromDisk(Save& a_saveFileToLoad)
+{
+    const std::string path = PathOf(Required(a_saveFileToLoad).Name(), qntSaveFile::FileExtension);
+    try {
+        if (!std::filesystem::exists(path))
+            return false;
+        a_saveFileToLoad = std::make_shared<qntSaveFile>(qntSaveFile::FromBinary(AsBytes(ReadFile(path))));
+    } catch (const std::exception& error) {
+        throw SaveError(fmt::format("[qntSaveParser] Error loading file: {}\n{}", path, error.what()));
+    }
+    // Otherwise choosing this save again by name, and quitting, would write the stale record over the file.
+    std::ranges::replace(State().m_saveFiles, GetSave(a_saveFileToLoad->Name()), a_saveFileToLoad);
+    SetCurrentSave(a_saveFileToLoad);
+    return true;
+}
+
+bool qntSaveParser::LoadFileJSONfromDisk(const Save& a_saveFileToLoad)
+{
+    const std::string path = PathOf(Required(a_saveFileToLoad).Name(), JSON_EXTENSION);
+    if (!std::filesystem::exists(path) || !a_saveFileToLoad->FillFromJson(ReadFile(path)))
+        return false;
+    SetCurrentSave(a_saveFileToLoad);
+    return true;
+}
+
+void qntSaveParser::DeleteFile(const std::string& a_fileName) { std::filesystem::remove(PathOf(a_fileName, qntSaveFile::FileExtension)); }
+
+void qntSaveParser::Set(const std::string& a_key, const Value& a_value)
+{
+    PreSetEvent().Invoke(a_key, a_value);
+    SetValue(a_key, ParseObjectForDict(a_value));
+    PostSetEvent().Invoke(a_key, a_value);
+}
+
+Value qntSaveParser::GetValue(const std::string& a_key) { return Current().Get(a_key); }
+
+void qntSaveParser::SetValue(const std::string& a_key, const Value& a_value) { Current().Set(a_key, a_value); }
+
+bool qntSaveParser::HasKey(const std::string& a_key) { return Current().HasKey(a_key); }
+
+bool qntSaveParser::DeleteKey(const std::string& a_key)
+{
+    DeleteKeyEvent().Invoke(a_key);
+    return Current().DeleteKey(a_key);
+}
+
+void qntSaveParser::DeleteAll()
+{
+    Current().DeleteAll();
+    DeleteAllEvent().Invoke();
+}
+
+std::vector<std::string> qntSaveParser::GetAllKeys() { return Current().GetAllKeys(); }
+
+std::shared_ptr<void> qntSaveParser::CreateOnlyImplementation(const Type& a_Interface)
+{
+    std::vector<std::shared_ptr<void>> instances;
+    for (const TypeRegistry::Implementation& implementation : TypeRegistry::Current().ImplementationsOf(a_Interface)) {
+        if (std::shared_ptr<void> instance = implementation.create())
+            instances.push_back(std::move(instance));
+        else
+            Log::Error(fmt::format("[qntSaveParser] Error creating instance for type [{}] as a type [{}].", implementation.type->name, a_Interface.name));
+    }
+    if (instances.size() > 1)
+        throw SaveError("[qntSaveParser] Multiple classes implementing ISaveSystemHandler interface!!!");
+    return instances.empty() ? nullptr : instances.front();
+}
+
+} // namespace QNT::SaveSystem
