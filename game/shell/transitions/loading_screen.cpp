@@ -1,0 +1,79 @@
+#include "game/shell/transitions/loading_screen.h"
+
+#include "engine/audio/audio_source.h"
+#include "engine/core/time.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphics/text.h"
+
+namespace Corvel::SceneTransitions {
+
+using namespace engine;
+
+namespace {
+
+/// The audio sources of all scenes, with the volumes that they had when this was made.
+class RecordedVolumes {
+public:
+    RecordedVolumes()
+    {
+        for (AudioSource* source : SceneManager::FindComponents<AudioSource>())
+            m_Volumes.emplace_back(source, source->m_Volume);
+    }
+
+    void Scale(float a_Share) const
+    {
+        for (const auto& [source, volume] : m_Volumes) {
+            if (source)
+                source->m_Volume = volume * a_Share;
+        }
+    }
+
+private:
+    std::vector<std::pair<Ref<AudioSource>, float>> m_Volumes;
+};
+
+} // namespace
+
+void LoadingScreenPage::EnableText() { m_ContinueText->GetObject().SetActive(true); }
+
+void LoadingScreenPage::OnComponentCreated() { m_ContinueText->GetObject().SetActive(false); }
+
+void LoadingScreen::NextPage()
+{
+    if (m_CurrentPage + 1 >= m_Pages.size())
+        return;
+    m_Pages[m_CurrentPage]->GetObject().SetActive(false);
+    m_Pages[++m_CurrentPage]->GetObject().SetActive(true);
+}
+
+void LoadingScreen::OnLoadComplete()
+{
+    m_LoadComplete = true;
+    m_StartTime = Time::Now();
+}
+
+void LoadingScreen::OnComponentCreated()
+{
+    m_CanvasGroup = RequireComponent<CanvasGroup>();
+    m_StartTime = Time::Now();
+    m_CanvasGroup->SetAlpha(0);
+}
+
+Routine LoadingScreen::FadeRoutine(float a_FromAlpha, float a_ToAlpha)
+{
+    m_CanContinue = false;
+    const RecordedVolumes volumes;
+    volumes.Scale(1 - a_FromAlpha);
+    for (float elapsed = 0; elapsed < m_FadeTime;) {
+        co_await NextFrame{};
+        elapsed += Time::UnscaledDelta();
+        const float alpha = Lerp(a_FromAlpha, a_ToAlpha, elapsed / m_FadeTime);
+        m_CanvasGroup->SetAlpha(alpha);
+        volumes.Scale(1 - alpha);
+    }
+    volumes.Scale(1 - a_ToAlpha);
+    m_CanContinue = true;
+}
+
+} // namespace Corvel::SceneTransitions
