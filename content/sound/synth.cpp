@@ -1,0 +1,172 @@
+#include "content/sound/synth.h"
+
+#include <array>
+#include <vector>
+
+using namespace engine;
+
+namespace content::synth {
+namespace {
+
+constexpr float RADIANS_PER_HERTZ = 2 * PI / SAMPLE_RATE;
+
+/// Curves are read this often, not for every sample.
+constexpr std::size_t BLOCK = 32;
+
+struct Partial {
+    float ratio, level, ring;
+};
+
+constexpr std::array<Partial, 4> TIMBRES[] = {
+    {{{1, 1, 1}, {2, 0.42f, 0.6f}, {3, 0.2f, 0.35f}, {4.01f, 0.09f, 0.2f}}},
+    {{{1, 1, 1}, {2.005f, 0.18f, 0.7f}, {4.02f, 0.14f, 0.25f}, {6.27f, 0.05f, 0.1f}}},
+    {{{1, 1, 1}, {1.58f, 0.5f, 0.6f}, {2.71f, 0.4f, 0.4f}, {3.9f, 0.2f, 0.3f}}},
+};
+
+std::size_t Samples(float a_Seconds) { return std::size_t(a_Seconds * SAMPLE_RATE); }
+
+/// Writes along a track and wraps at its end.
+class Pen {
+public:
+    Pen(Track a_Track, float a_Start) : m_Track(a_Track), m_Index(Samples(a_Start) % a_Track.size()) {}
+
+    void Add(float a_Sample)
+    {
+        m_Track[m_Index] += a_Sample;
+        if (++m_Index == m_Track.size())
+            m_Index = 0;
+    }
+
+private:
+    Track m_Track;
+    std::size_t m_Index;
+};
+
+/// Plays a `Tone` or a `Rush`: `a_Tune` hears the frequency once a block, and `a_Next` makes each sample.
+template <class Voice, class Tune, class Next> void Sustain(Track a_Track, const Voice& a_Voice, Tune a_Tune, Next a_Next)
+{
+    Pen pen(a_Track, a_Voice.start);
+    const std::size_t blocks = Samples(a_Voice.length) / BLOCK;
+    float level = 0;
+    for (std::size_t block = 1; block <= blocks; ++block) {
+        const float progress = float(block) / float(blocks);
+        a_Tune(a_Voice.frequency.Evaluate(progress));
+        const float rise = (a_Voice.level.Evaluate(progress) * a_Voice.gain - level) / BLOCK;
+        for (std::size_t i = 0; i < BLOCK; ++i)
+            pen.Add(a_Next() * (level += rise));
+    }
+}
+
+/// A sine wave as a turning point on a circle, which costs no trigonometry for each sample.
+struct Oscillator {
+    void Tune(float a_Frequency, float a_Decay = 1)
+    {
+        turn = Vector2{std::cos(a_Frequency * RADIANS_PER_HERTZ), std::sin(a_Frequency * RADIANS_PER_HERTZ)} * a_Decay;
+    }
+
+    float Next()
+    {
+        point = {point.x * turn.x - point.y * turn.y, point.x * turn.y + point.y * turn.x};
+        return point.y;
+    }
+
+    Vector2 point{1, 0};
+    Vector2 turn{1, 0};
+};
+
+} // namespace
+
+float Pitch(int a_Note) { return 440 * std::exp2(float(a_Note - 69) / 12); }
+
+void Add(Track a_Track, const Strike& a_Strike)
+{
+    constexpr float ATTACK_SAMPLES = 60;
+    constexpr float DECAY_TO_SILENCE = -6.5f; // The natural logarithm of what is left when the ring ends.
+    for (const Partial& partial : TIMBRES[int(a_Strike.timbre)]) {
+        const float frequency = a_Strike.frequency * partial.ratio;
+        if (frequency > SAMPLE_RATE * 0.45f)
+            continue;
+        const std::size_t count = Samples(a_Strike.ring * partial.ring);
+        Oscillator oscillator{.point = {a_Strike.level * partial.level, 0}};
+        oscillator.Tune(frequency, std::exp(DECAY_TO_SILENCE / float(count)));
+        Pen pen(a_Track, a_Strike.start);
+        for (std::size_t i = 0; i < count; ++i)
+            pen.Add(oscillator.Next() * std::min(float(i) / ATTACK_SAMPLES, 1.0f));
+    }
+}
+
+void Add(Track a_Track, const Tone& a_Tone)
+{
+    Oscillator oscillator, flutter;
+    flutter.Tune(a_Tone.rasp);
+    Sustain(
+        a_Track, a_Tone, [&](float a_Frequency) { oscillator.Tune(a_Frequency); },
+        [&] {
+            const float sine = oscillator.Next();
+            const float cosine = oscillator.point.x;
+            const float overtones = sine * cosine * 1.4f + sine * (3 - 4 * sine * sine) * 0.5f; // Second and third.
+            return (sine + overtones * a_Tone.brightness) * (1 + 0.7f * flutter.Next());
+        });
+}
+
+void Add(Track a_Track, const Rush& a_Rush, Random& a_Random)
+{
+    // A state-variable filter in its trapezoidal form, which stays stable however fast it is swept.
+    float band = 0, low = 0, slope = 0, feedback = 0, makeUp = 0, grainLevel = 1;
+    Sustain(
+        a_Track, a_Rush,
+        [&](float a_Frequency) {
+            slope = std::tan(Clamp(a_Frequency, 20, SAMPLE_RATE * 0.45f) * RADIANS_PER_HERTZ / 2);
+            feedback = 1 / (1 + slope * (slope + 1 / a_Rush.sharpness));
+            grainLevel = Lerp(1, 4 * std::pow(a_Random.Value(), 4.0f), a_Rush.grain);
+            makeUp = 0.4f / std::sqrt(std::min(slope, 1.0f) * a_Rush.sharpness); // Equally loud in every band.
+        },
+        [&] {
+            const float sample = (band + slope * (a_Random.Range(-1, 1) * grainLevel - low)) * feedback;
+            band = 2 * sample - band;
+            low += 2 * slope * sample;
+            return sample * makeUp;
+        });
+}
+
+void AddBubble(Track a_Track, float a_Start, float a_Frequency, float a_Gain)
+{
+    Add(a_Track, Tone{.start = a_Start,
+                      .length = 0.07f,
+                      .frequency = {{0, a_Frequency}, {1, a_Frequency * 1.7f}},
+                      .gain = a_Gain});
+}
+
+void Reverberate(Track a_Loop, float a_Amount)
+{
+    constexpr std::size_t DELAYS[] = {1433, 1867, 2311, 2903}; // Primes, so that the echoes never line up.
+    constexpr float FEEDBACK = 0.72f, DULLING = 0.45f;
+    const std::vector<float> dry(a_Loop.begin(), a_Loop.end());
+    const std::size_t leadIn = std::min(dry.size(), Samples(3));
+    for (const std::size_t delay : DELAYS) {
+        std::vector<float> line(delay);
+        std::size_t head = 0;
+        float dull = 0;
+        const auto echo = [&](float a_Sample) {
+            dull += (line[head] - dull) * DULLING;
+            line[head] = a_Sample + dull * FEEDBACK;
+            head = head + 1 == delay ? 0 : head + 1;
+            return dull;
+        };
+        for (const float sample : std::span(dry).last(leadIn))
+            echo(sample);
+        for (std::size_t i = 0; i < dry.size(); ++i)
+            a_Loop[i] += echo(dry[i]) * a_Amount;
+    }
+}
+
+void Normalise(Track a_Track, float a_Peak)
+{
+    float loudest = 1e-6f;
+    for (const float sample : a_Track)
+        loudest = std::max(loudest, std::abs(sample));
+    for (float& sample : a_Track)
+        sample *= a_Peak / loudest;
+}
+
+} // namespace content::synth
