@@ -88,13 +88,16 @@ struct Recipe {
 constexpr Recipe RECIPES[] = {
     {"Surf", 18, 0.17f, Surf},
     {"Lapping", 10, 0.1f, Lapping},
-    {"Breeze", 13, 0.05f, [](Track a_Loop, Random& a_Random) { AddSwells(a_Loop, a_Random, 3, 520, {.sharpness = 2}, 0.45f); }},
+    {"Breeze", 13, 0.05f,
+     [](Track a_Loop, Random& a_Random) { AddSwells(a_Loop, a_Random, 3, 520, {.sharpness = 2}, 0.45f); }},
     {"Reeds", 11, 0.07f, Reeds},
     {"Gale", 14, 0.2f, Gale},
     {"Rain", 5, 0.1f, Rain},
     {"Underwater", 12, 0.14f, Underwater},
-    {"Slipstream", 7, 0.12f, [](Track a_Loop, Random& a_Random) { AddSwells(a_Loop, a_Random, 4, 700, {.sharpness = 0.9f}, 0.25f); }},
-    {"SandSlide", 4, 0.14f, [](Track a_Loop, Random& a_Random) { AddSwells(a_Loop, a_Random, 5, 1700, {.grain = 0.3f}, 0.25f); }},
+    {"Slipstream", 7, 0.12f,
+     [](Track a_Loop, Random& a_Random) { AddSwells(a_Loop, a_Random, 4, 700, {.sharpness = 0.9f}, 0.25f); }},
+    {"SandSlide", 4, 0.14f,
+     [](Track a_Loop, Random& a_Random) { AddSwells(a_Loop, a_Random, 5, 1700, {.grain = 0.3f}, 0.25f); }},
 };
 static_assert(std::size(RECIPES) == std::size_t(Ambience::Count));
 

@@ -63,7 +63,10 @@ void Thud(Take& a_Take)
 void Sail(Take& a_Take)
 {
     for (const float start : {0.0f, 0.13f, 0.23f, 0.3f})
-        a_Take.Blow({.start = start, .length = 0.14f + start, .frequency = {{0, a_Take.About(480)}, {1, 220}}, .gain = 0.5f + start});
+        a_Take.Blow({.start = start,
+                     .length = 0.14f + start,
+                     .frequency = {{0, a_Take.About(480)}, {1, 220}},
+                     .gain = 0.5f + start});
 }
 
 void Splash(Take& a_Take)
@@ -82,7 +85,8 @@ void Plop(Take& a_Take)
 
 void Dive(Take& a_Take)
 {
-    a_Take.Blow({.length = 1.1f, .frequency = {{0, 1800}, {0.3f, 420}, {1, 160}}, .level = {{0, 0}, {0.12f, 1}, {1, 0}}});
+    a_Take.Blow(
+        {.length = 1.1f, .frequency = {{0, 1800}, {0.3f, 420}, {1, 160}}, .level = {{0, 0}, {0.12f, 1}, {1, 0}}});
     a_Take.Bubble(18, 0.15f, 1.1f, 0.3f);
 }
 
@@ -107,7 +111,10 @@ void BillClack(Take& a_Take)
 void Gulp(Take& a_Take)
 {
     Add(a_Take.track, Strike{Timbre::Wood, 0, 560, 0.09f, 0.7f});
-    Add(a_Take.track, Tone{.start = 0.16f, .length = 0.24f, .frequency = {{0, 300}, {0.5f, 130}, {1, a_Take.About(340)}}, .level = SWELL});
+    Add(a_Take.track, Tone{.start = 0.16f,
+                           .length = 0.24f,
+                           .frequency = {{0, 300}, {0.5f, 130}, {1, a_Take.About(340)}},
+                           .level = SWELL});
 }
 
 void Grumble(Take& a_Take)
@@ -158,18 +165,39 @@ struct Recipe {
 // In the order of `Effect`. The pitched ones keep to the music's key of D.
 constexpr Recipe RECIPES[] = {
     {"UiMove", 0.1f, 0.06f, [](Take& a_Take) { a_Take.Ring(Timbre::Wood, {81}, 0, 0.08f); }},
-    {"UiPress", 0.5f, 0.12f, [](Take& a_Take) { a_Take.Ring(Timbre::Pluck, {74, 81}, 0.06f, 0.4f); }},
-    {"UiBack", 0.5f, 0.1f, [](Take& a_Take) { a_Take.Ring(Timbre::Pluck, {76, 69}, 0.06f, 0.4f); }},
-    {"Chime", 1.8f, 0.12f, [](Take& a_Take) { a_Take.Ring(Timbre::Bell, {81, 86}, 0.14f, 1.6f); }},
-    {"Collect", 1.2f, 0.2f, [](Take& a_Take) { a_Take.Ring(Timbre::Bell, {78, 81, 86}, 0.07f, 1); }},
-    {"Success", 2.8f, 0.24f, [](Take& a_Take) { a_Take.Ring(Timbre::Bell, {69, 74, 78, 81, 86}, 0.13f, 2.2f); }},
-    {"Failure", 2.3f, 0.2f, [](Take& a_Take) { a_Take.Ring(Timbre::Pluck, {66, 64, 59}, 0.26f, 1.7f); }},
+    {"UiPress", 0.5f, 0.12f,
+     [](Take& a_Take) {
+         a_Take.Ring(Timbre::Pluck, {74, 81}, 0.06f, 0.4f);
+     }},
+    {"UiBack", 0.5f, 0.1f,
+     [](Take& a_Take) {
+         a_Take.Ring(Timbre::Pluck, {76, 69}, 0.06f, 0.4f);
+     }},
+    {"Chime", 1.8f, 0.12f,
+     [](Take& a_Take) {
+         a_Take.Ring(Timbre::Bell, {81, 86}, 0.14f, 1.6f);
+     }},
+    {"Collect", 1.2f, 0.2f,
+     [](Take& a_Take) {
+         a_Take.Ring(Timbre::Bell, {78, 81, 86}, 0.07f, 1);
+     }},
+    {"Success", 2.8f, 0.24f,
+     [](Take& a_Take) {
+         a_Take.Ring(Timbre::Bell, {69, 74, 78, 81, 86}, 0.13f, 2.2f);
+     }},
+    {"Failure", 2.3f, 0.2f,
+     [](Take& a_Take) {
+         a_Take.Ring(Timbre::Pluck, {66, 64, 59}, 0.26f, 1.7f);
+     }},
     {"Footstep", 0.22f, 0.09f, Footstep},
     {"Dig", 0.5f, 0.22f, Dig},
     {"Thud", 0.25f, 0.22f, Thud},
     {"Whoosh", 0.45f, 0.14f,
      [](Take& a_Take) {
-         a_Take.Blow({.length = 0.42f, .frequency = {{0, 350}, {0.4f, a_Take.About(1500)}, {1, 500}}, .level = SWELL, .sharpness = 2});
+         a_Take.Blow({.length = 0.42f,
+                      .frequency = {{0, 350}, {0.4f, a_Take.About(1500)}, {1, 500}},
+                      .level = SWELL,
+                      .sharpness = 2});
      }},
     {"Sail", 0.8f, 0.22f, Sail},
     {"Splash", 1, 0.3f, Splash},
@@ -178,12 +206,19 @@ constexpr Recipe RECIPES[] = {
     {"Bubbles", 0.9f, 0.12f, [](Take& a_Take) { a_Take.Bubble(10, 0, 0.8f, 1); }},
     {"WaveWash", 4, 0.3f,
      [](Take& a_Take) {
-         a_Take.Blow({.length = 3.9f, .frequency = {{0, 300}, {0.35f, 1300}, {1, 4200}}, .level = SWELL, .sharpness = 0.5f, .grain = 0.15f});
+         a_Take.Blow({.length = 3.9f,
+                      .frequency = {{0, 300}, {0.35f, 1300}, {1, 4200}},
+                      .level = SWELL,
+                      .sharpness = 0.5f,
+                      .grain = 0.15f});
      }},
     {"Thunder", 4.5f, 0.34f, Thunder},
     {"WingBeat", 0.35f, 0.16f,
      [](Take& a_Take) {
-         a_Take.Blow({.length = 0.32f, .frequency = {{0, 160}, {0.4f, a_Take.About(520)}, {1, 200}}, .level = SWELL, .sharpness = 1.2f});
+         a_Take.Blow({.length = 0.32f,
+                      .frequency = {{0, 160}, {0.4f, a_Take.About(520)}, {1, 200}},
+                      .level = SWELL,
+                      .sharpness = 1.2f});
      }},
     {"BillClack", 0.25f, 0.2f, BillClack},
     {"Gulp", 0.45f, 0.24f, Gulp},

@@ -43,7 +43,8 @@ private:
 };
 
 /// Plays a `Tone` or a `Rush`: `a_Tune` hears the frequency once a block, and `a_Next` makes each sample.
-template <class Voice, class Tune, class Next> void Sustain(Track a_Track, const Voice& a_Voice, Tune a_Tune, Next a_Next)
+template <class Voice, class Tune, class Next>
+void Sustain(Track a_Track, const Voice& a_Voice, Tune a_Tune, Next a_Next)
 {
     Pen pen(a_Track, a_Voice.start);
     const std::size_t blocks = Samples(a_Voice.length) / BLOCK;

@@ -88,7 +88,8 @@ void StepCameraRigs()
             live = &a_Camera;
     });
     if (live)
-        Service<ActiveList<CameraBrain>>().ForEach([live](CameraBrain& a_Brain) { a_Brain.Direct(*live, Time::Delta()); });
+        Service<ActiveList<CameraBrain>>().ForEach(
+            [live](CameraBrain& a_Brain) { a_Brain.Direct(*live, Time::Delta()); });
 }
 
 } // namespace engine

@@ -33,10 +33,7 @@ std::shared_ptr<AudioClip> AudioClip::FromGenerator(std::string a_Name, Format a
     return clip;
 }
 
-float AudioClip::Length() const
-{
-    return static_cast<float>(m_FrameCount) / static_cast<float>(m_Format.sampleRate);
-}
+float AudioClip::Length() const { return static_cast<float>(m_FrameCount) / static_cast<float>(m_Format.sampleRate); }
 
 std::span<const float> AudioClip::Samples() const
 {

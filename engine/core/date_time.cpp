@@ -116,8 +116,8 @@ int64_t DateTime::ToBinary() const
 {
     // The offset belongs to the UTC moment, which is what is being sought: guess it, then correct the guess.
     const TimeSpan stored = kind == DateTimeKind::Local ? ticks - ZoneOffset(ticks - ZoneOffset(ticks)) : ticks;
-    return static_cast<int64_t>((static_cast<uint64_t>(stored.count()) & TICKS_MASK) |
-                                static_cast<uint64_t>(kind) << KIND_SHIFT);
+    return static_cast<int64_t>((static_cast<uint64_t>(stored.count()) & TICKS_MASK) | static_cast<uint64_t>(kind)
+                                                                                           << KIND_SHIFT);
 }
 
 DateTime DateTime::FromBinary(int64_t a_Binary)

@@ -16,8 +16,7 @@ constexpr std::string_view Trim(std::string_view a_Text)
 
 /// Reads a whole text as a decimal number, the same way in every locale. White space around it and a leading plus
 /// sign are allowed; a number that does not fit a T gives none.
-template <class T>
-std::optional<T> TryParseNumber(std::string_view a_Text)
+template <class T> std::optional<T> TryParseNumber(std::string_view a_Text)
 {
     a_Text = Trim(a_Text);
     if (a_Text.starts_with('+') && !a_Text.starts_with("+-")) {
@@ -30,9 +29,6 @@ std::optional<T> TryParseNumber(std::string_view a_Text)
 }
 
 /// How the log and other texts spell a flag.
-constexpr std::string_view BoolText(bool a_Value)
-{
-    return a_Value ? "True" : "False";
-}
+constexpr std::string_view BoolText(bool a_Value) { return a_Value ? "True" : "False"; }
 
 } // namespace engine

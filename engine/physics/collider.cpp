@@ -10,10 +10,7 @@ namespace {
 /// A shape of no size has no normals, which the solver cannot work with.
 constexpr float MIN_EXTENT = 0.001f;
 
-float Extent(float a_Size)
-{
-    return std::isfinite(a_Size) ? std::max(std::abs(a_Size), MIN_EXTENT) : MIN_EXTENT;
-}
+float Extent(float a_Size) { return std::isfinite(a_Size) ? std::max(std::abs(a_Size), MIN_EXTENT) : MIN_EXTENT; }
 
 Vector3 Extents(Vector3 a_Size) { return {Extent(a_Size.x), Extent(a_Size.y), Extent(a_Size.z)}; }
 

@@ -9,8 +9,7 @@
 namespace engine {
 
 /// A map from texts that enumerates its entries in the order in which their keys were first added.
-template <class T>
-class OrderedMap {
+template <class T> class OrderedMap {
 public:
     using key_type = std::string;
     using mapped_type = T;

@@ -13,13 +13,12 @@
 ///     class Player {
 ///     public:
 ///         int m_Score = 0;
-///         static void Annotate(engine::Annotations<Player>& a_Annotations) { a_Annotations.OnMember("m_Score", Saved{}); }
-///         ENGINE_REFLECT_CLASS(Player, (), (m_Score), (), ())
+///         static void Annotate(engine::Annotations<Player>& a_Annotations) { a_Annotations.OnMember("m_Score",
+///         Saved{}); } ENGINE_REFLECT_CLASS(Player, (), (m_Score), (), ())
 ///     };
 #define ENGINE_REFLECT_CLASS(Class, Bases, Public, Protected, Private)                                                 \
     BOOST_DESCRIBE_CLASS(Class, Bases, Public, Protected, Private)                                                     \
-    template <std::same_as<Class> TSelf>                                                                               \
-    friend void ReflectMembers(TSelf**, ::engine::Type& a_Type)                                                        \
+    template <std::same_as<Class> TSelf> friend void ReflectMembers(TSelf**, ::engine::Type& a_Type)                   \
     {                                                                                                                  \
         ::engine::detail::DescribeClass<TSelf>(a_Type);                                                                \
     }
@@ -36,8 +35,7 @@ void Inherit(Type& a_Type, const Type& a_Base, void* (*a_ToBase)(void*));
 } // namespace detail
 
 /// Given to the public static method `Annotate` of a reflected class, where it has one.
-template <class T>
-class Annotations {
+template <class T> class Annotations {
 public:
     explicit Annotations(Type& a_Type) : m_Type(a_Type) {}
 
@@ -54,8 +52,7 @@ private:
 namespace detail {
 
 /// `a_Reach` finds the field in an object.
-template <class TField, class TReach>
-void AddField(Type& a_Type, const char* a_Name, bool a_IsStatic, TReach a_Reach)
+template <class TField, class TReach> void AddField(Type& a_Type, const char* a_Name, bool a_IsStatic, TReach a_Reach)
 {
     Member& field = a_Type.fields.emplace_back();
     field.name = a_Name;
@@ -68,7 +65,7 @@ void AddField(Type& a_Type, const char* a_Name, bool a_IsStatic, TReach a_Reach)
 }
 
 template <class T, class TField>
-    requires std::is_object_v<TField>
+requires std::is_object_v<TField>
 void AddMember(Type& a_Type, const char* a_Name, TField T::*a_Field)
 {
     AddField<TField>(a_Type, a_Name, false,
@@ -76,22 +73,20 @@ void AddMember(Type& a_Type, const char* a_Name, TField T::*a_Field)
 }
 
 template <class T, class TField>
-    requires std::is_object_v<TField>
+requires std::is_object_v<TField>
 void AddMember(Type& a_Type, const char* a_Name, TField* a_StaticField)
 {
     AddField<TField>(a_Type, a_Name, true, [a_StaticField](void*) -> TField& { return *a_StaticField; });
 }
 
-template <class T, class TResult>
-void AddMember(Type& a_Type, const char* a_Name, TResult (T::*a_Getter)() const)
+template <class T, class TResult> void AddMember(Type& a_Type, const char* a_Name, TResult (T::*a_Getter)() const)
 {
     PropertyNamed(a_Type, a_Name, &TypeOf<std::decay_t<TResult>>, false).get = [a_Getter](const void* a_Object) {
         return Value((Cast<T>(a_Object).*a_Getter)());
     };
 }
 
-template <class T, class TResult>
-void AddMember(Type& a_Type, const char* a_Name, TResult (*a_StaticGetter)())
+template <class T, class TResult> void AddMember(Type& a_Type, const char* a_Name, TResult (*a_StaticGetter)())
 {
     PropertyNamed(a_Type, a_Name, &TypeOf<std::decay_t<TResult>>, true).get = [a_StaticGetter](const void*) {
         return Value(a_StaticGetter());
@@ -100,8 +95,7 @@ void AddMember(Type& a_Type, const char* a_Name, TResult (*a_StaticGetter)())
 
 constexpr size_t SETTER_PREFIX_LENGTH = std::string_view("Set").size();
 
-template <class T, class TArgument>
-void AddMember(Type& a_Type, const char* a_Name, void (T::*a_Setter)(TArgument))
+template <class T, class TArgument> void AddMember(Type& a_Type, const char* a_Name, void (T::*a_Setter)(TArgument))
 {
     using Property = std::decay_t<TArgument>;
     PropertyNamed(a_Type, a_Name + SETTER_PREFIX_LENGTH, &TypeOf<Property>, false).set =
@@ -110,16 +104,14 @@ void AddMember(Type& a_Type, const char* a_Name, void (T::*a_Setter)(TArgument))
         };
 }
 
-template <class T, class TArgument>
-void AddMember(Type& a_Type, const char* a_Name, void (*a_StaticSetter)(TArgument))
+template <class T, class TArgument> void AddMember(Type& a_Type, const char* a_Name, void (*a_StaticSetter)(TArgument))
 {
     using Property = std::decay_t<TArgument>;
     PropertyNamed(a_Type, a_Name + SETTER_PREFIX_LENGTH, &TypeOf<Property>, true).set =
         [a_StaticSetter](void*, const Value& a_Value) { a_StaticSetter(a_Value.Unbox<Property>()); };
 }
 
-template <class T>
-void DescribeClass(Type& a_Type)
+template <class T> void DescribeClass(Type& a_Type)
 {
     using namespace boost::describe;
     using boost::mp11::mp_for_each;

@@ -15,19 +15,18 @@
 namespace engine {
 
 /// The member's name, or the number of a value that is no member.
-template <class TEnum>
-std::string EnumName(TEnum a_Value)
+template <class TEnum> std::string EnumName(TEnum a_Value)
 {
     const char* name = boost::describe::enum_to_string(a_Value, nullptr);
     return name ? name : std::to_string(static_cast<std::underlying_type_t<TEnum>>(a_Value));
 }
 
 /// The member with exactly that name.
-template <class TEnum>
-std::optional<TEnum> EnumFromName(const std::string& a_Name)
+template <class TEnum> std::optional<TEnum> EnumFromName(const std::string& a_Name)
 {
     TEnum value{};
-    const bool found = a_Name.find('\0') == std::string::npos && boost::describe::enum_from_string(a_Name.c_str(), value);
+    const bool found =
+        a_Name.find('\0') == std::string::npos && boost::describe::enum_from_string(a_Name.c_str(), value);
     return found ? std::optional(value) : std::nullopt;
 }
 

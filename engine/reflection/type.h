@@ -21,8 +21,7 @@ public:
     void Add(std::any a_Attribute) { m_Items.push_back(std::move(a_Attribute)); }
 
     /// The first annotation of a kind, or null.
-    template <class TAttribute>
-    const TAttribute* Find() const
+    template <class TAttribute> const TAttribute* Find() const
     {
         for (const std::any& item : m_Items) {
             if (const auto* attribute = std::any_cast<TAttribute>(&item)) {
@@ -99,8 +98,7 @@ struct Type {
     bool IsPrimitive() const { return kind >= TypeKind::Boolean && kind <= TypeKind::Real; }
 
     /// Whether the class or one of its bases carries an annotation.
-    template <class TAttribute>
-    bool HasOrInherits() const
+    template <class TAttribute> bool HasOrInherits() const
     {
         for (const Type* base : bases) {
             if (base->HasOrInherits<TAttribute>()) {

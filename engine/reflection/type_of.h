@@ -19,18 +19,19 @@ std::string RealText(double a_Number);
 std::string DecimalText(long double a_Number);
 
 template <class T>
-concept MapLike = requires { typename T::mapped_type; };
-template <class T>
-concept ListLike = requires(T a_List, typename T::value_type a_Item) { a_List.push_back(a_Item); };
-
-template <class T>
-const T& Cast(const void* a_Object)
+concept MapLike = requires
 {
-    return *static_cast<const T*>(a_Object);
-}
-
+    typename T::mapped_type;
+};
 template <class T>
-T Narrow(long double a_Number)
+concept ListLike = requires(T a_List, typename T::value_type a_Item)
+{
+    a_List.push_back(a_Item);
+};
+
+template <class T> const T& Cast(const void* a_Object) { return *static_cast<const T*>(a_Object); }
+
+template <class T> T Narrow(long double a_Number)
 {
     if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
         a_Number = std::nearbyint(a_Number);
@@ -42,8 +43,7 @@ T Narrow(long double a_Number)
 }
 
 /// `TNumber` is `T` itself, or the integer under an enumeration.
-template <class T, class TNumber = T>
-void DescribeNumber(Type& a_Type)
+template <class T, class TNumber = T> void DescribeNumber(Type& a_Type)
 {
     a_Type.toNumber = [](const void* a_Object) {
         return static_cast<long double>(static_cast<TNumber>(Cast<T>(a_Object)));
@@ -80,8 +80,7 @@ void DescribeNumber(Type& a_Type)
     }
 }
 
-template <class T>
-void DescribePlain(Type& a_Type)
+template <class T> void DescribePlain(Type& a_Type)
 {
     a_Type.kind = TypeKind::Plain;
     if constexpr (std::is_same_v<T, Decimal>) {
@@ -105,8 +104,7 @@ void DescribePlain(Type& a_Type)
     }
 }
 
-template <class T>
-void DescribeList(Type& a_Type)
+template <class T> void DescribeList(Type& a_Type)
 {
     using Item = typename T::value_type;
     a_Type.kind = TypeKind::List;
@@ -121,8 +119,7 @@ void DescribeList(Type& a_Type)
     a_Type.append = [](void* a_List, const Value& a_Item) { static_cast<T*>(a_List)->push_back(a_Item.Unbox<Item>()); };
 }
 
-template <class T>
-void DescribeMap(Type& a_Type)
+template <class T> void DescribeMap(Type& a_Type)
 {
     using Key = typename T::key_type;
     using Mapped = typename T::mapped_type;
@@ -142,8 +139,7 @@ void DescribeMap(Type& a_Type)
 }
 
 /// A container declares its equality operator whether or not its elements have one.
-template <class T>
-constexpr bool IsComparable()
+template <class T> constexpr bool IsComparable()
 {
     if constexpr (Nullable<T>::value) {
         return IsComparable<typename Nullable<T>::Inner>();
@@ -156,8 +152,7 @@ constexpr bool IsComparable()
     }
 }
 
-template <class T>
-Type MakeType()
+template <class T> Type MakeType()
 {
     Type type;
     type.name = TypeName(typeid(T));
@@ -188,7 +183,8 @@ Type MakeType()
             DescribePlain<T>(type);
         } else if constexpr (MapLike<T>) {
             DescribeMap<T>(type);
-            type.name = "Map<" + TypeOf<typename T::key_type>().name + ", " + TypeName(typeid(typename T::mapped_type)) + ">";
+            type.name =
+                "Map<" + TypeOf<typename T::key_type>().name + ", " + TypeName(typeid(typename T::mapped_type)) + ">";
         } else if constexpr (ListLike<T>) {
             DescribeList<T>(type);
             type.name = "List<" + TypeName(typeid(typename T::value_type)) + ">";
@@ -205,8 +201,7 @@ Type MakeType()
 
 } // namespace detail
 
-template <class T>
-const Type& TypeOf()
+template <class T> const Type& TypeOf()
 {
     if constexpr (detail::Nullable<T>::value) {
         return TypeOf<typename detail::Nullable<T>::Inner>();

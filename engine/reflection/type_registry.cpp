@@ -7,16 +7,13 @@
 namespace engine {
 
 TypeRegistry::TypeRegistry()
-    : m_Types{&TypeOf<bool>(),     &TypeOf<char16_t>(), &TypeOf<int8_t>(),   &TypeOf<uint8_t>(), &TypeOf<int16_t>(),
-              &TypeOf<uint16_t>(), &TypeOf<int32_t>(),  &TypeOf<uint32_t>(), &TypeOf<int64_t>(), &TypeOf<uint64_t>(),
+    : m_Types{&TypeOf<bool>(),     &TypeOf<char16_t>(), &TypeOf<int8_t>(),     &TypeOf<uint8_t>(), &TypeOf<int16_t>(),
+              &TypeOf<uint16_t>(), &TypeOf<int32_t>(),  &TypeOf<uint32_t>(),   &TypeOf<int64_t>(), &TypeOf<uint64_t>(),
               &TypeOf<float>(),    &TypeOf<double>(),   &TypeOf<std::string>()}
 {
 }
 
-TypeRegistry& TypeRegistry::Current()
-{
-    return Service<TypeRegistry>();
-}
+TypeRegistry& TypeRegistry::Current() { return Service<TypeRegistry>(); }
 
 const Type* TypeRegistry::Find(std::string_view a_Name) const
 {

@@ -20,8 +20,7 @@ public:
     /// The registry of the running engine.
     static TypeRegistry& Current();
 
-    template <class T, class... TInterfaces>
-    void Register()
+    template <class T, class... TInterfaces> void Register()
     {
         if (Find(TypeOf<T>().name) != &TypeOf<T>()) {
             m_Types.push_back(&TypeOf<T>());
@@ -36,8 +35,7 @@ public:
     std::vector<Implementation> ImplementationsOf(const Type& a_Interface) const;
 
 private:
-    template <class T, class TInterface>
-    static std::shared_ptr<void> Create()
+    template <class T, class TInterface> static std::shared_ptr<void> Create()
     {
         if constexpr (std::is_default_constructible_v<T>) {
             return std::shared_ptr<TInterface>(std::make_shared<T>());

@@ -13,15 +13,9 @@ void detail::ThrowInvalidCast(const Type* a_From, const Type& a_To)
         fmt::format("A value of type [{}] cannot be used as a [{}].", a_From ? a_From->name : "none", a_To.name));
 }
 
-std::string detail::RealText(float a_Number)
-{
-    return fmt::to_string(a_Number);
-}
+std::string detail::RealText(float a_Number) { return fmt::to_string(a_Number); }
 
-std::string detail::RealText(double a_Number)
-{
-    return fmt::to_string(a_Number);
-}
+std::string detail::RealText(double a_Number) { return fmt::to_string(a_Number); }
 
 std::string detail::DecimalText(long double a_Number)
 {

@@ -9,8 +9,7 @@
 namespace engine {
 
 /// The description of a type. An optional or shared `T` is described as a `T` that may be none.
-template <class T>
-const Type& TypeOf();
+template <class T> const Type& TypeOf();
 
 /// A decimal number, carried as its digits so that none of them is lost.
 struct Decimal {
@@ -21,14 +20,12 @@ struct Decimal {
 
 namespace detail {
 
-template <class T>
-struct Nullable : std::false_type {};
-template <class T>
-struct Nullable<std::optional<T>> : std::true_type {
+template <class T> struct Nullable : std::false_type {
+};
+template <class T> struct Nullable<std::optional<T>> : std::true_type {
     using Inner = T;
 };
-template <class T>
-struct Nullable<std::shared_ptr<T>> : std::true_type {
+template <class T> struct Nullable<std::shared_ptr<T>> : std::true_type {
     using Inner = T;
 };
 
@@ -44,8 +41,7 @@ public:
     Value(const char* a_Text);
 
     /// Takes a copy of a plain value and a share of a shared one; an empty optional or pointer gives none.
-    template <class T>
-    Value(T a_Value)
+    template <class T> Value(T a_Value)
     {
         if constexpr (!detail::Nullable<T>::value) {
             *this = Value(std::make_shared<T>(std::move(a_Value)));
@@ -58,8 +54,7 @@ public:
     }
 
     /// Refers to an object without copying or owning it, so that it can be filled in by reflection.
-    template <class T>
-    static Value Borrow(T& a_Object)
+    template <class T> static Value Borrow(T& a_Object)
     {
         return Value(std::shared_ptr<T>(std::shared_ptr<void>(), &a_Object));
     }
@@ -70,15 +65,13 @@ public:
     void* Data() const { return m_Data.get(); }
 
     /// The object when it is exactly a `T`, else null.
-    template <class T>
-    const T* TryAs() const
+    template <class T> const T* TryAs() const
     {
         return m_Type == &TypeOf<T>() ? static_cast<const T*>(Data()) : nullptr;
     }
 
     /// Throws InvalidCastError unless the object is exactly a `T`.
-    template <class T>
-    const T& As() const
+    template <class T> const T& As() const
     {
         if (m_Type != &TypeOf<T>()) {
             detail::ThrowInvalidCast(m_Type, TypeOf<T>());
@@ -87,8 +80,7 @@ public:
     }
 
     /// What assigning this value to a `T` stores: as `As`, but none gives the default of a type that has one.
-    template <class T>
-    T Unbox() const
+    template <class T> T Unbox() const
     {
         if constexpr (std::is_same_v<T, Value>) {
             return *this;
@@ -118,8 +110,7 @@ public:
     Value ConvertTo(const Type& a_Type) const;
 
     // Only two Values compare: a plain comparison would box any other operand without a word.
-    template <std::same_as<Value> T>
-    friend bool operator==(const T& a_Left, const T& a_Right)
+    template <std::same_as<Value> T> friend bool operator==(const T& a_Left, const T& a_Right)
     {
         return a_Left.Equals(a_Right);
     }

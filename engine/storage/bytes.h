@@ -26,8 +26,7 @@ inline std::string_view AsText(ByteSpan a_Bytes)
 
 /// A number's bytes, least significant first on every machine.
 template <class T>
-    requires std::is_arithmetic_v<T>
-std::array<uint8_t, sizeof(T)> ToLittleEndian(T a_Value)
+requires std::is_arithmetic_v<T> std::array<uint8_t, sizeof(T)> ToLittleEndian(T a_Value)
 {
     auto bytes = std::bit_cast<std::array<uint8_t, sizeof(T)>>(a_Value);
     if constexpr (std::endian::native == std::endian::big) {
@@ -39,8 +38,7 @@ std::array<uint8_t, sizeof(T)> ToLittleEndian(T a_Value)
 /// The number whose little-endian bytes start at an offset; any byte but zero is a true bool.
 /// Throws std::out_of_range when they run past the end.
 template <class T>
-    requires std::is_arithmetic_v<T>
-T FromLittleEndian(ByteSpan a_Bytes, size_t a_Offset)
+requires std::is_arithmetic_v<T> T FromLittleEndian(ByteSpan a_Bytes, size_t a_Offset)
 {
     if (a_Offset > a_Bytes.size() || a_Bytes.size() - a_Offset < sizeof(T)) {
         throw std::out_of_range("The data ends in the middle of a value.");

@@ -82,8 +82,7 @@ private:
         throw FormatError("A record lacks its member [" + a_Name + "].");
     }
 
-    template <class T>
-    static const T& Expect(const Value& a_Value)
+    template <class T> static const T& Expect(const Value& a_Value)
     {
         if (const T* value = a_Value.TryAs<T>()) {
             return *value;
@@ -109,8 +108,7 @@ private:
         return std::move(inner.value);
     }
 
-    template <class T>
-    Built BuildMap(const Record& a_Record, int a_Depth)
+    template <class T> Built BuildMap(const Record& a_Record, int a_Depth)
     {
         OrderedMap<T> map;
         int height = 1;
@@ -202,9 +200,6 @@ private:
 
 } // namespace
 
-ObjectGraph ReadObjectGraph(ByteSpan a_Bytes)
-{
-    return GraphBuilder(ParseRecords(a_Bytes)).BuildRoot();
-}
+ObjectGraph ReadObjectGraph(ByteSpan a_Bytes) { return GraphBuilder(ParseRecords(a_Bytes)).BuildRoot(); }
 
 } // namespace engine

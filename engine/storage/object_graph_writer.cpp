@@ -33,15 +33,9 @@ std::string GenericName(std::string_view a_Class, std::initializer_list<std::str
     return fmt::format("{}[{}]", a_Class, fmt::join(arguments, ","));
 }
 
-MemberType Primitive(PrimitiveType a_Type)
-{
-    return {BinaryType::Primitive, a_Type};
-}
+MemberType Primitive(PrimitiveType a_Type) { return {BinaryType::Primitive, a_Type}; }
 
-MemberType SystemClass(std::string a_Name)
-{
-    return {BinaryType::SystemClass, {}, std::move(a_Name)};
-}
+MemberType SystemClass(std::string a_Name) { return {BinaryType::SystemClass, {}, std::move(a_Name)}; }
 
 MemberType DeclaredTypeOf(const Value& a_Value)
 {
@@ -106,8 +100,7 @@ public:
     }
 
 private:
-    template <class T>
-    void PutOne(const T& a_Item)
+    template <class T> void PutOne(const T& a_Item)
     {
         if constexpr (std::is_enum_v<T>) {
             m_Bytes.push_back(static_cast<uint8_t>(a_Item));
@@ -120,7 +113,8 @@ private:
         } else if constexpr (std::is_same_v<T, TimeSpan>) {
             PutOne(a_Item.count());
         } else if constexpr (std::is_same_v<T, DateTime>) {
-            PutOne(static_cast<uint64_t>(a_Item.ticks.count()) | static_cast<uint64_t>(a_Item.kind) << DateTime::KIND_SHIFT);
+            PutOne(static_cast<uint64_t>(a_Item.ticks.count()) | static_cast<uint64_t>(a_Item.kind)
+                                                                     << DateTime::KIND_SHIFT);
         } else {
             size_t length = a_Item.size();
             for (; length >= 0x80; length >>= 7) {
@@ -131,11 +125,7 @@ private:
         }
     }
 
-    template <class... T>
-    void Put(const T&... a_Items)
-    {
-        (PutOne(a_Items), ...);
-    }
+    template <class... T> void Put(const T&... a_Items) { (PutOne(a_Items), ...); }
 
     void PutLayout(RecordType a_Type, int32_t a_Id, const std::string& a_Name,
                    const std::vector<MemberDeclaration>& a_Members)
@@ -177,8 +167,7 @@ private:
         Put(RecordType::Reference, a_Id);
     }
 
-    template <class T>
-    void PutPairs(int32_t a_Id, const OrderedMap<T>& a_Map, const std::string& a_PairClass)
+    template <class T> void PutPairs(int32_t a_Id, const OrderedMap<T>& a_Map, const std::string& a_PairClass)
     {
         constexpr bool HOLDS_FLOATS = std::is_same_v<T, float>;
         constexpr int32_t RANK = 1;
@@ -198,8 +187,7 @@ private:
         }
     }
 
-    template <class T>
-    void PutRecord(int32_t a_Id, const OrderedMap<T>& a_Map)
+    template <class T> void PutRecord(int32_t a_Id, const OrderedMap<T>& a_Map)
     {
         const std::string_view mapped = std::is_same_v<T, float> ? FLOAT_CLASS : OBJECT_CLASS;
         const std::string comparerClass = GenericName(COMPARER_CLASS, {STRING_CLASS});
@@ -215,7 +203,8 @@ private:
         // The size serves as both the count of changes and the number of buckets to begin with.
         const auto size = static_cast<int32_t>(a_Map.size());
         Put(size);
-        PutReference(m_ComparerId, [=, this](int32_t a_ComparerId) { PutSystemClass(a_ComparerId, comparerClass, {}); });
+        PutReference(m_ComparerId,
+                     [=, this](int32_t a_ComparerId) { PutSystemClass(a_ComparerId, comparerClass, {}); });
         Put(size);
         if (int32_t arrayId = 0; !a_Map.empty()) {
             PutReference(arrayId, [=, this, &a_Map](int32_t a_ArrayId) { PutPairs(a_ArrayId, a_Map, pairClass); });
@@ -254,8 +243,7 @@ private:
         }
     }
 
-    template <class T>
-    bool TryPutObject(const Value& a_Value)
+    template <class T> bool TryPutObject(const Value& a_Value)
     {
         const T* object = a_Value.TryAs<T>();
         if (object) {
@@ -264,8 +252,7 @@ private:
         return object;
     }
 
-    template <class T>
-    bool TryPutPrimitive(const Value& a_Value, PrimitiveType a_Type)
+    template <class T> bool TryPutPrimitive(const Value& a_Value, PrimitiveType a_Type)
     {
         const T* primitive = a_Value.TryAs<T>();
         if (primitive) {
@@ -310,9 +297,6 @@ private:
 
 } // namespace
 
-Bytes WriteObjectGraph(const ObjectGraph& a_Root)
-{
-    return GraphWriter().Write(a_Root);
-}
+Bytes WriteObjectGraph(const ObjectGraph& a_Root) { return GraphWriter().Write(a_Root); }
 
 } // namespace engine

@@ -20,7 +20,10 @@ ConsoleManagerConfig& RootConsoleManager::ConsoleManagerConfig()
     if (!m_ConsoleManagerConfig)
         m_ConsoleManagerConfig = Resources::Load<Config>(Config::RESOURCE_NAME);
     if (!m_ConsoleManagerConfig) {
-        Log::Error(fmt::format("There is no console manager configuration at the resource path [{}]. Using the defaults.", Config::RESOURCE_NAME), this);
+        Log::Error(
+            fmt::format("There is no console manager configuration at the resource path [{}]. Using the defaults.",
+                        Config::RESOURCE_NAME),
+            this);
         m_ConsoleManagerConfig = Resources::Create<Config>();
     }
     return *m_ConsoleManagerConfig;

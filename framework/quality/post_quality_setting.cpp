@@ -24,22 +24,29 @@ template <class TEffect> void Switch(std::optional<TEffect>& a_Effect, bool a_On
 
 void SwitchCostlyEffectsOff(PostProcessProfile& a_Profile)
 {
-    Log::Message("[QUALITY] quality level is < high, trying to disable bloom & ao, & lens distort, & vignette, & chormaticaberration");
+    Log::Message("[QUALITY] quality level is < high, trying to disable bloom & ao, & lens distort, & vignette, & "
+                 "chormaticaberration");
     Switch(a_Profile.bloom, false, {"[QUALITY] bloom = null, so no deactivating", "[QUALITY] deactivating  bloom"});
     Switch(a_Profile.ambientOcclusion, false, {"[QUALITY] ao = null, so no deactivating", "[QUALITY] deactivating AO"});
-    Switch(a_Profile.lensDistortion, false, {"[QUALITY] lensdistortion = null, so no deactivating", "[QUALITY] deactivating LensDistortion"});
-    Switch(a_Profile.vignette, false, {"[QUALITY] vignette = null, so no deactivating", "[QUALITY] deactivating  vignette"});
-    Switch(a_Profile.chromaticAberration, false, {"[QUALITY] chromaticAberration = null, so no deactivating", "[QUALITY] deactivating  chromaticaberration"});
+    Switch(a_Profile.lensDistortion, false,
+           {"[QUALITY] lensdistortion = null, so no deactivating", "[QUALITY] deactivating LensDistortion"});
+    Switch(a_Profile.vignette, false,
+           {"[QUALITY] vignette = null, so no deactivating", "[QUALITY] deactivating  vignette"});
+    Switch(a_Profile.chromaticAberration, false,
+           {"[QUALITY] chromaticAberration = null, so no deactivating", "[QUALITY] deactivating  chromaticaberration"});
 }
 
 void SwitchCostlyEffectsOn(PostProcessProfile& a_Profile)
 {
-    Log::Message("[QUALITY] quality level is >= high, ensuring bloom & ao, & lensDistortion, & Vignette, & ChormaticAberration are activated");
+    Log::Message("[QUALITY] quality level is >= high, ensuring bloom & ao, & lensDistortion, & Vignette, & "
+                 "ChormaticAberration are activated");
     Switch(a_Profile.bloom, true, {"[QUALITY] bloom = null, so no activating", "[QUALITY] activating  bloom"});
     Switch(a_Profile.ambientOcclusion, true, {"[QUALITY] ao = null, so no activating", "[QUALITY] activating AO"});
-    Switch(a_Profile.lensDistortion, true, {"[QUALITY] lensDistortion = null, so no activating", "[QUALITY] activating  LensDistortion"});
+    Switch(a_Profile.lensDistortion, true,
+           {"[QUALITY] lensDistortion = null, so no activating", "[QUALITY] activating  LensDistortion"});
     Switch(a_Profile.vignette, true, {"[QUALITY] vignette = null, so no activating"});
-    Switch(a_Profile.chromaticAberration, true, {"[QUALITY] chromaticAberration = null, so no activating", "[QUALITY] activating  chromaticAberration"});
+    Switch(a_Profile.chromaticAberration, true,
+           {"[QUALITY] chromaticAberration = null, so no activating", "[QUALITY] activating  chromaticAberration"});
 }
 
 } // namespace
@@ -62,9 +69,12 @@ void PostQualitySetting::SetPostEffectsState(QNTQualityLevel a_qualityLevel)
         SwitchCostlyEffectsOff(profile);
 
     if (a_qualityLevel >= QNTQualityLevel::Medium)
-        Switch(profile.colorGrading, true, {"[QUALITY] colorgrading = null, so no activating", high ? "[QUALITY] activating colorgrading" : "[QUALITY] activating color grading"});
+        Switch(profile.colorGrading, true,
+               {"[QUALITY] colorgrading = null, so no activating",
+                high ? "[QUALITY] activating colorgrading" : "[QUALITY] activating color grading"});
     else
-        Switch(profile.colorGrading, false, {"[QUALITY] colorgrading = null, so no deactivating", "[QUALITY] deactivating color grading"});
+        Switch(profile.colorGrading, false,
+               {"[QUALITY] colorgrading = null, so no deactivating", "[QUALITY] deactivating color grading"});
 }
 
 } // namespace QNT

@@ -51,7 +51,9 @@ QNTQualityLevel ChooseLevelForDevice()
     PrepareAttributes();
     const DeviceInfo& device = DeviceInfo::Get();
     Log::Message("[QUALITY] graphics api = " + ToString(device.graphicsInterface));
-    Log::Message(fmt::format("[QUALITY] deviceinfo SM({}) graphmem({}) sysmemsize({} procspeed({}) numprocs({})", device.shaderLevel, device.graphicsMemoryMb, device.systemMemoryMb, device.processorMhz, device.processorCount));
+    Log::Message(fmt::format("[QUALITY] deviceinfo SM({}) graphmem({}) sysmemsize({} procspeed({}) numprocs({})",
+                             device.shaderLevel, device.graphicsMemoryMb, device.systemMemoryMb, device.processorMhz,
+                             device.processorCount));
     if (QNTQuality::IsLowPerformanceDevice())
         return QNTQualityLevel::Low;
     if (QNTQuality::IsStandardPerformanceDevice())
@@ -62,7 +64,8 @@ QNTQualityLevel ChooseLevelForDevice()
 /// A sign-out empties the store, which must not drop a running game to the lowest level.
 QNTQualityLevel StoredLevel()
 {
-    return QNTQualityLevel(SecurePlayerPrefs::GetInt(QNTQuality::QUALITY_SETTING_PPREF_KEY, int(State().m_internalQualityLevel)));
+    return QNTQualityLevel(
+        SecurePlayerPrefs::GetInt(QNTQuality::QUALITY_SETTING_PPREF_KEY, int(State().m_internalQualityLevel)));
 }
 
 } // namespace
@@ -72,7 +75,9 @@ std::string ToString(QNTQualityLevel a_Level) { return EnumName(a_Level); }
 QNTQualityLevel QNTQuality::CurrentQualityLevel()
 {
     if (State().m_QualityAdaption && State().m_QualityAdaption->m_finishedTesting) {
-        Log::Message(fmt::format("[QUALITY] currentQuality level requested, but we have determined it via fps tests. Returning the chosen result: {}", QualitySettings::Current().name));
+        Log::Message(fmt::format("[QUALITY] currentQuality level requested, but we have determined it via fps tests. "
+                                 "Returning the chosen result: {}",
+                                 QualitySettings::Current().name));
     } else {
         SetCurrentQualityLevel(ChooseLevelForDevice());
         if (!std::exchange(State().m_IsPrepped, true))
@@ -103,16 +108,19 @@ void QNTQuality::ApplySettings()
     }
     const int index = std::clamp(wanted, 0, QualitySettings::Count() - 1);
     if (index != wanted)
-        Log::Error(wanted < 0 ? "Current quality level set to < 0??" : "Current quality level set to > number of quality levels?");
+        Log::Error(wanted < 0 ? "Current quality level set to < 0??"
+                              : "Current quality level set to > number of quality levels?");
     QualitySettings::SetLevel(index);
 
-    if (const Ref<ShaderLODSettings> lods = State().m_ShaderLODSetings; lods && index < std::ssize(lods->m_ShaderQualityLOD)) {
+    if (const Ref<ShaderLODSettings> lods = State().m_ShaderLODSetings;
+        lods && index < std::ssize(lods->m_ShaderQualityLOD)) {
         const int lod = lods->m_ShaderQualityLOD[index];
         Log::Message(fmt::format("Setting shader global LOD to level ({}) = lod value ({})", index, lod));
         Shader::SetGlobalMaximumLod(lod);
     }
     const auto elapsed = std::chrono::duration_cast<TimeSpan>(std::chrono::steady_clock::now() - start);
-    Log::Message(fmt::format("End Quality Selector - QL({}) name({}). Took {}.", QualitySettings::CurrentIndex(), QualitySettings::Current().name, engine::ToString(elapsed, true)));
+    Log::Message(fmt::format("End Quality Selector - QL({}) name({}). Took {}.", QualitySettings::CurrentIndex(),
+                             QualitySettings::Current().name, engine::ToString(elapsed, true)));
 }
 
 void QNTQuality::IncreaseLevel()
@@ -143,17 +151,20 @@ void QNTQuality::DecreaseLevel()
 
 bool QNTQuality::IsLowPerformanceDevice()
 {
-    return TestInterface({GraphicsInterface::OpenGLES2}, "[QUALITY] android device using gles2, so setting quality to low");
+    return TestInterface({GraphicsInterface::OpenGLES2},
+                         "[QUALITY] android device using gles2, so setting quality to low");
 }
 
 bool QNTQuality::IsStandardPerformanceDevice()
 {
-    return TestInterface({GraphicsInterface::OpenGLES2}, "[QUALITY] android device using gles2, so setting quality to standard");
+    return TestInterface({GraphicsInterface::OpenGLES2},
+                         "[QUALITY] android device using gles2, so setting quality to standard");
 }
 
 bool QNTQuality::IsHighPerformanceDevice()
 {
-    return TestInterface({GraphicsInterface::OpenGLES3, GraphicsInterface::Vulkan}, "[QUALITY] android device using gles3 or vulkan, so setting quality to high");
+    return TestInterface({GraphicsInterface::OpenGLES3, GraphicsInterface::Vulkan},
+                         "[QUALITY] android device using gles3 or vulkan, so setting quality to high");
 }
 
 bool QNTQuality::IsUltraHighPerformanceDevice()
@@ -166,7 +177,8 @@ void QNTQuality::OnStart()
 {
     QualityState& state = State();
     state.m_internalQualityLevel = StoredLevel();
-    Log::Message("[QUALITY] starting QNTQuality script, prefs internal quality level = " + ToString(state.m_internalQualityLevel));
+    Log::Message("[QUALITY] starting QNTQuality script, prefs internal quality level = " +
+                 ToString(state.m_internalQualityLevel));
     if (!state.m_QualityAdaption) {
         state.m_QualityAdaption = SceneManager::FindComponent<QualityAdaption>();
         if (state.m_QualityAdaption)

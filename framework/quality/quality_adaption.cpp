@@ -62,7 +62,8 @@ Routine QualityAdaption::AdaptQuality()
         numberOfDataPoints = 0;
         currentAverageFps = 0;
     }
-    LogInDebugBuild("[QUALITYADAPTION] Framerate is stable now, removing automatic adaptation. Setting QNTQualitySettings");
+    LogInDebugBuild(
+        "[QUALITYADAPTION] Framerate is stable now, removing automatic adaptation. Setting QNTQualitySettings");
     m_finishedTesting = true;
     SetEnabled(false);
 }
@@ -71,7 +72,9 @@ void QualityAdaption::StepDown()
 {
     Log::Message("[QUALITY] qualityadaption. fps is lower than minimum so attempting to decrease quality level");
     if (QualitySettings::CurrentIndex() <= 0) {
-        Log::Message(fmt::format("[QUALITYADAPTION] framerate < {} fps, & we are already at lowest quality settings, assuming this is stable", LowerFPSThreshold));
+        Log::Message(fmt::format("[QUALITYADAPTION] framerate < {} fps, & we are already at lowest quality settings, "
+                                 "assuming this is stable",
+                                 LowerFPSThreshold));
         ++stability;
         return;
     }
@@ -79,7 +82,8 @@ void QualityAdaption::StepDown()
     RecordStep(true);
     LogInDebugBuild(fmt::format("[QUALITYADAPTION] Reducing Quality Level, now {}", QualitySettings::Current().name));
     if (flickering > 1) {
-        LogInDebugBuild(fmt::format("[QUALITYADAPTION] Flickering detected, staying at {0} to stabilise.", QualitySettings::Current().name));
+        LogInDebugBuild(fmt::format("[QUALITYADAPTION] Flickering detected, staying at {0} to stabilise.",
+                                    QualitySettings::Current().name));
         m_finishedTesting = true;
     }
 }
@@ -88,7 +92,9 @@ void QualityAdaption::StepUp()
 {
     Log::Message("[QUALITY] qualityadaption. fps is higher than maximum so attempting to increase quality level");
     if (QualitySettings::CurrentIndex() >= QualitySettings::Count() - 1) {
-        Log::Message(fmt::format("[QUALITYADAPTION] framerate > {} fps, & we are already at highest quality settings, assuming this is stable", UpperFPSThreshold));
+        Log::Message(fmt::format("[QUALITYADAPTION] framerate > {} fps, & we are already at highest quality settings, "
+                                 "assuming this is stable",
+                                 UpperFPSThreshold));
         ++stability;
         return;
     }

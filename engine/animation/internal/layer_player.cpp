@@ -9,10 +9,7 @@
 
 namespace engine {
 
-float LayerPlayer::Playback::Presence() const
-{
-    return age >= fadeSeconds ? 1 : SmoothStep(0, fadeSeconds, age);
-}
+float LayerPlayer::Playback::Presence() const { return age >= fadeSeconds ? 1 : SmoothStep(0, fadeSeconds, age); }
 
 LayerPlayer::LayerPlayer(const AnimatorLayer& a_Layer, int a_Index) : m_Layer(&a_Layer), m_Index(a_Index)
 {

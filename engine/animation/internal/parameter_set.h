@@ -12,7 +12,7 @@ class ParameterSet {
 public:
     struct Entry {
         AnimatorParameter definition;
-        double value = 0;       ///< Wide enough to hold any int exactly.
+        double value = 0; ///< Wide enough to hold any int exactly.
         bool hasCurve = false;
     };
 

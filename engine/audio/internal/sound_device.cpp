@@ -25,15 +25,17 @@ float HighFrequencyGain(float a_Cutoff)
 
 } // namespace
 
-std::unique_ptr<SoundDevice> SoundDevice::OpenSpeakers()
-{
-    return Open(alcOpenDevice(nullptr), nullptr);
-}
+std::unique_ptr<SoundDevice> SoundDevice::OpenSpeakers() { return Open(alcOpenDevice(nullptr), nullptr); }
 
 std::unique_ptr<SoundDevice> SoundDevice::OpenLoopback(int a_SampleRate)
 {
-    const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
-                                 ALC_FREQUENCY, a_SampleRate, 0};
+    const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT,
+                                 ALC_STEREO_SOFT,
+                                 ALC_FORMAT_TYPE_SOFT,
+                                 ALC_FLOAT_SOFT,
+                                 ALC_FREQUENCY,
+                                 a_SampleRate,
+                                 0};
     return Open(alcLoopbackOpenDeviceSOFT(nullptr), attributes);
 }
 

@@ -24,7 +24,6 @@ public:
         bool loop = false;
         /// In hertz; zero leaves the sound unfiltered.
         float lowPassCutoff = 0;
-
     };
 
     /// Both answer null when there is no such device.

@@ -20,7 +20,10 @@ struct Surface {
     bool operator==(const Surface&) const = default;
 
     static Surface Of(const Collider& a_Collider);
-    bool Meets(const Surface& a_Other) const { return (layer & a_Other.collidesWith) && (a_Other.layer & collidesWith); }
+    bool Meets(const Surface& a_Other) const
+    {
+        return (layer & a_Other.collidesWith) && (a_Other.layer & collidesWith);
+    }
     void ApplyTo(btCollisionObject& a_Object) const;
 };
 

@@ -42,8 +42,7 @@ private:
         return taken;
     }
 
-    template <class T>
-    T Read()
+    template <class T> T Read()
     {
         if constexpr (std::is_enum_v<T>) {
             return static_cast<T>(Read<uint8_t>());
@@ -170,7 +169,8 @@ private:
     /// A class record without member types leaves it to the reader to know which members are bare primitives.
     static void SupplyKnownTypes(ClassLayout& a_Layout)
     {
-        const bool isFloatPair = a_Layout.name.starts_with(PAIR_CLASS) && a_Layout.name.find(FLOAT_CLASS) != std::string::npos;
+        const bool isFloatPair =
+            a_Layout.name.starts_with(PAIR_CLASS) && a_Layout.name.find(FLOAT_CLASS) != std::string::npos;
         for (size_t i = 0; i < a_Layout.memberNames.size(); ++i) {
             const std::string& name = a_Layout.memberNames[i];
             MemberType& member = a_Layout.memberTypes[i];
@@ -209,8 +209,7 @@ private:
     }
 
     /// `a_TypeAt` gives the declared type of each slot.
-    template <class TTypeAt>
-    std::vector<Slot> ReadSlots(size_t a_Count, TTypeAt a_TypeAt, int a_Depth)
+    template <class TTypeAt> std::vector<Slot> ReadSlots(size_t a_Count, TTypeAt a_TypeAt, int a_Depth)
     {
         Require(a_Count <= m_SlotsLeft, "A count is larger than the stream could hold.");
         m_SlotsLeft -= a_Count;
@@ -249,13 +248,15 @@ private:
         } else if (a_Type >= RecordType::ClassWithId && a_Type <= RecordType::ClassWithMembersAndTypes) {
             record.layout = m_Layouts[id] = ReadLayout(a_Type);
             const std::vector<MemberType>& types = record.layout->memberTypes;
-            record.slots = ReadSlots(types.size(), [&](size_t a_Index) -> auto& { return types[a_Index]; }, a_Depth);
+            record.slots = ReadSlots(
+                types.size(), [&](size_t a_Index) -> auto& { return types[a_Index]; }, a_Depth);
         } else {
             Require(a_Type == RecordType::Array ||
                         (a_Type >= RecordType::PrimitiveArray && a_Type <= RecordType::StringArray),
                     "Unexpected record type.");
             const auto head = ReadArrayHead(a_Type);
-            record.slots = ReadSlots(head.second, [&](size_t) -> auto& { return head.first; }, a_Depth);
+            record.slots = ReadSlots(
+                head.second, [&](size_t) -> auto& { return head.first; }, a_Depth);
         }
         Require(m_Table.records.emplace(id, std::move(record)).second, "Two records have the same id.");
         return id;
@@ -270,9 +271,6 @@ private:
 
 } // namespace
 
-RecordTable ParseRecords(ByteSpan a_Bytes)
-{
-    return Parser(a_Bytes).Parse();
-}
+RecordTable ParseRecords(ByteSpan a_Bytes) { return Parser(a_Bytes).Parse(); }
 
 } // namespace engine::nrbf

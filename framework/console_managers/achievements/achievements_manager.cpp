@@ -15,11 +15,18 @@ struct Notifications {
 
 } // namespace
 
-Event<const AchievementData&>& AchievementsManager::OnAchievementCompleted() { return PerRun<Notifications>().completed; }
+Event<const AchievementData&>& AchievementsManager::OnAchievementCompleted()
+{
+    return PerRun<Notifications>().completed;
+}
 
-Event<const AchievementData&, int>& AchievementsManager::OnAchievementProgressed() { return PerRun<Notifications>().progressed; }
+Event<const AchievementData&, int>& AchievementsManager::OnAchievementProgressed()
+{
+    return PerRun<Notifications>().progressed;
+}
 
-void AchievementsManager::UpdateAchievementProgress(const ConsoleUser& a_User, const AchievementData* a_Achievement, int a_ValueToAdd)
+void AchievementsManager::UpdateAchievementProgress(const ConsoleUser& a_User, const AchievementData* a_Achievement,
+                                                    int a_ValueToAdd)
 {
     if (!a_Achievement)
         return;
@@ -36,7 +43,9 @@ void AchievementsManager::FireAchievementCompletedNotification(const Achievement
 {
     if (!a_Achievement)
         return;
-    Log::Message(fmt::format("ACHIEVEMENTS MANAGER: Just received Achievement Completed notification! [ Achievement ID: {}, Total Progress: {} ]", a_Achievement->m_ID, a_Achievement->m_Total));
+    Log::Message(fmt::format("ACHIEVEMENTS MANAGER: Just received Achievement Completed notification! [ Achievement "
+                             "ID: {}, Total Progress: {} ]",
+                             a_Achievement->m_ID, a_Achievement->m_Total));
     OnAchievementCompleted().Invoke(*a_Achievement);
 }
 
@@ -44,7 +53,9 @@ void AchievementsManager::FireAchievementUpdatedNotification(const AchievementDa
 {
     if (!a_Achievement)
         return;
-    Log::Message(fmt::format("ACHIEVEMENTS MANAGER: Just received Achievement Updated notification! [ Achievement ID: {}, Total Progress: {} / {} ]", a_Achievement->m_ID, a_NewProgress, a_Achievement->m_Total));
+    Log::Message(fmt::format("ACHIEVEMENTS MANAGER: Just received Achievement Updated notification! [ Achievement ID: "
+                             "{}, Total Progress: {} / {} ]",
+                             a_Achievement->m_ID, a_NewProgress, a_Achievement->m_Total));
     OnAchievementProgressed().Invoke(*a_Achievement, a_NewProgress);
 }
 

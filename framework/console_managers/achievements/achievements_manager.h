@@ -8,7 +8,8 @@ namespace QNT::ConsoleManagers {
 
 class IAchievementsModule : public IModularModuleBase {
 public:
-    virtual void UpdateAchievementProgress(const ConsoleUser& a_User, const AchievementData& a_Achievement, int a_ValueToAdd) = 0;
+    virtual void UpdateAchievementProgress(const ConsoleUser& a_User, const AchievementData& a_Achievement,
+                                           int a_ValueToAdd) = 0;
     virtual bool HasCompletedAchievement(const AchievementData& a_Achievement) = 0;
     virtual int GetAchievementProgress(const AchievementData& a_Achievement) = 0;
 };

@@ -9,11 +9,13 @@ std::string EditorAchievementsModule::GetPlayerPrefsKeyForAchievement(const Achi
     return ACHIEVEMENTS_PREFIX + std::to_string(a_Achievement.m_ID);
 }
 
-void EditorAchievementsModule::UpdateAchievementProgress(const ConsoleUser&, const AchievementData& a_Achievement, int a_ValueToAdd)
+void EditorAchievementsModule::UpdateAchievementProgress(const ConsoleUser&, const AchievementData& a_Achievement,
+                                                         int a_ValueToAdd)
 {
     if (HasCompletedAchievement(a_Achievement))
         return;
-    engine::Log::Message(fmt::format("Updated achievement progress. [Achievement ID: {} | Progress: {}]", a_Achievement.m_ID, a_ValueToAdd));
+    engine::Log::Message(fmt::format("Updated achievement progress. [Achievement ID: {} | Progress: {}]",
+                                     a_Achievement.m_ID, a_ValueToAdd));
 
     const std::int64_t sum = std::int64_t{GetAchievementProgress(a_Achievement)} + a_ValueToAdd;
     const int progress = int(std::min<std::int64_t>(sum, a_Achievement.m_Total));

@@ -13,7 +13,8 @@ public:
 
     void Initialise(engine::Component&) override {}
     void Shutdown() override {}
-    void UpdateAchievementProgress(const ConsoleUser& a_User, const AchievementData& a_Achievement, int a_ValueToAdd) override;
+    void UpdateAchievementProgress(const ConsoleUser& a_User, const AchievementData& a_Achievement,
+                                   int a_ValueToAdd) override;
     bool HasCompletedAchievement(const AchievementData& a_Achievement) override;
     int GetAchievementProgress(const AchievementData& a_Achievement) override;
 };

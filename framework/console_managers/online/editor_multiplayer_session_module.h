@@ -23,13 +23,28 @@ public:
     void BecomeHost(const ConsoleUser&, const MultiplayerSession&) override {}
     void MakeSessionHiddenFromFriends(const ConsoleUser&, const MultiplayerSession&) override {}
 
-    void CreateNewMultiplayerSession(const ConsoleUser&, MultiplayerSessionVisibility, const std::string&, int, const SessionProperties&, const SessionCallback& a_Callback) override {AnswerIfAsked(a_Callback, MultiplayerSessionErrorStatus::SUCCESS, std::make_shared<EditorMultiplayerSession>());}
+    void CreateNewMultiplayerSession(const ConsoleUser&, MultiplayerSessionVisibility, const std::string&, int,
+                                     const SessionProperties&, const SessionCallback& a_Callback) override
+    {
+        AnswerIfAsked(a_Callback, MultiplayerSessionErrorStatus::SUCCESS, std::make_shared<EditorMultiplayerSession>());
+    }
 
-    void JoinExistingMultiplayerSession(const ConsoleUser&, const JoinSessionData&, const SessionCallback& a_Callback) override {AnswerIfAsked(a_Callback, MultiplayerSessionErrorStatus::SUCCESS, std::make_shared<EditorMultiplayerSession>());}
+    void JoinExistingMultiplayerSession(const ConsoleUser&, const JoinSessionData&,
+                                        const SessionCallback& a_Callback) override
+    {
+        AnswerIfAsked(a_Callback, MultiplayerSessionErrorStatus::SUCCESS, std::make_shared<EditorMultiplayerSession>());
+    }
 
-    void ReserveSlotForUser(const ConsoleUser&, const MultiplayerSession&, const std::string& a_TargetUserUniqueID, const SlotReservedCallback& a_SlotReservedCallback) override {AnswerIfAsked(a_SlotReservedCallback, false, std::nullopt, a_TargetUserUniqueID);}
+    void ReserveSlotForUser(const ConsoleUser&, const MultiplayerSession&, const std::string& a_TargetUserUniqueID,
+                            const SlotReservedCallback& a_SlotReservedCallback) override
+    {
+        AnswerIfAsked(a_SlotReservedCallback, false, std::nullopt, a_TargetUserUniqueID);
+    }
 
-    void LeaveSession(const ConsoleUser&, const MultiplayerSession&, const LeaveSessionCallback& a_Callback) override {AnswerIfAsked(a_Callback, true);}
+    void LeaveSession(const ConsoleUser&, const MultiplayerSession&, const LeaveSessionCallback& a_Callback) override
+    {
+        AnswerIfAsked(a_Callback, true);
+    }
 };
 
 } // namespace QNT::ConsoleManagers

@@ -7,15 +7,22 @@ namespace QNT::ConsoleManagers {
 
 using namespace engine;
 
-void MultiplayerSessionManager::CreateNewMultiplayerSession(const ConsoleUser& a_User, MultiplayerSessionVisibility a_Visibility, const std::string& a_SessionID, int a_NumPlayers, const SessionProperties& a_CustomProperties, const SessionCallback& a_Callback)
+void MultiplayerSessionManager::CreateNewMultiplayerSession(const ConsoleUser& a_User,
+                                                            MultiplayerSessionVisibility a_Visibility,
+                                                            const std::string& a_SessionID, int a_NumPlayers,
+                                                            const SessionProperties& a_CustomProperties,
+                                                            const SessionCallback& a_Callback)
 {
     if (const Module module = PrimaryModule())
-        module->CreateNewMultiplayerSession(a_User, a_Visibility, a_SessionID, a_NumPlayers, a_CustomProperties, a_Callback);
+        module->CreateNewMultiplayerSession(a_User, a_Visibility, a_SessionID, a_NumPlayers, a_CustomProperties,
+                                            a_Callback);
     else
         AnswerIfAsked(a_Callback, MultiplayerSessionErrorStatus::NO_MODULE, nullptr);
 }
 
-void MultiplayerSessionManager::JoinExistingMultiplayerSession(const ConsoleUser& a_User, const JoinSessionData& a_JoinSessionData, const SessionCallback& a_Callback)
+void MultiplayerSessionManager::JoinExistingMultiplayerSession(const ConsoleUser& a_User,
+                                                               const JoinSessionData& a_JoinSessionData,
+                                                               const SessionCallback& a_Callback)
 {
     m_LastJoinedMultiplayerSessionData = a_JoinSessionData;
     if (const Module module = PrimaryModule())
@@ -24,19 +31,23 @@ void MultiplayerSessionManager::JoinExistingMultiplayerSession(const ConsoleUser
         AnswerIfAsked(a_Callback, MultiplayerSessionErrorStatus::NO_MODULE, nullptr);
 }
 
-void MultiplayerSessionManager::InviteFriendsToSession(const ConsoleUser& a_User, const MultiplayerSession& a_Session, const std::string& a_InviteMessage)
+void MultiplayerSessionManager::InviteFriendsToSession(const ConsoleUser& a_User, const MultiplayerSession& a_Session,
+                                                       const std::string& a_InviteMessage)
 {
     if (const Module module = PrimaryModule())
         module->InviteFriendsToSession(a_User, a_Session, a_InviteMessage);
 }
 
-void MultiplayerSessionManager::ReserveSlotForUser(const ConsoleUser& a_User, const MultiplayerSession& a_Session, const std::string& a_TargetUserUniqueID, const SlotReservedCallback& a_SlotReservedCallback)
+void MultiplayerSessionManager::ReserveSlotForUser(const ConsoleUser& a_User, const MultiplayerSession& a_Session,
+                                                   const std::string& a_TargetUserUniqueID,
+                                                   const SlotReservedCallback& a_SlotReservedCallback)
 {
     if (const Module module = PrimaryModule())
         module->ReserveSlotForUser(a_User, a_Session, a_TargetUserUniqueID, a_SlotReservedCallback);
 }
 
-void MultiplayerSessionManager::ReceivedSlotReservationData(const std::string& a_ReservationId, const std::string& a_TargetUserUniqueID)
+void MultiplayerSessionManager::ReceivedSlotReservationData(const std::string& a_ReservationId,
+                                                            const std::string& a_TargetUserUniqueID)
 {
     const Module module = PrimaryModule();
     const Ref<ConsoleUserManager> users = module ? ConsoleUserManager::Instance() : nullptr;
@@ -63,7 +74,8 @@ void MultiplayerSessionManager::BecomeHost(const ConsoleUser& a_User, const Mult
         module->BecomeHost(a_User, a_Session);
 }
 
-void MultiplayerSessionManager::LeaveSession(const ConsoleUser& a_User, const MultiplayerSession& a_Session, const LeaveSessionCallback& a_Callback)
+void MultiplayerSessionManager::LeaveSession(const ConsoleUser& a_User, const MultiplayerSession& a_Session,
+                                             const LeaveSessionCallback& a_Callback)
 {
     if (const Module module = PrimaryModule())
         module->LeaveSession(a_User, a_Session, a_Callback);
@@ -71,7 +83,8 @@ void MultiplayerSessionManager::LeaveSession(const ConsoleUser& a_User, const Mu
         AnswerIfAsked(a_Callback, false);
 }
 
-void MultiplayerSessionManager::MakeSessionHiddenFromFriends(const ConsoleUser& a_User, const MultiplayerSession& a_Session)
+void MultiplayerSessionManager::MakeSessionHiddenFromFriends(const ConsoleUser& a_User,
+                                                             const MultiplayerSession& a_Session)
 {
     if (const Module module = PrimaryModule())
         module->MakeSessionHiddenFromFriends(a_User, a_Session);
@@ -87,7 +100,8 @@ void MultiplayerSessionManager::SetCurrentMultiplayerSession(const MultiplayerSe
 void MultiplayerSessionManager::OnAcceptedJoinMultiplayerSessionInvite(const JoinSessionData& a_JoinSessionData)
 {
     const IJoinMultiplayerSessionData* data = a_JoinSessionData.get();
-    Log::Message("Accepted join multiplayer session. Firing event. IJoinMultiplayerSessionData = " + (data ? TypeName(typeid(*data)) : "NULL"));
+    Log::Message("Accepted join multiplayer session. Firing event. IJoinMultiplayerSessionData = " +
+                 (data ? TypeName(typeid(*data)) : "NULL"));
     if (m_ReadyToFireJoinMultiplayerFromInviteEvent)
         OnJoinMultiplayerFromInvite.Invoke(a_JoinSessionData);
     else

@@ -15,16 +15,23 @@ public:
     engine::Event<MultiplayerSession> OnMultiplayerSessionChanged;
     engine::Event<JoinSessionData> OnJoinMultiplayerFromInvite;
 
-    void CreateNewMultiplayerSession(const ConsoleUser& a_User, MultiplayerSessionVisibility a_Visibility, const std::string& a_SessionID, int a_NumPlayers, const SessionProperties& a_CustomProperties, const SessionCallback& a_Callback);
-    void JoinExistingMultiplayerSession(const ConsoleUser& a_User, const JoinSessionData& a_JoinSessionData, const SessionCallback& a_Callback);
-    void InviteFriendsToSession(const ConsoleUser& a_User, const MultiplayerSession& a_Session, const std::string& a_InviteMessage);
-    void ReserveSlotForUser(const ConsoleUser& a_User, const MultiplayerSession& a_Session, const std::string& a_TargetUserUniqueID, const SlotReservedCallback& a_SlotReservedCallback);
+    void CreateNewMultiplayerSession(const ConsoleUser& a_User, MultiplayerSessionVisibility a_Visibility,
+                                     const std::string& a_SessionID, int a_NumPlayers,
+                                     const SessionProperties& a_CustomProperties, const SessionCallback& a_Callback);
+    void JoinExistingMultiplayerSession(const ConsoleUser& a_User, const JoinSessionData& a_JoinSessionData,
+                                        const SessionCallback& a_Callback);
+    void InviteFriendsToSession(const ConsoleUser& a_User, const MultiplayerSession& a_Session,
+                                const std::string& a_InviteMessage);
+    void ReserveSlotForUser(const ConsoleUser& a_User, const MultiplayerSession& a_Session,
+                            const std::string& a_TargetUserUniqueID,
+                            const SlotReservedCallback& a_SlotReservedCallback);
     /// Dropped unless it is meant for the last valid primary user.
     void ReceivedSlotReservationData(const std::string& a_ReservationId, const std::string& a_TargetUserUniqueID);
     void MultiplayerRoundStarted(const ConsoleUser& a_User, int a_GameplayMode);
     void MultiplayerRoundEnded(const ConsoleUser& a_User);
     void BecomeHost(const ConsoleUser& a_User, const MultiplayerSession& a_Session);
-    void LeaveSession(const ConsoleUser& a_User, const MultiplayerSession& a_Session, const LeaveSessionCallback& a_Callback);
+    void LeaveSession(const ConsoleUser& a_User, const MultiplayerSession& a_Session,
+                      const LeaveSessionCallback& a_Callback);
     void MakeSessionHiddenFromFriends(const ConsoleUser& a_User, const MultiplayerSession& a_Session);
 
     /// Set by whoever created or joined a session, not by the manager.

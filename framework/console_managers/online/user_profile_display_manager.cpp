@@ -12,7 +12,8 @@ void UserProfileDisplayManager::ShowUserProfile(const ConsoleUser& a_RequestingU
     }
 }
 
-void UserProfileDisplayManager::GetUserIconAsync(const ConsoleUser& a_RequestingUser, const std::string& a_TargetUserID, UserIconSize a_IconSize, const UserIconCallback& a_Callback)
+void UserProfileDisplayManager::GetUserIconAsync(const ConsoleUser& a_RequestingUser, const std::string& a_TargetUserID,
+                                                 UserIconSize a_IconSize, const UserIconCallback& a_Callback)
 {
     for (const CachedUserIconDownload& cached : m_CachedUserIconDownloads) {
         if (cached.m_TargetUserID == a_TargetUserID && cached.m_IconSize == a_IconSize) {

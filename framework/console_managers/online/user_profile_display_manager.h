@@ -9,7 +9,8 @@ namespace QNT::ConsoleManagers {
 class IUserProfileDisplayModule : public IModularModuleBase {
 public:
     virtual bool ShowUserProfile(const ConsoleUser& a_RequestingUser, const std::string& a_TargetUserID) = 0;
-    virtual bool GetUserIconAsync(const ConsoleUser& a_RequestingUser, const std::string& a_TargetUserID, UserIconSize a_IconSize, const UserIconCallback& a_Callback) = 0;
+    virtual bool GetUserIconAsync(const ConsoleUser& a_RequestingUser, const std::string& a_TargetUserID,
+                                  UserIconSize a_IconSize, const UserIconCallback& a_Callback) = 0;
 };
 
 /// Shows other users' profile cards and fetches their pictures, through the first module that takes the request.
@@ -18,7 +19,8 @@ public:
     void ShowUserProfile(const ConsoleUser& a_RequestingUser, const std::string& a_TargetUserID);
 
     /// A picture that was fetched before is answered at once, and so is the failure when no module takes the request.
-    void GetUserIconAsync(const ConsoleUser& a_RequestingUser, const std::string& a_TargetUserID, UserIconSize a_IconSize, const UserIconCallback& a_Callback);
+    void GetUserIconAsync(const ConsoleUser& a_RequestingUser, const std::string& a_TargetUserID,
+                          UserIconSize a_IconSize, const UserIconCallback& a_Callback);
 
 private:
     struct CachedUserIconDownload {

@@ -30,7 +30,8 @@ void VoiceChatManager::RefreshMultiplayerSession(MultiplayerSession a_Session)
         module->MultiplayerSessionUpdated(a_Session);
 }
 
-void VoiceChatManager::AddUserToChatChannel(const ConsoleUser& a_User, int a_ChatChannel, const VoiceChatCallback& a_OnUserAdded)
+void VoiceChatManager::AddUserToChatChannel(const ConsoleUser& a_User, int a_ChatChannel,
+                                            const VoiceChatCallback& a_OnUserAdded)
 {
     if (const Module module = PrimaryModule())
         module->AddUserToChatChannel(a_User, a_ChatChannel, a_OnUserAdded);
@@ -38,7 +39,8 @@ void VoiceChatManager::AddUserToChatChannel(const ConsoleUser& a_User, int a_Cha
         AnswerIfAsked(a_OnUserAdded);
 }
 
-void VoiceChatManager::RemoveUserFromChatChannel(const ConsoleUser& a_User, int a_ChatChannel, const VoiceChatCallback& a_OnUserRemoved)
+void VoiceChatManager::RemoveUserFromChatChannel(const ConsoleUser& a_User, int a_ChatChannel,
+                                                 const VoiceChatCallback& a_OnUserRemoved)
 {
     if (const Module module = PrimaryModule())
         module->RemoveUserFromChatChannel(a_User, a_ChatChannel, a_OnUserRemoved);
@@ -46,7 +48,8 @@ void VoiceChatManager::RemoveUserFromChatChannel(const ConsoleUser& a_User, int 
         AnswerIfAsked(a_OnUserRemoved);
 }
 
-void VoiceChatManager::RemoveUserFromAllChatChannels(const ConsoleUser& a_User, const ChannelsLeftCallback& a_OnUserRemoved)
+void VoiceChatManager::RemoveUserFromAllChatChannels(const ConsoleUser& a_User,
+                                                     const ChannelsLeftCallback& a_OnUserRemoved)
 {
     if (const Module module = PrimaryModule())
         module->RemoveUserFromAllChatChannels(a_User, a_OnUserRemoved);

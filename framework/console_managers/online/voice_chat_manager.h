@@ -27,9 +27,12 @@ public:
     virtual void UpdateLoop() = 0;
     virtual VoiceChatUsers GetVoiceChatUsers() = 0;
     virtual void MultiplayerSessionUpdated(const MultiplayerSession& a_Session) = 0;
-    virtual void AddUserToChatChannel(const ConsoleUser& a_User, int a_ChatChannel, const VoiceChatCallback& a_OnUserAdded) = 0;
-    virtual void RemoveUserFromChatChannel(const ConsoleUser& a_User, int a_ChatChannel, const VoiceChatCallback& a_OnUserRemoved) = 0;
-    virtual void RemoveUserFromAllChatChannels(const ConsoleUser& a_User, const ChannelsLeftCallback& a_OnUserRemoved) = 0;
+    virtual void AddUserToChatChannel(const ConsoleUser& a_User, int a_ChatChannel,
+                                      const VoiceChatCallback& a_OnUserAdded) = 0;
+    virtual void RemoveUserFromChatChannel(const ConsoleUser& a_User, int a_ChatChannel,
+                                           const VoiceChatCallback& a_OnUserRemoved) = 0;
+    virtual void RemoveUserFromAllChatChannels(const ConsoleUser& a_User,
+                                               const ChannelsLeftCallback& a_OnUserRemoved) = 0;
 };
 
 /// Runs voice chat through its first module, and keeps that told of the current multiplayer session. Without a
@@ -46,8 +49,10 @@ public:
     std::optional<VoiceChatUsers> GetVoiceChatUsers() const;
     void RefreshMultiplayerSession(MultiplayerSession a_Session);
 
-    void AddUserToChatChannel(const ConsoleUser& a_User, int a_ChatChannel, const VoiceChatCallback& a_OnUserAdded = {});
-    void RemoveUserFromChatChannel(const ConsoleUser& a_User, int a_ChatChannel, const VoiceChatCallback& a_OnUserRemoved = {});
+    void AddUserToChatChannel(const ConsoleUser& a_User, int a_ChatChannel,
+                              const VoiceChatCallback& a_OnUserAdded = {});
+    void RemoveUserFromChatChannel(const ConsoleUser& a_User, int a_ChatChannel,
+                                   const VoiceChatCallback& a_OnUserRemoved = {});
     void RemoveUserFromAllChatChannels(const ConsoleUser& a_User, const ChannelsLeftCallback& a_OnUserRemoved);
     void AddAllLocallySignedInUsersToChatClient(int a_ChatChannel);
 

@@ -8,7 +8,8 @@ namespace QNT::ConsoleManagers {
 
 using namespace engine;
 
-ENGINE_REFLECT_ENUM(PermissionType, USER_GENERATED_CONTENT, JOIN_ONLINE_SESSION, START_ONLINE_SESSION, TEXT_CHAT, VOICE_CHAT)
+ENGINE_REFLECT_ENUM(PermissionType, USER_GENERATED_CONTENT, JOIN_ONLINE_SESSION, START_ONLINE_SESSION, TEXT_CHAT,
+                    VOICE_CHAT)
 
 namespace {
 
@@ -33,13 +34,15 @@ Event<const std::string&, const std::string&>& PermissionsManager::OnErrorMessag
     return PerRun<PermissionsState>().OnErrorMessageToBeDisplayed;
 }
 
-void PermissionsManager::CheckForPermission(PermissionType a_PermissionType, const std::string& a_ActionNiceName, const PermissionCallback& a_Callback,
-                            bool a_ShowPlatformPopupIfFailed, bool a_IgnoreCache)
+void PermissionsManager::CheckForPermission(PermissionType a_PermissionType, const std::string& a_ActionNiceName,
+                                            const PermissionCallback& a_Callback, bool a_ShowPlatformPopupIfFailed,
+                                            bool a_IgnoreCache)
 {
     const PermissionCheckData request{a_PermissionType, a_ActionNiceName, a_Callback, a_ShowPlatformPopupIfFailed};
     const std::optional<bool> cached = CheckForCachedPermission(a_PermissionType);
     if (!a_IgnoreCache && cached && (*cached || !a_ShowPlatformPopupIfFailed)) {
-        StartRoutine(CallFunctionDelayedRoutine(1, [request, allowed = *cached] { request.FireCallback(allowed, false); }));
+        StartRoutine(
+            CallFunctionDelayedRoutine(1, [request, allowed = *cached] { request.FireCallback(allowed, false); }));
         return;
     }
     for (const Module& module : Modules()) {
@@ -57,12 +60,16 @@ std::optional<bool> PermissionsManager::CheckForCachedPermission(PermissionType 
 void PermissionsManager::ShowErrorPopupManually(const PermissionCheckData& a_PermissionCheckData)
 {
     const std::string title = "Permission Error";
-    const std::string message = fmt::format("You are unable to {} because of permission settings on your account.", a_PermissionCheckData.m_ActionNiceName);
+    const std::string message = fmt::format("You are unable to {} because of permission settings on your account.",
+                                            a_PermissionCheckData.m_ActionNiceName);
     if (OnErrorMessageToBeDisplayed().HasListeners()) {
         OnErrorMessageToBeDisplayed().Invoke(title, message);
         return;
     }
-    Log::Error(fmt::format("Error - needed to show a popup manually to display permission error, but no listener has been subscribed to the PermissionsManager.OnErrorMessageToBeDisplayed event!\n{}\n{}", title, message), this);
+    Log::Error(fmt::format("Error - needed to show a popup manually to display permission error, but no listener has "
+                           "been subscribed to the PermissionsManager.OnErrorMessageToBeDisplayed event!\n{}\n{}",
+                           title, message),
+               this);
 }
 
 bool PermissionsManager::HasCachedPermission(PermissionType a_Type) { return Cache().contains(a_Type); }
@@ -91,12 +98,16 @@ void PermissionsManager::Initialise()
     ModularManagerBase::Initialise();
 }
 
-void DefaultPermissionsModule::Initialise(Component& a_Manager) { m_PermissionsManager = dynamic_cast<PermissionsManager&>(a_Manager); }
+void DefaultPermissionsModule::Initialise(Component& a_Manager)
+{
+    m_PermissionsManager = dynamic_cast<PermissionsManager&>(a_Manager);
+}
 
 bool DefaultPermissionsModule::CheckForPermission(const PermissionCheckData& a_PermissionCheckData)
 {
     m_PermissionsManager->StartRoutine(CallFunctionDelayedRoutine(1, [request = a_PermissionCheckData] {
-        Log::Message(fmt::format("Checking for permission type [ {} ] with value of [ True ]", EnumName(request.m_PermissionType)));
+        Log::Message(fmt::format("Checking for permission type [ {} ] with value of [ True ]",
+                                 EnumName(request.m_PermissionType)));
         request.FireCallback(true, false);
     }));
     return true;

@@ -39,8 +39,9 @@ public:
 
     /// A cached answer comes in the next frame, but a cached refusal that wants the platform's popup goes to the
     /// modules again. A request that no module takes is a logged error and is never answered.
-    void CheckForPermission(PermissionType a_PermissionType, const std::string& a_ActionNiceName, const PermissionCallback& a_Callback,
-                            bool a_ShowPlatformPopupIfFailed = true, bool a_IgnoreCache = false);
+    void CheckForPermission(PermissionType a_PermissionType, const std::string& a_ActionNiceName,
+                            const PermissionCallback& a_Callback, bool a_ShowPlatformPopupIfFailed = true,
+                            bool a_IgnoreCache = false);
     std::optional<bool> CheckForCachedPermission(PermissionType a_PermissionType) const;
 
     /// For modules whose platform has no popup of its own.

@@ -28,11 +28,13 @@ void GamePresenceManager::UpdatePresence(int a_PresenceUniqueID)
         Log::Error("No presence options exist! Cannot update presence.", this);
         return;
     }
-    const auto option = std::ranges::find(*m_AllPresenceOptions, a_PresenceUniqueID, &PresenceOption::m_PresenceUniqueID);
+    const auto option =
+        std::ranges::find(*m_AllPresenceOptions, a_PresenceUniqueID, &PresenceOption::m_PresenceUniqueID);
     if (option != m_AllPresenceOptions->end())
         UpdatePresence(*option);
     else
-        Log::Error(fmt::format("No presence option with ID [{}] exists! Cannot update presence.", a_PresenceUniqueID), this);
+        Log::Error(fmt::format("No presence option with ID [{}] exists! Cannot update presence.", a_PresenceUniqueID),
+                   this);
 }
 
 void GamePresenceManager::ForceRefreshPresence()
@@ -75,7 +77,8 @@ void GamePresenceManager::UpdatePresence(PresenceOption a_Option)
     Initialise();
     if (a_Option == m_CurrentPresenceOption)
         return;
-    Log::Message(fmt::format("Setting presence to [{}] (was [{}]).", a_Option.ToString(), m_CurrentPresenceOption ? m_CurrentPresenceOption->ToString() : ""));
+    Log::Message(fmt::format("Setting presence to [{}] (was [{}]).", a_Option.ToString(),
+                             m_CurrentPresenceOption ? m_CurrentPresenceOption->ToString() : ""));
     m_CurrentPresenceOption = std::move(a_Option);
     for (const ConsoleUser& user : SignedInUsers())
         UpdatePresenceForUser(user);

@@ -17,19 +17,23 @@ std::deque<ProfanityRequestItemCached>& Cache() { return PerRun<ProfanityState>(
 
 } // namespace
 
-void ProfanityRequestItem::FireCallback(bool a_WasFiltered, bool a_FullyFiltered, const std::string& a_FilteredString, bool a_ShouldCacheResult) const
+void ProfanityRequestItem::FireCallback(bool a_WasFiltered, bool a_FullyFiltered, const std::string& a_FilteredString,
+                                        bool a_ShouldCacheResult) const
 {
     if (a_ShouldCacheResult)
         ProfanityFilterManager::AddCachedItem(m_Message, a_FilteredString, a_WasFiltered, a_FullyFiltered);
     AnswerIfAsked(m_Callback, a_WasFiltered, a_FullyFiltered, a_FilteredString, m_Context);
 }
 
-void ProfanityFilterManager::DetectProfanityAsync(const std::string& a_Message, const ProfanityFilteredDelegate& a_Callback, const std::any& a_Context, bool a_SkipComprehensiveFiltering)
+void ProfanityFilterManager::DetectProfanityAsync(const std::string& a_Message,
+                                                  const ProfanityFilteredDelegate& a_Callback,
+                                                  const std::any& a_Context, bool a_SkipComprehensiveFiltering)
 {
     Initialise();
     if (const std::optional<ProfanityRequestItemCached> cached = GetCachedItem(a_Message)) {
         StartRoutine(CallFunctionDelayedRoutine(1, [=] {
-            AnswerIfAsked(a_Callback, cached->m_WasFiltered, cached->m_FullyFiltered, cached->m_OutputMessage, a_Context);
+            AnswerIfAsked(a_Callback, cached->m_WasFiltered, cached->m_FullyFiltered, cached->m_OutputMessage,
+                          a_Context);
         }));
         return;
     }
@@ -47,9 +51,11 @@ std::optional<ProfanityRequestItemCached> ProfanityFilterManager::GetCachedItem(
     return item == Cache().end() ? std::nullopt : std::optional(*item);
 }
 
-void ProfanityFilterManager::AddCachedItem(const std::string& a_InputMessage, const std::string& a_OutputMessage, bool a_WasFiltered, bool a_FullyFiltered)
+void ProfanityFilterManager::AddCachedItem(const std::string& a_InputMessage, const std::string& a_OutputMessage,
+                                           bool a_WasFiltered, bool a_FullyFiltered)
 {
-    Cache().push_front({a_InputMessage, a_WasFiltered ? std::optional(a_OutputMessage) : std::nullopt, a_WasFiltered, a_FullyFiltered});
+    Cache().push_front({a_InputMessage, a_WasFiltered ? std::optional(a_OutputMessage) : std::nullopt, a_WasFiltered,
+                        a_FullyFiltered});
     if (Cache().size() > MAX_NUM_CACHED_ITEMS)
         Cache().pop_back();
 }
@@ -58,7 +64,9 @@ void ProfanityFilterManager::RegisterNewModule(const Module& a_Module)
 {
     ModularManagerBase::RegisterNewModule(a_Module);
     if (IsInitialised())
-        Log::Error("Registering a new Profanity filter after it has initialised is not advised. Get in before the Profanity filter initialises!", this);
+        Log::Error("Registering a new Profanity filter after it has initialised is not advised. Get in before the "
+                   "Profanity filter initialises!",
+                   this);
 }
 
 void ProfanityFilterManager::Initialise()
@@ -68,11 +76,15 @@ void ProfanityFilterManager::Initialise()
     ModularManagerBase::Initialise();
 }
 
-void EditorProfanityFilterModule::Initialise(Component& a_Manager) { m_ProfanityFilter = dynamic_cast<ProfanityFilterManager&>(a_Manager); }
+void EditorProfanityFilterModule::Initialise(Component& a_Manager)
+{
+    m_ProfanityFilter = dynamic_cast<ProfanityFilterManager&>(a_Manager);
+}
 
 bool EditorProfanityFilterModule::DetectProfanityAsync(const ProfanityRequestItem& a_ProfanityRequestItem)
 {
-    m_ProfanityFilter->StartRoutine(CallFunctionDelayedRoutine(1, [request = a_ProfanityRequestItem] { request.FireCallback(false, true, request.m_Message, false); }));
+    m_ProfanityFilter->StartRoutine(CallFunctionDelayedRoutine(
+        1, [request = a_ProfanityRequestItem] { request.FireCallback(false, true, request.m_Message, false); }));
     return true;
 }
 

@@ -7,7 +7,9 @@
 
 namespace QNT::ConsoleManagers {
 
-using ProfanityFilteredDelegate = engine::Delegate<void(bool a_WasFiltered, bool a_FullyFiltered, const std::optional<std::string>& a_FilteredString, const std::any& a_Context)>;
+using ProfanityFilteredDelegate =
+    engine::Delegate<void(bool a_WasFiltered, bool a_FullyFiltered, const std::optional<std::string>& a_FilteredString,
+                          const std::any& a_Context)>;
 
 /// One request.
 struct ProfanityRequestItem {
@@ -19,7 +21,8 @@ struct ProfanityRequestItem {
     bool m_SkipComprehensiveFiltering = false;
 
     /// How a module answers.
-    void FireCallback(bool a_WasFiltered, bool a_FullyFiltered, const std::string& a_FilteredString, bool a_ShouldCacheResult = true) const;
+    void FireCallback(bool a_WasFiltered, bool a_FullyFiltered, const std::string& a_FilteredString,
+                      bool a_ShouldCacheResult = true) const;
 };
 
 struct ProfanityRequestItemCached {
@@ -47,14 +50,19 @@ public:
 
     /// Initialises the manager if need be. A cached answer comes in the next frame. A request that no module takes
     /// is a logged error and is never answered.
-    void DetectProfanityAsync(const std::string& a_Message, const ProfanityFilteredDelegate& a_Callback, const std::any& a_Context = {}, bool a_SkipComprehensiveFiltering = false);
+    void DetectProfanityAsync(const std::string& a_Message, const ProfanityFilteredDelegate& a_Callback,
+                              const std::any& a_Context = {}, bool a_SkipComprehensiveFiltering = false);
 
     /// An action that is registered by a running one waits for the frame after.
-    void RegisterFunctionCallOnNextUpdate(const engine::Delegate<void()>& a_Action) { CallNextUpdate.Subscribe(a_Action); }
+    void RegisterFunctionCallOnNextUpdate(const engine::Delegate<void()>& a_Action)
+    {
+        CallNextUpdate.Subscribe(a_Action);
+    }
 
     /// The most recent answer for exactly that text.
     static std::optional<ProfanityRequestItemCached> GetCachedItem(const std::string& a_InputMessage);
-    static void AddCachedItem(const std::string& a_InputMessage, const std::string& a_OutputMessage, bool a_WasFiltered, bool a_FullyFiltered);
+    static void AddCachedItem(const std::string& a_InputMessage, const std::string& a_OutputMessage, bool a_WasFiltered,
+                              bool a_FullyFiltered);
 
     void RegisterNewModule(const Module& a_Module) override;
     void Initialise() override;

@@ -4,7 +4,20 @@
 
 namespace QNT::ConsoleManagers {
 
-enum class XboxOneActivationKind { Launch, Search, ShareTarget, File, Protocol, FileOpenPicker, FileSavePicker, CachedFileUpdater, ContactPicker, Device, PrintTaskSettings, CameraSettings, };
+enum class XboxOneActivationKind {
+    Launch,
+    Search,
+    ShareTarget,
+    File,
+    Protocol,
+    FileOpenPicker,
+    FileSavePicker,
+    CachedFileUpdater,
+    ContactPicker,
+    Device,
+    PrintTaskSettings,
+    CameraSettings,
+};
 
 enum class XboxOneApplicationExecutionState { NotRunning, Running, Suspended, Terminated, ClosedByUser };
 

@@ -44,7 +44,8 @@ constexpr EventDeclaration EVENTS[] = {
 };
 
 constexpr std::string_view HEAD =
-    R"(<?xml version="1.0" encoding="us-ascii"?>)" "\n"
+    R"(<?xml version="1.0" encoding="us-ascii"?>)"
+    "\n"
     R"(<EtxManifest xmlns:xsd="http://www.w3.org/2001/XMLSchema" )"
     R"(xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance" xmlns="urn:qnt:instrumentation:events" )"
     R"(XmsKey="3f0e8d52-6b1c-4a97-b3d4-58c2e7a90f16" SandboxId="QNTR.0">)"
@@ -65,7 +66,8 @@ std::string WriteManifest()
     std::string manifest(HEAD);
     for (const EventDeclaration& event : EVENTS) {
         const int customVersion = event.customFields.empty() ? 0 : 1;
-        manifest += fmt::format(EVENT, event.name, event.abbreviation, event.version, event.description, customVersion, event.customFields);
+        manifest += fmt::format(EVENT, event.name, event.abbreviation, event.version, event.description, customVersion,
+                                event.customFields);
     }
     return manifest + "</Events></EtxManifest>";
 }

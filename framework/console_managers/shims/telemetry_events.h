@@ -26,7 +26,10 @@ public:
     static void SendItemAcquired(Text, Id, int /*a_ItemId*/, int /*a_Count*/, Position /*a_Where*/) {}
     static void SendItemUsed(Text, Id, int /*a_ItemId*/, int /*a_Count*/, Position /*a_Where*/) {}
     static void SendMediaUsage(Text, Id, Text /*a_MediaId*/, float /*a_SecondsPlayed*/) {}
-    static void SendMultiplayerRoundEnd(Text, Id, Id /*a_RoundId*/, int /*a_GameplayModeId*/, float /*a_Seconds*/, int /*a_ExitStatusId*/) {}
+    static void SendMultiplayerRoundEnd(Text, Id, Id /*a_RoundId*/, int /*a_GameplayModeId*/, float /*a_Seconds*/,
+                                        int /*a_ExitStatusId*/)
+    {
+    }
     static void SendMultiplayerRoundStart(Text, Id, Id /*a_RoundId*/, int /*a_GameplayModeId*/) {}
     static void SendObjectiveEnd(Text, Id, int /*a_SectionId*/, int /*a_ObjectiveId*/, int /*a_ExitStatusId*/) {}
     static void SendObjectiveStart(Text, Id, int /*a_SectionId*/, int /*a_ObjectiveId*/) {}

@@ -34,7 +34,10 @@ class XboxOneInput {
 public:
     /// With the controller's index and whether it is connected.
     static engine::Event<std::uint32_t, bool>& OnGamepadStateChange() { return engine::PerRun<Events>().gamepadState; }
-    static engine::Event<XboxOneGlobalSpeechEventKind>& OnGlobalSpeechEvent() { return engine::PerRun<Events>().speech; }
+    static engine::Event<XboxOneGlobalSpeechEventKind>& OnGlobalSpeechEvent()
+    {
+        return engine::PerRun<Events>().speech;
+    }
 
     static std::uint64_t GetControllerId(std::uint32_t /*a_JoystickId*/) { return 0; }
     static std::uint32_t GetGamepadIndexFromGamepadButton(XboxOneKeyCode) { return 0; }
@@ -46,7 +49,10 @@ public:
     static int GetUserIdForGamepad(std::uint32_t /*a_JoystickId*/) { return 0; }
     static bool IsGamepadActive(std::uint32_t /*a_JoystickId*/) { return false; }
     static bool IsGlobalSpeechEnabled(XboxOneGlobalSpeechEventKind) { return false; }
-    static bool RemapGamepadToIndex(std::uint32_t /*a_CurrentJoystickId*/, std::uint32_t /*a_NewJoystickId*/) { return false; }
+    static bool RemapGamepadToIndex(std::uint32_t /*a_CurrentJoystickId*/, std::uint32_t /*a_NewJoystickId*/)
+    {
+        return false;
+    }
     static void SetGlobalSpeechEnabled(XboxOneGlobalSpeechEventKind, bool /*a_IsEnabled*/) {}
 
 private:

@@ -9,7 +9,8 @@ namespace QNT::ConsoleManagers {
 enum class XboxOneCoreWindowActivationState { CodeActivated, Deactivated, PointerActivated };
 enum class XboxOneResourceAvailability { Full, Contrained, FullWithExtendedSystemReserve };
 
-/// Stands in for the console's process-lifetime service: the game always runs at full strength, and no event is ever raised.
+/// Stands in for the console's process-lifetime service: the game always runs at full strength, and no event is ever
+/// raised.
 class XboxOnePLM {
 public:
     struct Events {
@@ -28,9 +29,16 @@ public:
     static bool AmConstrained() { return false; }
     static void AmReadyToSuspendNow() {}
     static XboxOneActivationKind GetActivationKind() { return XboxOneActivationKind::Launch; }
-    static XboxOneApplicationExecutionState GetPreviousExecutionState() { return XboxOneApplicationExecutionState::Running; }
+    static XboxOneApplicationExecutionState GetPreviousExecutionState()
+    {
+        return XboxOneApplicationExecutionState::Running;
+    }
     static XboxOneResourceAvailability GetResourceAvailability() { return XboxOneResourceAvailability::Full; }
-    static void OnActivatedImpl(XboxOneActivationKind, XboxOneApplicationExecutionState /*a_PreviousState*/, const std::string& /*a_TileId*/, const std::string& /*a_Uri*/, const std::string& /*a_Arguments*/) {}
+    static void OnActivatedImpl(XboxOneActivationKind, XboxOneApplicationExecutionState /*a_PreviousState*/,
+                                const std::string& /*a_TileId*/, const std::string& /*a_Uri*/,
+                                const std::string& /*a_Arguments*/)
+    {
+    }
 };
 
 } // namespace QNT::ConsoleManagers

@@ -20,7 +20,8 @@ void StorageManager::LoadStorageForUser(const ConsoleUser& a_User, const LoadSto
     });
 }
 
-void StorageManager::SaveStorageForUser(const ConsoleUser& a_User, const Bytes& a_DataToSave, const SaveStorageCallback& a_Callback)
+void StorageManager::SaveStorageForUser(const ConsoleUser& a_User, const Bytes& a_DataToSave,
+                                        const SaveStorageCallback& a_Callback)
 {
     const Module module = PrimaryModule();
     if (!module) {

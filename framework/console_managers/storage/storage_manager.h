@@ -14,7 +14,8 @@ using SaveStorageCallback = engine::Delegate<void(bool a_Success)>;
 class IStorageModule : public IModularModuleBase {
 public:
     virtual void LoadStorageForUser(const ConsoleUser& a_User, const LoadStorageCallback& a_Callback) = 0;
-    virtual void SaveStorageForUser(const ConsoleUser& a_User, const engine::Bytes& a_DataToSave, const SaveStorageCallback& a_Callback) = 0;
+    virtual void SaveStorageForUser(const ConsoleUser& a_User, const engine::Bytes& a_DataToSave,
+                                    const SaveStorageCallback& a_Callback) = 0;
     virtual void CleanupStorage() = 0;
 };
 
@@ -29,7 +30,8 @@ public:
     bool IsStorageLoaded() const { return m_IsStorageLoaded; }
 
     void LoadStorageForUser(const ConsoleUser& a_User, const LoadStorageCallback& a_Callback);
-    void SaveStorageForUser(const ConsoleUser& a_User, const engine::Bytes& a_DataToSave, const SaveStorageCallback& a_Callback);
+    void SaveStorageForUser(const ConsoleUser& a_User, const engine::Bytes& a_DataToSave,
+                            const SaveStorageCallback& a_Callback);
     void UnloadStorage();
 
     Module GetModuleForPlatform(SupportedModulePlatforms a_Platform) override;
@@ -43,8 +45,14 @@ class EditorStorageModule : public IStorageModule {
 public:
     void Initialise(engine::Component&) override {}
     void Shutdown() override {}
-    void LoadStorageForUser(const ConsoleUser&, const LoadStorageCallback& a_Callback) override { AnswerIfAsked(a_Callback, true, std::nullopt); }
-    void SaveStorageForUser(const ConsoleUser&, const engine::Bytes&, const SaveStorageCallback& a_Callback) override { AnswerIfAsked(a_Callback, true); }
+    void LoadStorageForUser(const ConsoleUser&, const LoadStorageCallback& a_Callback) override
+    {
+        AnswerIfAsked(a_Callback, true, std::nullopt);
+    }
+    void SaveStorageForUser(const ConsoleUser&, const engine::Bytes&, const SaveStorageCallback& a_Callback) override
+    {
+        AnswerIfAsked(a_Callback, true);
+    }
     void CleanupStorage() override {}
 };
 

@@ -60,7 +60,8 @@ void ConsoleUserManager::SignIn(Role a_Role, const SignInCallback& a_Callback, c
     const Module module = PrimaryModule();
     if (!module) {
         Log::Error(a_Role == Role::Primary ? "No Console User Module to handle this sign in request!"
-                                           : "No Console User Module to handle this secondary sign in request!", this);
+                                           : "No Console User Module to handle this secondary sign in request!",
+                   this);
         a_Callback(false, nullptr);
         return;
     }
@@ -113,9 +114,15 @@ void ConsoleUserManager::ConsoleUsersSignedOut(std::vector<ConsoleUser> a_Users)
 
 bool ConsoleUserManager::CanAutoSignIn() const { return PrimaryModule() && PrimaryModule()->CanAutoSignIn(); }
 
-bool ConsoleUserManager::CanChangePrimaryUser() const { return PrimaryModule() && PrimaryModule()->CanChangePrimaryUser(); }
+bool ConsoleUserManager::CanChangePrimaryUser() const
+{
+    return PrimaryModule() && PrimaryModule()->CanChangePrimaryUser();
+}
 
-bool ConsoleUserManager::SignInBeforeNetwork() const { return PrimaryModule() && PrimaryModule()->SignInBeforeNetwork(); }
+bool ConsoleUserManager::SignInBeforeNetwork() const
+{
+    return PrimaryModule() && PrimaryModule()->SignInBeforeNetwork();
+}
 
 void ConsoleUserManager::ShowAchievements()
 {
@@ -150,7 +157,8 @@ std::shared_ptr<Texture> ConsoleUserManager::GetCachedUserImageForUser(const Con
     return a_User ? CachedImage(*a_User, a_Size) : nullptr;
 }
 
-void ConsoleUserManager::SetCachedUserImageForUser(const ConsoleUser& a_User, UserIconSize a_Size, std::shared_ptr<Texture> a_Texture)
+void ConsoleUserManager::SetCachedUserImageForUser(const ConsoleUser& a_User, UserIconSize a_Size,
+                                                   std::shared_ptr<Texture> a_Texture)
 {
     if (a_User)
         CachedImage(*a_User, a_Size) = std::move(a_Texture);
@@ -165,7 +173,9 @@ void ConsoleUserManager::RegisterNewModule(const Module& a_Module)
 {
     ModularManagerBase::RegisterNewModule(a_Module);
     if (Modules().size() > 1)
-        Log::Error("Registering multiple different Console User Modules is not supported. Can only handle one user management system at a time.", this);
+        Log::Error("Registering multiple different Console User Modules is not supported. Can only handle one user "
+                   "management system at a time.",
+                   this);
 }
 
 ConsoleUserManager::Module ConsoleUserManager::GetModuleForPlatform(SupportedModulePlatforms)

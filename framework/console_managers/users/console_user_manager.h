@@ -66,7 +66,8 @@ public:
     std::optional<std::vector<ConsoleUser>> GetAllUsersKnownToConsole() const;
 
     static std::shared_ptr<engine::Texture> GetCachedUserImageForUser(const ConsoleUser& a_User, UserIconSize a_Size);
-    static void SetCachedUserImageForUser(const ConsoleUser& a_User, UserIconSize a_Size, std::shared_ptr<engine::Texture> a_Texture);
+    static void SetCachedUserImageForUser(const ConsoleUser& a_User, UserIconSize a_Size,
+                                          std::shared_ptr<engine::Texture> a_Texture);
 
     void CallFunctionDelayed(int a_FrameDelay, std::function<void()> a_Action);
 

@@ -14,7 +14,8 @@ constexpr const char* DISPLAY_NAME = "Dummy User";
 Routine FakeUpdate(Ref<ConsoleUserManager> a_Manager)
 {
     for (;;) {
-        if (Input::GetKey(Key::LeftShift) && Input::GetKey(Key::LeftControl) && Input::GetKeyDown(Key::Z) && a_Manager->PrimaryUser())
+        if (Input::GetKey(Key::LeftShift) && Input::GetKey(Key::LeftControl) && Input::GetKeyDown(Key::Z) &&
+            a_Manager->PrimaryUser())
             Guarded(a_Manager.Get(), [&] { a_Manager->ConsoleUserSignedOut(a_Manager->PrimaryUser()); });
         co_await NextFrame{};
     }

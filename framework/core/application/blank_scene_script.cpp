@@ -47,7 +47,8 @@ void BlankSceneScript::OnFrame()
 {
     if (!std::exchange(m_GettingAssetBundles, true))
         PrepareTarget();
-    if (m_SceneLoaded || !m_AssetBundlesLoaded || !QNTApplication::CanStreamedLevelBeLoaded(QNTApplication::levelToLoadAfterBlank()))
+    if (m_SceneLoaded || !m_AssetBundlesLoaded ||
+        !QNTApplication::CanStreamedLevelBeLoaded(QNTApplication::levelToLoadAfterBlank()))
         return;
     if (m_FramesToWait >= 0) {
         --m_FramesToWait;
@@ -59,7 +60,8 @@ void BlankSceneScript::OnFrame()
     if (m_UnloadUnusedAssetsAsyncOperation.IsDone())
         LoadTarget();
     else
-        Log::Message(fmt::format("Waiting for unused assets to be unloaded... progress is [{}].", m_UnloadUnusedAssetsAsyncOperation.Progress()));
+        Log::Message(fmt::format("Waiting for unused assets to be unloaded... progress is [{}].",
+                                 m_UnloadUnusedAssetsAsyncOperation.Progress()));
 }
 
 void BlankSceneScript::PrepareTarget()

@@ -53,7 +53,10 @@ void QNTApplication::LoadLevel(const std::string& a_Name)
 
 void QNTApplication::LoadLevel(int a_Index) { SceneManager::Load(a_Index); }
 
-bool QNTApplication::CanStreamedLevelBeLoaded(std::string_view a_Name) { return SceneManager::BuildIndexOf(a_Name) >= 0; }
+bool QNTApplication::CanStreamedLevelBeLoaded(std::string_view a_Name)
+{
+    return SceneManager::BuildIndexOf(a_Name) >= 0;
+}
 
 bool QNTApplication::CanStreamedLevelBeLoaded(int a_Index) { return a_Index >= 0 && a_Index < levelCount(); }
 

@@ -22,8 +22,14 @@ public:
     static void LoadLevel(int a_Index);
 
     /// Each of these takes a name or a build index.
-    static void LoadLevelAdditive(const auto& a_Level) { engine::SceneManager::Load(a_Level, engine::LoadMode::Additive); }
-    static engine::AsyncOperation LoadLevelAsync(const auto& a_Level) { return engine::SceneManager::LoadAsync(a_Level); }
+    static void LoadLevelAdditive(const auto& a_Level)
+    {
+        engine::SceneManager::Load(a_Level, engine::LoadMode::Additive);
+    }
+    static engine::AsyncOperation LoadLevelAsync(const auto& a_Level)
+    {
+        return engine::SceneManager::LoadAsync(a_Level);
+    }
     static engine::AsyncOperation LoadLevelAdditiveAsync(const auto& a_Level)
     {
         return engine::SceneManager::LoadAsync(a_Level, engine::LoadMode::Additive);
@@ -84,7 +90,10 @@ public:
 
     /// There is nobody to ask, so the request is done at once.
     static engine::AsyncOperation RequestUserAuthorization(engine::UserAuthorization) { return {}; }
-    static bool HasUserAuthorization(engine::UserAuthorization a_Mode) { return engine::Platform::HasUserAuthorization(a_Mode); }
+    static bool HasUserAuthorization(engine::UserAuthorization a_Mode)
+    {
+        return engine::Platform::HasUserAuthorization(a_Mode);
+    }
 
     // The program never runs inside a web page.
     static bool isWebPlayer() { return false; }

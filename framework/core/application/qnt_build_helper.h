@@ -30,8 +30,9 @@ public:
     static std::string ReplaceStringWithVersionAndPlatform(std::string_view a_SourceString);
 
     /// The product name loses its white space, and doubled path separators collapse.
-    static std::string ReplaceStringWithVersionAndPlatform(std::string_view a_SourceString, std::string_view a_VersionString,
-        std::string_view a_FullVersionString, std::string_view a_PlatformString, std::string_view a_AndroidBundleVersionCodeString,
+    static std::string ReplaceStringWithVersionAndPlatform(
+        std::string_view a_SourceString, std::string_view a_VersionString, std::string_view a_FullVersionString,
+        std::string_view a_PlatformString, std::string_view a_AndroidBundleVersionCodeString,
         std::string_view a_RevisionString, std::string_view a_ProductName, std::string_view a_BuildSubFolder);
 
     static bool HasDefine(std::string_view a_Define);

@@ -23,7 +23,10 @@ bool PlatformSwitch::IsHiddenBy(const SplitScreenQuery& a_Query) const
     }
 }
 
-PlatformSwitch::SplitScreenQuery& DisableObject::IsInSplitScreenMode() { return PerRun<Registration<DisableObject>>().m_IsInSplitScreenMode; }
+PlatformSwitch::SplitScreenQuery& DisableObject::IsInSplitScreenMode()
+{
+    return PerRun<Registration<DisableObject>>().m_IsInSplitScreenMode;
+}
 
 void DisableObject::HideOrDestroyObject()
 {
@@ -43,7 +46,10 @@ void DisableObject::OnEnabled()
         Destroy(*m_AlternateObject);
 }
 
-PlatformSwitch::SplitScreenQuery& PlatformComponentStateHandler::IsInSplitScreenMode() { return PerRun<Registration<PlatformComponentStateHandler>>().m_IsInSplitScreenMode; }
+PlatformSwitch::SplitScreenQuery& PlatformComponentStateHandler::IsInSplitScreenMode()
+{
+    return PerRun<Registration<PlatformComponentStateHandler>>().m_IsInSplitScreenMode;
+}
 
 void PlatformComponentStateHandler::DisableAndSwitchToAlternateBehaviours()
 {

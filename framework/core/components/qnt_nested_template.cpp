@@ -31,7 +31,9 @@ void QNTNestedTemplate::OnStart()
     for (const Transform* child : GetTransform().Children() | std::views::reverse) {
         if (m_Instance == &child->GetObject())
             continue;
-        Log::Error(fmt::format("NestedTemplate [ {} ] has been serialized with a child object [ {} ]!", Name(), child->GetObject().Name()), &GetObject());
+        Log::Error(fmt::format("NestedTemplate [ {} ] has been serialized with a child object [ {} ]!", Name(),
+                               child->GetObject().Name()),
+                   &GetObject());
         Destroy(child->GetObject());
     }
 }

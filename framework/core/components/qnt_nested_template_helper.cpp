@@ -29,7 +29,8 @@ void QNTNestedTemplateHelper::LoadLayers()
         return;
     }
     for (const JsonNode& layer : root["Layers"].Children())
-        m_Layers[Guid::Parse(layer["guid"].AsText())] = {layer["name"].AsText(), ColorExtensions::FromHex(layer["color"].AsInt())};
+        m_Layers[Guid::Parse(layer["guid"].AsText())] = {layer["name"].AsText(),
+                                                         ColorExtensions::FromHex(layer["color"].AsInt())};
     Log::Message("Finished loading QNT Nested Template Layers file");
 }
 

@@ -8,7 +8,10 @@ namespace QNT {
 using namespace engine;
 namespace fs = std::filesystem;
 
-std::string LocalStorage::GetFullPath(const std::string& a_FileName) { return QNTApplication::persistentDataPath() + "/" + a_FileName; }
+std::string LocalStorage::GetFullPath(const std::string& a_FileName)
+{
+    return QNTApplication::persistentDataPath() + "/" + a_FileName;
+}
 
 void LocalStorage::SaveBytes(const std::string& a_Path, ByteSpan a_Bytes, bool) { SaveString(a_Path, AsText(a_Bytes)); }
 
@@ -24,7 +27,10 @@ Bytes LocalStorage::ReadBytes(const std::string& a_Path, bool)
     return {contents.begin(), contents.end()};
 }
 
-std::string LocalStorage::ReadString(const std::string& a_Path) { return HasFileAtPath(a_Path) ? ReadFile(a_Path) : ""; }
+std::string LocalStorage::ReadString(const std::string& a_Path)
+{
+    return HasFileAtPath(a_Path) ? ReadFile(a_Path) : "";
+}
 
 bool LocalStorage::HasFileAtPath(const std::string& a_Path, bool) { return fs::is_regular_file(a_Path); }
 
@@ -60,7 +66,8 @@ void LocalStorage::CreateFolder(const std::string& a_NewFolder)
     if (!folder.empty())
         fs::create_directories(folder, error);
     if (error)
-        Log::Error(fmt::format("Exception caught creating directory [{}] - Exception is: {}", folder.string(), error.message()));
+        Log::Error(fmt::format("Exception caught creating directory [{}] - Exception is: {}", folder.string(),
+                               error.message()));
 }
 
 } // namespace QNT

@@ -15,7 +15,10 @@ std::string Counted(std::int64_t a_Count, std::string_view a_Unit)
     return fmt::format("{} {}{}", a_Count, a_Unit, std::abs(a_Count) == 1 ? "" : "s");
 }
 
-std::string AndThen(std::int64_t a_Count, std::string_view a_Unit) { return a_Count > 0 ? ", " + Counted(a_Count, a_Unit) : ""; }
+std::string AndThen(std::int64_t a_Count, std::string_view a_Unit)
+{
+    return a_Count > 0 ? ", " + Counted(a_Count, a_Unit) : "";
+}
 
 } // namespace
 

@@ -14,9 +14,9 @@ SceneObject* CreateSingletonHost(const std::type_info& a_Type)
         return nullptr;
     SceneObject& host = SceneObject::Create(TypeName(a_Type) + "_AutoCreated");
     host.SetHideFlags(HideFlags::DontSaveInEditor);
-    Log::Warning(fmt::format("No instance of [{}] exists, so a singleton of that type is being auto-created.",
-                             TypeName(a_Type)),
-                 &host);
+    Log::Warning(
+        fmt::format("No instance of [{}] exists, so a singleton of that type is being auto-created.", TypeName(a_Type)),
+        &host);
     return &host;
 }
 

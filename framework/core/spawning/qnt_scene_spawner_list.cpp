@@ -12,6 +12,9 @@ bool SceneFilter::ShouldSpawn(const Template& /*a_Template*/) const
     return SpawnType == (found ? SceneListType::WHITELIST : SceneListType::BLACKLIST);
 }
 
-bool TagFilter::ShouldSpawn(const Template& a_Template) const { return !SceneManager::FindObjectWithTag(a_Template.Tag()); }
+bool TagFilter::ShouldSpawn(const Template& a_Template) const
+{
+    return !SceneManager::FindObjectWithTag(a_Template.Tag());
+}
 
 } // namespace QNT::Utilities

@@ -53,8 +53,8 @@ bool AssignByShortName(const std::string& a_Key, const Value& a_Value, const Val
                 assigned = true;
             } else {
                 Log::Error(fmt::format("Property exists, but you cannot write to it for [{}] on object [{}] of type "
-                                     "[{}]! Wanted to set it to value [{}].",
-                                     a_Key, a_Object.ToString(), type.name, a_Value.ToString()));
+                                       "[{}]! Wanted to set it to value [{}].",
+                                       a_Key, a_Object.ToString(), type.name, a_Value.ToString()));
             }
         }
         if (assigned) {
@@ -168,13 +168,14 @@ Value QNTJson::GetObjectOfMatchingType(const Type* a_FieldType, const Value& a_C
     if (wanted.kind == TypeKind::Map && given.kind == TypeKind::Map) {
         return ToMap(wanted, a_CurrentValue);
     }
-    if (const auto* members = a_CurrentValue.TryAs<ValueMap>(); members && wanted.kind == TypeKind::Class && wanted.create) {
+    if (const auto* members = a_CurrentValue.TryAs<ValueMap>();
+        members && wanted.kind == TypeKind::Class && wanted.create) {
         Value object = wanted.create();
         FromDictionary(members, object);
         return object;
     }
-    Log::Error(fmt::format("Value type mismatch - field is expecting a [{}], but you are giving it a [{}]!", wanted.name,
-                         given.name));
+    Log::Error(fmt::format("Value type mismatch - field is expecting a [{}], but you are giving it a [{}]!",
+                           wanted.name, given.name));
     return a_CurrentValue;
 }
 

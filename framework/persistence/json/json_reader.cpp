@@ -36,8 +36,7 @@ public:
     }
 
 private:
-    template <class T>
-    static std::optional<Value> Boxed(std::optional<T> a_Parsed)
+    template <class T> static std::optional<Value> Boxed(std::optional<T> a_Parsed)
     {
         if (!a_Parsed) {
             return std::nullopt;
@@ -204,15 +203,9 @@ Value QNTJson::jsonDecode(std::optional<std::string_view> a_Json)
     }
 }
 
-bool QNTJson::lastDecodeSuccessful()
-{
-    return getLastErrorIndex() == -1;
-}
+bool QNTJson::lastDecodeSuccessful() { return getLastErrorIndex() == -1; }
 
-int QNTJson::getLastErrorIndex()
-{
-    return PerRun<DecodeState>().lastErrorIndex;
-}
+int QNTJson::getLastErrorIndex() { return PerRun<DecodeState>().lastErrorIndex; }
 
 std::string QNTJson::getLastErrorSnippet()
 {

@@ -64,10 +64,7 @@ inline std::optional<std::string> ToJSON(const engine::Value& a_Object, bool a_P
     return QNTJson::jsonEncode(a_Object, a_Pretty, false);
 }
 
-inline engine::Value FromJSON(std::optional<std::string_view> a_JSON)
-{
-    return QNTJson::jsonDecode(a_JSON);
-}
+inline engine::Value FromJSON(std::optional<std::string_view> a_JSON) { return QNTJson::jsonDecode(a_JSON); }
 
 } // namespace QNTJsonExtensions
 } // namespace QuennetTools::QNTUtils::Scripts::Json

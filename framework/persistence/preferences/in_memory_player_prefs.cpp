@@ -53,21 +53,42 @@ template <class T> Section<T> ReadSection(EngineSerializer& a_US, T (EngineSeria
 
 } // namespace
 
-void InMemoryPlayerPrefs::SetFloat(const std::string& a_Key, float a_Value) { Maps().m_FloatDictionary[a_Key] = a_Value; }
+void InMemoryPlayerPrefs::SetFloat(const std::string& a_Key, float a_Value)
+{
+    Maps().m_FloatDictionary[a_Key] = a_Value;
+}
 
 void InMemoryPlayerPrefs::SetInt(const std::string& a_Key, int a_Value) { Maps().m_IntDictionary[a_Key] = a_Value; }
 
-void InMemoryPlayerPrefs::SetString(const std::string& a_Key, const std::string& a_Value) { Maps().m_StringDictionary[a_Key] = a_Value; }
+void InMemoryPlayerPrefs::SetString(const std::string& a_Key, const std::string& a_Value)
+{
+    Maps().m_StringDictionary[a_Key] = a_Value;
+}
 
-void InMemoryPlayerPrefs::SetBytes(const std::string& a_Key, const std::optional<Bytes>& a_Value) { Maps().m_BytesDictionary[a_Key] = a_Value; }
+void InMemoryPlayerPrefs::SetBytes(const std::string& a_Key, const std::optional<Bytes>& a_Value)
+{
+    Maps().m_BytesDictionary[a_Key] = a_Value;
+}
 
-float InMemoryPlayerPrefs::GetFloat(const std::string& a_Key, float a_DefaultValue) { return Lookup(Maps().m_FloatDictionary, a_Key, a_DefaultValue); }
+float InMemoryPlayerPrefs::GetFloat(const std::string& a_Key, float a_DefaultValue)
+{
+    return Lookup(Maps().m_FloatDictionary, a_Key, a_DefaultValue);
+}
 
-int InMemoryPlayerPrefs::GetInt(const std::string& a_Key, int a_DefaultValue) { return Lookup(Maps().m_IntDictionary, a_Key, a_DefaultValue); }
+int InMemoryPlayerPrefs::GetInt(const std::string& a_Key, int a_DefaultValue)
+{
+    return Lookup(Maps().m_IntDictionary, a_Key, a_DefaultValue);
+}
 
-std::string InMemoryPlayerPrefs::GetString(const std::string& a_Key, const std::string& a_DefaultValue) { return Lookup(Maps().m_StringDictionary, a_Key, a_DefaultValue); }
+std::string InMemoryPlayerPrefs::GetString(const std::string& a_Key, const std::string& a_DefaultValue)
+{
+    return Lookup(Maps().m_StringDictionary, a_Key, a_DefaultValue);
+}
 
-std::optional<Bytes> InMemoryPlayerPrefs::GetBytes(const std::string& a_Key) { return Lookup(Maps().m_BytesDictionary, a_Key, {}); }
+std::optional<Bytes> InMemoryPlayerPrefs::GetBytes(const std::string& a_Key)
+{
+    return Lookup(Maps().m_BytesDictionary, a_Key, {});
+}
 
 bool InMemoryPlayerPrefs::HasKey(const std::string& a_Key)
 {

@@ -35,11 +35,17 @@ public:
     void _SetFloat(const std::string& a_Key, float a_Value) override { SetFloat(a_Key, a_Value); }
     void _SetInt(const std::string& a_Key, int a_Value) override { SetInt(a_Key, a_Value); }
     void _SetString(const std::string& a_Key, const std::string& a_Value) override { SetString(a_Key, a_Value); }
-    void _SetBytes(const std::string& a_Key, const std::optional<engine::Bytes>& a_Value) override { SetBytes(a_Key, a_Value); }
+    void _SetBytes(const std::string& a_Key, const std::optional<engine::Bytes>& a_Value) override
+    {
+        SetBytes(a_Key, a_Value);
+    }
     std::optional<engine::Bytes> _GetBytes(const std::string& a_Key) const override { return GetBytes(a_Key); }
     float _GetFloat(const std::string& a_Key, float a_Default) const override { return GetFloat(a_Key, a_Default); }
     int _GetInt(const std::string& a_Key, int a_Default) const override { return GetInt(a_Key, a_Default); }
-    std::string _GetString(const std::string& a_Key, const std::string& a_Default) const override { return GetString(a_Key, a_Default); }
+    std::string _GetString(const std::string& a_Key, const std::string& a_Default) const override
+    {
+        return GetString(a_Key, a_Default);
+    }
     bool _HasKey(const std::string& a_Key) const override { return HasKey(a_Key); }
     void _Save() override {}
     void _DeleteKey(const std::string& a_Key) override { DeleteKey(a_Key); }

@@ -67,11 +67,20 @@ void LocalPlayerPrefs::SetBytes(const std::string& a_Key, const std::optional<By
     MarkAsDirty();
 }
 
-float LocalPlayerPrefs::GetFloat(const std::string& a_Key, float a_DefaultValue) { return BackEnd()._GetFloat(a_Key, a_DefaultValue); }
+float LocalPlayerPrefs::GetFloat(const std::string& a_Key, float a_DefaultValue)
+{
+    return BackEnd()._GetFloat(a_Key, a_DefaultValue);
+}
 
-int LocalPlayerPrefs::GetInt(const std::string& a_Key, int a_DefaultValue) { return BackEnd()._GetInt(a_Key, a_DefaultValue); }
+int LocalPlayerPrefs::GetInt(const std::string& a_Key, int a_DefaultValue)
+{
+    return BackEnd()._GetInt(a_Key, a_DefaultValue);
+}
 
-std::string LocalPlayerPrefs::GetString(const std::string& a_Key, const std::string& a_DefaultValue) { return BackEnd()._GetString(a_Key, a_DefaultValue); }
+std::string LocalPlayerPrefs::GetString(const std::string& a_Key, const std::string& a_DefaultValue)
+{
+    return BackEnd()._GetString(a_Key, a_DefaultValue);
+}
 
 std::optional<Bytes> LocalPlayerPrefs::GetBytes(const std::string& a_Key) { return BackEnd()._GetBytes(a_Key); }
 

@@ -50,7 +50,10 @@ std::string DecryptPlayerPrefsValue(const std::string& a_Stored)
 
 void SecurePlayerPrefs::SetInt(const std::string& a_Key, int a_Value) { SetString(a_Key, std::to_string(a_Value)); }
 
-void SecurePlayerPrefs::SetFloat(const std::string& a_Key, float a_Value) { SetString(a_Key, fmt::format("{}", a_Value)); }
+void SecurePlayerPrefs::SetFloat(const std::string& a_Key, float a_Value)
+{
+    SetString(a_Key, fmt::format("{}", a_Value));
+}
 
 void SecurePlayerPrefs::SetString(const std::string& a_Key, const std::string& a_Value)
 {

@@ -32,7 +32,10 @@ public:
     void _SetString(const std::string& a_Key, const std::string& a_Value) override { SetString(a_Key, a_Value); }
     float _GetFloat(const std::string& a_Key, float a_Default) const override { return GetFloat(a_Key, a_Default); }
     int _GetInt(const std::string& a_Key, int a_Default) const override { return GetInt(a_Key, a_Default); }
-    std::string _GetString(const std::string& a_Key, const std::string& a_Default) const override { return GetString(a_Key, a_Default); }
+    std::string _GetString(const std::string& a_Key, const std::string& a_Default) const override
+    {
+        return GetString(a_Key, a_Default);
+    }
     bool _HasKey(const std::string& a_Key) const override { return HasKey(a_Key); }
     void _Save() override { Save(); }
     void _DeleteKey(const std::string& a_Key) override { DeleteKey(a_Key); }

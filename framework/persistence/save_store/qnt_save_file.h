@@ -19,7 +19,10 @@ public:
 
     const std::string& Name() const { return m_name; }
 
-    void Set(const std::string& a_key, engine::Value a_value) { m_saveData.insert_or_assign(a_key, std::move(a_value)); }
+    void Set(const std::string& a_key, engine::Value a_value)
+    {
+        m_saveData.insert_or_assign(a_key, std::move(a_value));
+    }
     /// Throws std::out_of_range for a missing key.
     engine::Value Get(const std::string& a_key) const { return m_saveData.at(a_key); }
     std::vector<std::string> GetAllKeys() const;

@@ -56,7 +56,8 @@ bool qntSaveParseMethods::SET_ParseKnownTypes(const Value& a_objectToParse, Valu
 Value qntSaveParseMethods::SET_ParseEngineObject(const Value& a_objectToParse, const Type& a_typeInfo)
 {
     if (&a_typeInfo == &TypeOf<Object>())
-        qntDebug::LogError(fmt::format("qntSave Parse Error: {} is Engine Object but is unsupported, cannot parse!!!", a_typeInfo.name));
+        qntDebug::LogError(fmt::format("qntSave Parse Error: {} is Engine Object but is unsupported, cannot parse!!!",
+                                       a_typeInfo.name));
     if (&a_typeInfo == &TypeOf<Vector2>())
         return Set_ParseVector2(a_objectToParse.As<Vector2>());
     if (&a_typeInfo == &TypeOf<Vector3>())
@@ -72,11 +73,20 @@ Value qntSaveParseMethods::SET_ParseEngineObject(const Value& a_objectToParse, c
 
 FloatMap qntSaveParseMethods::Set_ParseVector2(Vector2 a_vector) { return {{"x", a_vector.x}, {"y", a_vector.y}}; }
 
-FloatMap qntSaveParseMethods::Set_ParseVector3(Vector3 a_vector) { return {{"x", a_vector.x}, {"y", a_vector.y}, {"z", a_vector.z}}; }
+FloatMap qntSaveParseMethods::Set_ParseVector3(Vector3 a_vector)
+{
+    return {{"x", a_vector.x}, {"y", a_vector.y}, {"z", a_vector.z}};
+}
 
-FloatMap qntSaveParseMethods::Set_ParseVector4(Vector4 a_vector) { return {{"x", a_vector.x}, {"y", a_vector.y}, {"z", a_vector.z}, {"w", a_vector.w}}; }
+FloatMap qntSaveParseMethods::Set_ParseVector4(Vector4 a_vector)
+{
+    return {{"x", a_vector.x}, {"y", a_vector.y}, {"z", a_vector.z}, {"w", a_vector.w}};
+}
 
-FloatMap qntSaveParseMethods::SET_ParseEngineColor(Color a_color) { return {{"r", a_color.r}, {"g", a_color.g}, {"b", a_color.b}, {"a", a_color.a}}; }
+FloatMap qntSaveParseMethods::SET_ParseEngineColor(Color a_color)
+{
+    return {{"r", a_color.r}, {"g", a_color.g}, {"b", a_color.b}, {"a", a_color.a}};
+}
 
 bool qntSaveParseMethods::GET_ParseIntoKnownTypes(const Value& a_objectToParse, const Type& a_typeInfo, Value& a_result)
 {
@@ -95,7 +105,8 @@ bool qntSaveParseMethods::GET_ParseIntoKnownTypes(const Value& a_objectToParse, 
 Value qntSaveParseMethods::GET_ParseIntoEngineObject(const Value& a_objectToParse, const Type& a_typeInfo)
 {
     if (&a_typeInfo == &TypeOf<Object>())
-        qntDebug::LogError(fmt::format("qntSave Get Parse Error: {} is Engine Object but is unsupported, cannot return type!!!", a_typeInfo.name));
+        qntDebug::LogError(fmt::format(
+            "qntSave Get Parse Error: {} is Engine Object but is unsupported, cannot return type!!!", a_typeInfo.name));
     if (&a_typeInfo == &TypeOf<Vector2>())
         return Get_ParseIntoVec2(AsFloatMap(a_objectToParse));
     if (&a_typeInfo == &TypeOf<Vector3>())
@@ -109,12 +120,24 @@ Value qntSaveParseMethods::GET_ParseIntoEngineObject(const Value& a_objectToPars
     return {};
 }
 
-Vector2 qntSaveParseMethods::Get_ParseIntoVec2(const FloatMap& a_retrievedDict) { return {a_retrievedDict.at("x"), a_retrievedDict.at("y")}; }
+Vector2 qntSaveParseMethods::Get_ParseIntoVec2(const FloatMap& a_retrievedDict)
+{
+    return {a_retrievedDict.at("x"), a_retrievedDict.at("y")};
+}
 
-Vector3 qntSaveParseMethods::Get_ParseIntoVec3(const FloatMap& a_retrievedDict) { return {a_retrievedDict.at("x"), a_retrievedDict.at("y"), a_retrievedDict.at("z")}; }
+Vector3 qntSaveParseMethods::Get_ParseIntoVec3(const FloatMap& a_retrievedDict)
+{
+    return {a_retrievedDict.at("x"), a_retrievedDict.at("y"), a_retrievedDict.at("z")};
+}
 
-Vector4 qntSaveParseMethods::Get_ParseIntoVec4(const FloatMap& a_retrievedDict) { return {a_retrievedDict.at("x"), a_retrievedDict.at("y"), a_retrievedDict.at("z"), a_retrievedDict.at("w")}; }
+Vector4 qntSaveParseMethods::Get_ParseIntoVec4(const FloatMap& a_retrievedDict)
+{
+    return {a_retrievedDict.at("x"), a_retrievedDict.at("y"), a_retrievedDict.at("z"), a_retrievedDict.at("w")};
+}
 
-Color qntSaveParseMethods::GET_ParseIntoColor(const FloatMap& a_retrievedDict) { return {a_retrievedDict.at("r"), a_retrievedDict.at("g"), a_retrievedDict.at("b"), a_retrievedDict.at("a")}; }
+Color qntSaveParseMethods::GET_ParseIntoColor(const FloatMap& a_retrievedDict)
+{
+    return {a_retrievedDict.at("r"), a_retrievedDict.at("g"), a_retrievedDict.at("b"), a_retrievedDict.at("a")};
+}
 
 } // namespace QNT::SaveSystem

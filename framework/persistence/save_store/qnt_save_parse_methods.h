@@ -27,8 +27,10 @@ public:
     static engine::FloatMap SET_ParseEngineColor(engine::Color a_color);
 
     /// False for none and when another kind is asked for. Throws when the save value does not convert to the type.
-    static bool GET_ParseIntoKnownTypes(const engine::Value& a_objectToParse, const engine::Type& a_typeInfo, engine::Value& a_result);
-    static engine::Value GET_ParseIntoEngineObject(const engine::Value& a_objectToParse, const engine::Type& a_typeInfo);
+    static bool GET_ParseIntoKnownTypes(const engine::Value& a_objectToParse, const engine::Type& a_typeInfo,
+                                        engine::Value& a_result);
+    static engine::Value GET_ParseIntoEngineObject(const engine::Value& a_objectToParse,
+                                                   const engine::Type& a_typeInfo);
     /// These throw std::out_of_range for a missing component.
     static engine::Vector2 Get_ParseIntoVec2(const engine::FloatMap& a_retrievedDict);
     static engine::Vector3 Get_ParseIntoVec3(const engine::FloatMap& a_retrievedDict);

@@ -70,7 +70,8 @@ void qntSaveParser::InitialiseDefaultSystem()
     Application::OnQuitting().Subscribe(&OnApplicationQuitting);
     std::filesystem::create_directories(SaveFolder());
     if (!CurrentSave())
-        SetCurrentSave(State().m_saveFiles.empty() ? CreateSave(qntSaveFile::DefaultFileName) : State().m_saveFiles.front());
+        SetCurrentSave(State().m_saveFiles.empty() ? CreateSave(qntSaveFile::DefaultFileName)
+                                                   : State().m_saveFiles.front());
 
     Save save = CurrentSave();
     try {
@@ -114,7 +115,10 @@ void qntSaveParser::SetCurrentSave(Save a_saveInstance) { State().m_currentSave 
 
 bool qntSaveParser::DeleteSave(const std::string& a_saveName) { return DeleteSave(GetSave(a_saveName)); }
 
-bool qntSaveParser::DeleteSave(const Save& a_saveFileToDelete) { return std::erase(State().m_saveFiles, a_saveFileToDelete) > 0; }
+bool qntSaveParser::DeleteSave(const Save& a_saveFileToDelete)
+{
+    return std::erase(State().m_saveFiles, a_saveFileToDelete) > 0;
+}
 
 void qntSaveParser::SaveBinaryToDisk(const qntSaveFile& a_fileToSave)
 {
@@ -129,7 +133,8 @@ void qntSaveParser::SaveJSONtoDisk(const qntSaveFile& a_fileToSave)
 {
     const std::optional<std::string> text = a_fileToSave.ToJson();
     if (!text)
-        throw SaveError(fmt::format("[qntSaveParser] Error saving file: {}\nIt holds a value that JSON cannot.", a_fileToSave.Name()));
+        throw SaveError(fmt::format("[qntSaveParser] Error saving file: {}\nIt holds a value that JSON cannot.",
+                                    a_fileToSave.Name()));
     WriteFileAtomically(PathOf(a_fileToSave.Name(), JSON_EXTENSION), *text);
 }
 
@@ -158,7 +163,10 @@ bool qntSaveParser::LoadFileJSONfromDisk(const Save& a_saveFileToLoad)
     return true;
 }
 
-void qntSaveParser::DeleteFile(const std::string& a_fileName) { std::filesystem::remove(PathOf(a_fileName, qntSaveFile::FileExtension)); }
+void qntSaveParser::DeleteFile(const std::string& a_fileName)
+{
+    std::filesystem::remove(PathOf(a_fileName, qntSaveFile::FileExtension));
+}
 
 void qntSaveParser::Set(const std::string& a_key, const Value& a_value)
 {
@@ -194,7 +202,8 @@ std::shared_ptr<void> qntSaveParser::CreateOnlyImplementation(const Type& a_Inte
         if (std::shared_ptr<void> instance = implementation.create())
             instances.push_back(std::move(instance));
         else
-            Log::Error(fmt::format("[qntSaveParser] Error creating instance for type [{}] as a type [{}].", implementation.type->name, a_Interface.name));
+            Log::Error(fmt::format("[qntSaveParser] Error creating instance for type [{}] as a type [{}].",
+                                   implementation.type->name, a_Interface.name));
     }
     if (instances.size() > 1)
         throw SaveError("[qntSaveParser] Multiple classes implementing ISaveSystemHandler interface!!!");

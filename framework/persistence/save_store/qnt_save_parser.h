@@ -87,7 +87,10 @@ public:
     /// The save value of a known kind (see `qntSaveParseMethods`) or of a reflected class. Throws for none, a list or
     /// a map.
     static engine::Value ParseObjectForDict(const engine::Value& a_objectToParse);
-    static engine::Value GetDictionaryFromObject(const engine::Value& a_ObjectToParse) { return ParseObjectForDict(a_ObjectToParse); }
+    static engine::Value GetDictionaryFromObject(const engine::Value& a_ObjectToParse)
+    {
+        return ParseObjectForDict(a_ObjectToParse);
+    }
     /// The marked properties and then the marked fields. One that is not of a known kind is left out with a warning.
     static engine::ValueMap ParseToDict(const engine::Value& a_classInstance);
 
@@ -96,8 +99,14 @@ public:
     {
         return ParseFromDict(a_retrievedObj, engine::TypeOf<T>()).template Unbox<T>();
     }
-    template <class T> static T ParseObjectFromDict(const engine::Value& a_objectToParse) { return ParseFromDict<T>(a_objectToParse); }
-    template <class T> static T GetObjectFromDictionary(const engine::Value& a_ObjectToParse) { return ParseFromDict<T>(a_ObjectToParse); }
+    template <class T> static T ParseObjectFromDict(const engine::Value& a_objectToParse)
+    {
+        return ParseFromDict<T>(a_objectToParse);
+    }
+    template <class T> static T GetObjectFromDictionary(const engine::Value& a_ObjectToParse)
+    {
+        return ParseFromDict<T>(a_ObjectToParse);
+    }
 
     /// A new instance of the one registered class that implements `T`; none when there is none, and throws for several.
     template <class T> static std::shared_ptr<T> GetInstanceClassThatImplement()

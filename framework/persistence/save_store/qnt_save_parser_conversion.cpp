@@ -12,7 +12,8 @@ namespace {
 template <class Visit> void ForEachSavedMember(const Type& a_Type, Visit a_Visit)
 {
     const bool savesAll = a_Type.HasOrInherits<qntSaveAllAttribute>();
-    for (const auto& [members, sort] : {std::pair(&a_Type.properties, "property"), std::pair(&a_Type.fields, "field")}) {
+    for (const auto& [members, sort] :
+         {std::pair(&a_Type.properties, "property"), std::pair(&a_Type.fields, "field")}) {
         for (const Member& member : *members) {
             if (savesAll || member.attributes.template Find<qntSaveAttribute>())
                 a_Visit(member, sort);
@@ -30,7 +31,8 @@ Value qntSaveParser::ParseObjectForDict(const Value& a_objectToParse)
     if (type && type->kind == TypeKind::Map)
         throw SaveError("[qntSaveParser] Cannot currently parse dictionary objects! Not implemented!");
     if (!type || type->kind != TypeKind::Class)
-        throw SaveError(fmt::format("[qntSaveParser] Unable to parse provided object to dict: {} not supported!!", type ? type->name : "null"));
+        throw SaveError(fmt::format("[qntSaveParser] Unable to parse provided object to dict: {} not supported!!",
+                                    type ? type->name : "null"));
     return ParseToDict(a_objectToParse);
 }
 
@@ -59,7 +61,8 @@ Value qntSaveParser::ParseFromDict(const Value& a_retrievedObj, const Type& a_Ty
     if (a_Type.kind != TypeKind::Class)
         throw SaveError(fmt::format("[qntSaveParser] Unable to retrieve type: {} is not supported!!!", a_Type.name));
     if (!a_Type.create)
-        throw SaveError(fmt::format("[qntSaveParser] {} class must have a public default parameterless constructor defined!", a_Type.name));
+        throw SaveError(fmt::format(
+            "[qntSaveParser] {} class must have a public default parameterless constructor defined!", a_Type.name));
 
     const Value object = a_Type.create();
     ForEachSavedMember(a_Type, [&](const Member& a_Member, const char* a_Sort) {

@@ -27,10 +27,7 @@ EngineSerializer::EngineSerializer(std::string_view a_ByteArrayAsString, int a_S
 {
 }
 
-std::string EngineSerializer::ByteArrayAsString() const
-{
-    return ToBase64(m_ByteStream);
-}
+std::string EngineSerializer::ByteArrayAsString() const { return ToBase64(m_ByteStream); }
 
 void EngineSerializer::Serialize(Vector2 a_Vector)
 {
@@ -59,15 +56,9 @@ void EngineSerializer::Serialize(Color32 a_Color)
     }
 }
 
-void EngineSerializer::Serialize(DateTime a_Time)
-{
-    Serialize(a_Time.ToBinary());
-}
+void EngineSerializer::Serialize(DateTime a_Time) { Serialize(a_Time.ToBinary()); }
 
-void EngineSerializer::Serialize(const Type& a_Type)
-{
-    Serialize(a_Type.name);
-}
+void EngineSerializer::Serialize(const Type& a_Type) { Serialize(a_Type.name); }
 
 void EngineSerializer::Serialize(std::string_view a_Text)
 {
@@ -97,32 +88,23 @@ void EngineSerializer::Serialize(const std::optional<BitArray>& a_Bits)
     }
 }
 
-void EngineSerializer::SerializeDateTimeOADate(DateTime a_Time)
-{
-    Serialize(a_Time.ToOADate());
-}
+void EngineSerializer::SerializeDateTimeOADate(DateTime a_Time) { Serialize(a_Time.ToOADate()); }
 
 void EngineSerializer::SerializeIntAsSingleByte(int a_Value)
 {
     const int clamped = std::clamp(a_Value, 0, 255);
     if (clamped != a_Value) {
         Log::Warning(fmt::format("Warning! Serializing an int as a byte, but it is outside of the range of a byte! it "
-                               "will be clamped between 0 and 255! Value was [{}].",
-                               a_Value));
+                                 "will be clamped between 0 and 255! Value was [{}].",
+                                 a_Value));
     }
     Serialize(static_cast<uint8_t>(clamped));
 }
 
 // The elements of a braced list are evaluated from left to right.
-Vector2 EngineSerializer::DeserializeVector2()
-{
-    return {Read<float>(), Read<float>()};
-}
+Vector2 EngineSerializer::DeserializeVector2() { return {Read<float>(), Read<float>()}; }
 
-Vector3 EngineSerializer::DeserializeVector3()
-{
-    return {Read<float>(), Read<float>(), Read<float>()};
-}
+Vector3 EngineSerializer::DeserializeVector3() { return {Read<float>(), Read<float>(), Read<float>()}; }
 
 Quaternion EngineSerializer::DeserializeQuaternion()
 {
@@ -134,20 +116,11 @@ Color32 EngineSerializer::DeserializeColor32()
     return {Read<uint8_t>(), Read<uint8_t>(), Read<uint8_t>(), Read<uint8_t>()};
 }
 
-DateTime EngineSerializer::DeserializeDateTime()
-{
-    return DateTime::FromBinary(Read<int64_t>());
-}
+DateTime EngineSerializer::DeserializeDateTime() { return DateTime::FromBinary(Read<int64_t>()); }
 
-DateTime EngineSerializer::DeserializeDateTimeOADate()
-{
-    return DateTime::FromOADate(Read<double>());
-}
+DateTime EngineSerializer::DeserializeDateTimeOADate() { return DateTime::FromOADate(Read<double>()); }
 
-const Type* EngineSerializer::DeserializeType()
-{
-    return TypeRegistry::Current().Find(DeserializeString());
-}
+const Type* EngineSerializer::DeserializeType() { return TypeRegistry::Current().Find(DeserializeString()); }
 
 std::string EngineSerializer::DeserializeString()
 {
@@ -182,7 +155,8 @@ std::optional<EngineSerializer::BitArray> EngineSerializer::DeserializeBitArray(
 ByteSpan EngineSerializer::Take(int64_t a_Count)
 {
     if (m_Index < 0 || a_Count < 0 || a_Count > std::ssize(m_ByteStream) - m_Index) {
-        throw std::out_of_range(fmt::format("Cannot read {} bytes at offset {} of {}.", a_Count, m_Index, m_ByteStream.size()));
+        throw std::out_of_range(
+            fmt::format("Cannot read {} bytes at offset {} of {}.", a_Count, m_Index, m_ByteStream.size()));
     }
     const ByteSpan taken = ByteSpan(m_ByteStream).subspan(m_Index, a_Count);
     m_Index += static_cast<int>(a_Count);

@@ -33,7 +33,7 @@ public:
     void SetIndex(int a_Index) { m_Index = a_Index; }
 
     template <class T>
-        requires std::is_arithmetic_v<T>
+    requires std::is_arithmetic_v<T>
     void Serialize(T a_Value)
     {
         std::ranges::copy(QNTBitConverter::GetBytes(a_Value), std::back_inserter(m_ByteStream));
@@ -75,11 +75,7 @@ public:
     std::optional<BitArray> DeserializeBitArray();
 
 private:
-    template <class T>
-    T Read()
-    {
-        return QNTBitConverter::To<T>(Take(sizeof(T)), 0);
-    }
+    template <class T> T Read() { return QNTBitConverter::To<T>(Take(sizeof(T)), 0); }
     engine::ByteSpan Take(int64_t a_Count);
 
     engine::Bytes m_ByteStream;

@@ -8,14 +8,12 @@ namespace QNT {
 /// A read past the end throws std::out_of_range.
 class QNTBitConverter {
 public:
-    template <class T>
-    static std::array<uint8_t, sizeof(T)> GetBytes(T a_Value)
+    template <class T> static std::array<uint8_t, sizeof(T)> GetBytes(T a_Value)
     {
         return engine::ToLittleEndian(a_Value);
     }
 
-    template <class T>
-    static T To(engine::ByteSpan a_Bytes, int a_StartIndex)
+    template <class T> static T To(engine::ByteSpan a_Bytes, int a_StartIndex)
     {
         return engine::FromLittleEndian<T>(a_Bytes, static_cast<size_t>(a_StartIndex));
     }
@@ -31,8 +29,7 @@ public:
     static float ToSingle(engine::ByteSpan a_Bytes, int a_StartIndex) { return To<float>(a_Bytes, a_StartIndex); }
     static double ToDouble(engine::ByteSpan a_Bytes, int a_StartIndex) { return To<double>(a_Bytes, a_StartIndex); }
 
-    template <class T>
-    static T ReverseBytes(T a_Value)
+    template <class T> static T ReverseBytes(T a_Value)
     {
         auto bytes = GetBytes(a_Value);
         std::ranges::reverse(bytes);

@@ -14,7 +14,8 @@ Animator* OtherAnimatorBehaviour::FindTarget()
     return m_Animator.Get();
 }
 
-SetIntOnAnimatorOnStateEnter::SetIntOnAnimatorOnStateEnter(std::string a_ObjectName, std::string a_IntName, int a_IntValue)
+SetIntOnAnimatorOnStateEnter::SetIntOnAnimatorOnStateEnter(std::string a_ObjectName, std::string a_IntName,
+                                                           int a_IntValue)
     : OtherAnimatorBehaviour(std::move(a_ObjectName)), m_IntName(std::move(a_IntName)), m_IntValue(a_IntValue)
 {
 }

@@ -9,7 +9,19 @@ struct AchievementData;
 namespace Corvel {
 
 /// The platforms know an achievement by this value plus one.
-enum class AchievementID { HANGRY_BIRDS, OUR_HERO, COMMITMENT, ADVENTURISTS, DIGGER, GOODBYE_MR_OMBRY, REMEMBER, FISH_MAGNET, BORN_TO_FLY, ARTIST, DIVE_EXPERT, };
+enum class AchievementID {
+    HANGRY_BIRDS,
+    OUR_HERO,
+    COMMITMENT,
+    ADVENTURISTS,
+    DIGGER,
+    GOODBYE_MR_OMBRY,
+    REMEMBER,
+    FISH_MAGNET,
+    BORN_TO_FLY,
+    ARTIST,
+    DIVE_EXPERT,
+};
 
 /// Reports the primary user's achievements to the platform, and notes completed ones in the preference store.
 class AchievementSystem {

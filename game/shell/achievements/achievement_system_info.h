@@ -45,7 +45,9 @@ public:
     {
         m_achievementDictionary.emplace();
         for (const AchievementInputData& row : m_achivementInputData)
-            m_achievementDictionary->try_emplace(row.m_ID, int(row.m_ID) + 1, row.m_Title, row.m_Description, row.m_DescriptionLocked, row.m_Total, row.m_GooglePlayGamesID, row.m_IOSGameCenterID);
+            m_achievementDictionary->try_emplace(row.m_ID, int(row.m_ID) + 1, row.m_Title, row.m_Description,
+                                                 row.m_DescriptionLocked, row.m_Total, row.m_GooglePlayGamesID,
+                                                 row.m_IOSGameCenterID);
     }
 
 private:

@@ -11,9 +11,9 @@ using enum PresenceSystem::PresenceID;
 namespace {
 
 constexpr std::pair<MinigameFlags, PresenceID> MINIGAME_ROWS[] = {
-    {MinigameFlags::Cockles, COCKLES}, {MinigameFlags::Fetch, FETCH}, {MinigameFlags::Eternal, ETERNAL},
+    {MinigameFlags::Cockles, COCKLES}, {MinigameFlags::Fetch, FETCH},       {MinigameFlags::Eternal, ETERNAL},
     {MinigameFlags::Feeding, FEEDING}, {MinigameFlags::Swimming, SWIMMING}, {MinigameFlags::Sanctuary, SANCTUARY},
-    {MinigameFlags::Drawing, DRAWING}, {MinigameFlags::Dunes, DUNES}, {MinigameFlags::Sailors, SAILORS},
+    {MinigameFlags::Drawing, DRAWING}, {MinigameFlags::Dunes, DUNES},       {MinigameFlags::Sailors, SAILORS},
 };
 
 struct PresenceState {

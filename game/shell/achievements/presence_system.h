@@ -11,7 +11,19 @@ namespace Corvel {
 /// Tells the platform what the player is doing, and remembers what they did before.
 class PresenceSystem {
 public:
-    enum class PresenceID { MAIN_MENU, COCKLES, FETCH, ETERNAL, FEEDING, SWIMMING, SANCTUARY, DRAWING, DUNES, SAILORS, HUBS };
+    enum class PresenceID {
+        MAIN_MENU,
+        COCKLES,
+        FETCH,
+        ETERNAL,
+        FEEDING,
+        SWIMMING,
+        SANCTUARY,
+        DRAWING,
+        DUNES,
+        SAILORS,
+        HUBS
+    };
 
     static void UpdatePresence(PresenceID a_ID);
     /// Anything but a single minigame is a logged warning.

@@ -39,7 +39,8 @@ void PlayerLoginInfoManager::SignPlayerOut()
 
 void PlayerLoginInfoManager::InitPlayerLoginInfoManager()
 {
-    ConsoleUserManager::Instance()->OnConsoleUsersSignedOut.Subscribe(*this, &PlayerLoginInfoManager::OnConsoleUsesrSignedOut);
+    ConsoleUserManager::Instance()->OnConsoleUsersSignedOut.Subscribe(*this,
+                                                                      &PlayerLoginInfoManager::OnConsoleUsesrSignedOut);
 }
 
 void PlayerLoginInfoManager::OnComponentCreated()

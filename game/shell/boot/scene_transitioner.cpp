@@ -12,14 +12,19 @@ void SceneTransitioner::DoTransition()
 {
     MinigameUI::SetHasLoadedFromRemember(false);
     const bool keepCovered = m_IsPrePreMainMenu && DoInstantTransition();
-    const bool began = TransitionManager::Transition(m_TransitionType, {.m_SceneName = m_DestinationScene->Name(), .m_DoInstantFadeOut = keepCovered, .m_KeepLoadingScreenScene = keepCovered});
+    const bool began = TransitionManager::Transition(m_TransitionType, {.m_SceneName = m_DestinationScene->Name(),
+                                                                        .m_DoInstantFadeOut = keepCovered,
+                                                                        .m_KeepLoadingScreenScene = keepCovered});
     if (!began && m_IsPrePreMainMenu && TransitionManager::IsCurrentlyLoadingScene()) {
         engine::Log::Error("Premain menu failed transition! Queueing it up.", this);
         TransitionManager::OnCurrentSceneLoadingComplete().Subscribe(*this, &SceneTransitioner::DoTransition);
     }
 }
 
-bool SceneTransitioner::DoInstantTransition() const { return QNT::ConsoleManagers::ConsoleUserManager::Instance()->CanAutoSignIn(); }
+bool SceneTransitioner::DoInstantTransition() const
+{
+    return QNT::ConsoleManagers::ConsoleUserManager::Instance()->CanAutoSignIn();
+}
 
 void SceneTransitioner::OnFrame()
 {

@@ -30,7 +30,10 @@ void AddBitsAndHandOver(const char* a_Key, int a_Bits)
     SetAndSave(a_Key, LocalPlayerPrefs::GetInt(a_Key) | a_Bits);
 }
 
-void OnSaveAnswer(bool a_Success) { Log::Message(a_Success ? "[SaveSystem] Save Game Success" : "[SaveSystem] Failed to Save Game"); }
+void OnSaveAnswer(bool a_Success)
+{
+    Log::Message(a_Success ? "[SaveSystem] Save Game Success" : "[SaveSystem] Failed to Save Game");
+}
 
 void OnLoadAnswer(bool a_Success, const std::optional<Bytes>& a_Data)
 {
@@ -57,7 +60,10 @@ void SaveSystem::ResetCurrentHub()
 
 void SaveSystem::SetRememberUnlocked(bool a_Unlocked) { SetAndSave(REMEMBER_UNLOCKED_STATE, a_Unlocked ? 1 : 0); }
 
-void SaveSystem::SetPreviousRememberUnlocked(bool a_Unlocked) { SetAndSave(PREVIOUS_REMEMBER_UNLOCKED_STATE, a_Unlocked ? 1 : 0); }
+void SaveSystem::SetPreviousRememberUnlocked(bool a_Unlocked)
+{
+    SetAndSave(PREVIOUS_REMEMBER_UNLOCKED_STATE, a_Unlocked ? 1 : 0);
+}
 
 void SaveSystem::LockAllHubs() { SetAndSave(UNLOCKED_HUBS_STATE, 0); }
 
@@ -65,7 +71,10 @@ void SaveSystem::LockAllMinigames() { SetAndSave(UNLOCKED_MINIGAMES_STATE, 0); }
 
 void SaveSystem::UnlockHubs(HubFlags a_Hubs) { AddBitsAndHandOver(UNLOCKED_HUBS_STATE, int(a_Hubs)); }
 
-void SaveSystem::UnlockMinigames(MinigameFlags a_Minigames) { AddBitsAndHandOver(UNLOCKED_MINIGAMES_STATE, int(a_Minigames)); }
+void SaveSystem::UnlockMinigames(MinigameFlags a_Minigames)
+{
+    AddBitsAndHandOver(UNLOCKED_MINIGAMES_STATE, int(a_Minigames));
+}
 
 void SaveSystem::AddMinigamesVisitedFromRemember(MinigameFlags a_Minigames)
 {
@@ -79,7 +88,8 @@ void SaveSystem::SaveGame()
 {
     LocalPlayerPrefs::OnLocalPlayerPrefsSaved().Unsubscribe(&SaveGame);
     if (const ConsoleUser user = ConsoleUserManager::Instance()->PrimaryUser())
-        StorageManager::Instance()->SaveStorageForUser(user, LocalPlayerPrefs::SerializePlayerPrefsToBytes(), &OnSaveAnswer);
+        StorageManager::Instance()->SaveStorageForUser(user, LocalPlayerPrefs::SerializePlayerPrefsToBytes(),
+                                                       &OnSaveAnswer);
 }
 
 void SaveSystem::LoadGame(const Delegate<void(bool)>& a_Callback)

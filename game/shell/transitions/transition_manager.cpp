@@ -35,7 +35,8 @@ TransitionState& State() { return PerRun<TransitionState>(); }
 bool ValidateTransition()
 {
     for (const SceneStackItem& item : State().m_SceneStack | std::views::reverse)
-        Log::Message(fmt::format("Scene Stack: {} | InstantFadeIn: {} | InstantFaceOut: {}", item.m_SceneName, BoolText(item.m_DoInstantFadeIn), BoolText(item.m_DoInstantFadeOut)));
+        Log::Message(fmt::format("Scene Stack: {} | InstantFadeIn: {} | InstantFaceOut: {}", item.m_SceneName,
+                                 BoolText(item.m_DoInstantFadeIn), BoolText(item.m_DoInstantFadeOut)));
     if (State().m_IsCurrentlyLoadingScene)
         Log::Message("Another scene transition is already in progress!");
     return !State().m_IsCurrentlyLoadingScene;
@@ -117,7 +118,8 @@ void LoadTopScene()
     // Set before the listeners run, so that none of them can begin a second transition.
     State().m_IsCurrentlyLoadingScene = true;
     State().m_OnTransition.InvokeGuarded();
-    QNT::Utilities::qntSceneSpawner::GetInstance<Hub::RoutineHook>(true, true).StartRoutine(LoadSceneRoutine(State().m_SceneStack.back()));
+    QNT::Utilities::qntSceneSpawner::GetInstance<Hub::RoutineHook>(true, true)
+        .StartRoutine(LoadSceneRoutine(State().m_SceneStack.back()));
 }
 
 } // namespace
@@ -132,19 +134,24 @@ void TransitionManager::OnApplicationStart()
         State().m_SceneStack.push_back({SceneManager::ActiveScene().Name()});
 }
 
-bool TransitionManager::Push(const std::string& a_SceneName, bool a_InstantFadeIn, bool a_InstantFadeOut, bool a_KeepLoadingScreenScene)
+bool TransitionManager::Push(const std::string& a_SceneName, bool a_InstantFadeIn, bool a_InstantFadeOut,
+                             bool a_KeepLoadingScreenScene)
 {
     return Transition(TransitionType::Push, {a_SceneName, a_InstantFadeIn, a_InstantFadeOut, a_KeepLoadingScreenScene});
 }
 
-bool TransitionManager::PopAndPush(const std::string& a_SceneName, bool a_InstantFadeIn, bool a_InstantFadeOut, bool a_KeepLoadingScreenScene)
+bool TransitionManager::PopAndPush(const std::string& a_SceneName, bool a_InstantFadeIn, bool a_InstantFadeOut,
+                                   bool a_KeepLoadingScreenScene)
 {
-    return Transition(TransitionType::PopAndPush, {a_SceneName, a_InstantFadeIn, a_InstantFadeOut, a_KeepLoadingScreenScene});
+    return Transition(TransitionType::PopAndPush,
+                      {a_SceneName, a_InstantFadeIn, a_InstantFadeOut, a_KeepLoadingScreenScene});
 }
 
-bool TransitionManager::PopAllAndPush(const std::string& a_SceneName, bool a_InstantFadeIn, bool a_InstantFadeOut, bool a_KeepLoadingScreenScene)
+bool TransitionManager::PopAllAndPush(const std::string& a_SceneName, bool a_InstantFadeIn, bool a_InstantFadeOut,
+                                      bool a_KeepLoadingScreenScene)
 {
-    return Transition(TransitionType::PopAllAndPush, {a_SceneName, a_InstantFadeIn, a_InstantFadeOut, a_KeepLoadingScreenScene});
+    return Transition(TransitionType::PopAllAndPush,
+                      {a_SceneName, a_InstantFadeIn, a_InstantFadeOut, a_KeepLoadingScreenScene});
 }
 
 bool TransitionManager::Transition(TransitionType a_Type, SceneStackItem a_Target)

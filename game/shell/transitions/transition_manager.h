@@ -31,11 +31,14 @@ public:
     /// Start-up hook, after the first scene, which becomes the bottom of the stack.
     static void OnApplicationStart();
 
-    static bool Push(const std::string& a_SceneName, bool a_InstantFadeIn = false, bool a_InstantFadeOut = false, bool a_KeepLoadingScreenScene = false);
+    static bool Push(const std::string& a_SceneName, bool a_InstantFadeIn = false, bool a_InstantFadeOut = false,
+                     bool a_KeepLoadingScreenScene = false);
     /// Goes back to the scene beneath the top. The last scene cannot be popped.
     static bool Pop(bool a_InstantFadeIn = false, bool a_InstantFadeOut = false, bool a_KeepLoadingScreenScene = false);
-    static bool PopAndPush(const std::string& a_SceneName, bool a_InstantFadeIn = false, bool a_InstantFadeOut = false, bool a_KeepLoadingScreenScene = false);
-    static bool PopAllAndPush(const std::string& a_SceneName, bool a_InstantFadeIn = false, bool a_InstantFadeOut = false, bool a_KeepLoadingScreenScene = false);
+    static bool PopAndPush(const std::string& a_SceneName, bool a_InstantFadeIn = false, bool a_InstantFadeOut = false,
+                           bool a_KeepLoadingScreenScene = false);
+    static bool PopAllAndPush(const std::string& a_SceneName, bool a_InstantFadeIn = false,
+                              bool a_InstantFadeOut = false, bool a_KeepLoadingScreenScene = false);
 
     /// The operation that `a_Type` names.
     static bool Transition(TransitionType a_Type, SceneStackItem a_Target);

@@ -28,7 +28,8 @@ void ExpectSeamless(const AudioClip& a_Loop)
     };
     float greatestNearby = 0;
     for (std::size_t offset = stride; offset < 400; offset += stride)
-        greatestNearby = std::max({greatestNearby, stepInto(samples.size() + offset), stepInto(samples.size() - offset)});
+        greatestNearby =
+            std::max({greatestNearby, stepInto(samples.size() + offset), stepInto(samples.size() - offset)});
     EXPECT_LE(stepInto(samples.size()), greatestNearby) << a_Loop.Name();
     EXPECT_GT(Peak(samples.last(2000)), 0.001f) << a_Loop.Name() << " falls silent at its seam";
     EXPECT_LT(Peak(samples), 0.25f) << a_Loop.Name();
