@@ -1,0 +1,91 @@
+#include "game/minigames/eternal/eternal_mr_ombry.h"
+
+#include "engine/animation/animator.h"
+#include "engine/core/time.h"
+#include "engine/render/camera.h"
+#include "game/shell/input/input_extender.h"
+
+using namespace engine;
+
+namespace Corvel {
+namespace {
+
+constexpr float MAX_PITCH = 45;
+
+} // namespace
+
+void EternalMrOmbry::OnComponentCreated()
+{
+    m_Animator = GetObject().GetComponentInChildren<Animator>();
+    m_CurrentFlyingSpeed = m_BaseFlyingSpeed;
+    m_Camera = Camera::Main();
+    const Vector3 angles = GetTransform().EulerAngles();
+    m_CurrentRotationAroundXAxis = SignedDegrees(angles.x);
+    m_CurrentRotationAroundYAxis = angles.y;
+}
+
+void EternalMrOmbry::OnFrame()
+{
+    Turn(ReadSteering());
+    UpdateSpeed();
+    Move();
+}
+
+Vector2 EternalMrOmbry::ReadSteering()
+{
+    m_Steering.Update();
+    if (!m_Steering.IsTrackingPointer())
+        return InputExtender::GetAxis2D("Horizontal", "Vertical");
+
+    // Pointing high is a stick pulled back.
+    return Scale(PointerSteering::PointerDeflection(*m_Camera), {1, -1});
+}
+
+void EternalMrOmbry::Turn(Vector2 a_Steering)
+{
+    const auto turnFor = [this](float a_Deflection) {
+        return std::abs(a_Deflection) > m_TurnThreshold ? a_Deflection * m_TurnSpeed * Time::Delta() : 0;
+    };
+    m_CurrentRotationAroundYAxis += turnFor(a_Steering.x);
+    m_CurrentRotationAroundXAxis = Clamp(m_CurrentRotationAroundXAxis + turnFor(a_Steering.y), -MAX_PITCH, MAX_PITCH);
+    m_DesiredBankingAngle = -a_Steering.x * m_MaxBankingAngle;
+    m_CurrentBankingAngle = MoveTowards(m_CurrentBankingAngle, m_DesiredBankingAngle, m_BankingSpeed * Time::Delta());
+    GetTransform().SetEulerAngles({m_CurrentRotationAroundXAxis, m_CurrentRotationAroundYAxis, m_CurrentBankingAngle});
+}
+
+void EternalMrOmbry::UpdateSpeed()
+{
+    m_IsFlapping = InputExtender::GetButton("Flap") || InputExtender::GetTouchOngoing();
+    m_Animator->SetBool("Flap", m_IsFlapping);
+    if (m_IsFlapping && m_CanFlapWings) {
+        m_CurrentFlyingSpeed += m_FlapSpeedBonus;
+        StartRoutine(PauseBetweenFlaps());
+    }
+    if (m_CurrentFlyingSpeed > m_BaseFlyingSpeed)
+        m_CurrentFlyingSpeed -= m_SpeedDecay * Time::Delta();
+    m_CurrentFlyingSpeed = Clamp(m_CurrentFlyingSpeed, m_BaseFlyingSpeed, m_MaxFlyingSpeed);
+}
+
+void EternalMrOmbry::Move()
+{
+    Transform& transform = GetTransform();
+    const Vector3 centre = m_ReferencePoint->Position();
+    const Vector3 ahead = transform.Position() + transform.Forward() * (m_CurrentFlyingSpeed * Time::Delta());
+    transform.SetPosition(centre + ClampLength(ahead - centre, m_MaxDistanceFromReferencePoint));
+}
+
+Routine EternalMrOmbry::PauseBetweenFlaps()
+{
+    m_CanFlapWings = false;
+    if (m_SecondsBetweenFlaps > 0)
+        co_await WaitForSeconds{m_SecondsBetweenFlaps};
+    m_CanFlapWings = true;
+}
+
+void EternalMrOmbry::OnTriggerEnter(Collider& a_Other)
+{
+    if (a_Other.GetObject().Tag() == GAME_END_VOLUME_TAG)
+        m_EndingCutscene->SetActive(true);
+}
+
+} // namespace Corvel

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/physics/contacts.h"
+#include "game/minigames/pointer_steering.h"
+
+namespace engine {
+class Animator;
+}
+
+namespace Corvel {
+
+/// Free flight: always forward, steered by the stick or the pointer, faster for a while after each flap,
+/// and held within a sphere.
+class EternalMrOmbry : public engine::Component, public engine::ITriggerListener {
+public:
+    static constexpr std::string_view GAME_END_VOLUME_TAG = "FreeFlying_GameEndVolume";
+
+    float m_BaseFlyingSpeed = 0, m_MaxFlyingSpeed = 0;
+    float m_FlapSpeedBonus = 0;
+    float m_SecondsBetweenFlaps = 0;
+
+    /// Speed lost in a second.
+    float m_SpeedDecay = 0;
+
+    float m_MaxDistanceFromReferencePoint = 0;
+    engine::Ref<engine::Transform> m_ReferencePoint;
+
+    /// Switched on at the end volume.
+    engine::Ref<engine::SceneObject> m_EndingCutscene;
+
+    /// Degrees a second at full deflection, and the dead zone of the steering.
+    float m_TurnSpeed = 0, m_TurnThreshold = 0;
+    float m_BankingSpeed = 0, m_MaxBankingAngle = 0;
+
+private:
+    void OnComponentCreated() override;
+    void OnFrame() override;
+    void OnTriggerEnter(engine::Collider& a_Other) override;
+    engine::Vector2 ReadSteering();
+    void Turn(engine::Vector2 a_Steering);
+    void UpdateSpeed();
+    void Move();
+    engine::Routine PauseBetweenFlaps();
+
+    engine::Ref<engine::Camera> m_Camera;
+    engine::Ref<engine::Animator> m_Animator;
+    float m_CurrentFlyingSpeed = 0;
+    float m_CurrentRotationAroundXAxis = 0, m_CurrentRotationAroundYAxis = 0;
+    float m_CurrentBankingAngle = 0, m_DesiredBankingAngle = 0;
+    bool m_IsFlapping = false;
+    bool m_CanFlapWings = true;
+    PointerSteering m_Steering;
+};
+
+} // namespace Corvel

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "engine/core/event.h"
+#include "engine/scene/component.h"
+
+namespace engine {
+class Animator;
+class ParticleSystem;
+} // namespace engine
+
+namespace Corvel {
+
+class DirectedSwipeControl;
+
+/// The flier of the sanctuary, seen from the side. His animation carries him along x, but each frame that
+/// step is taken back and handed to the listeners, which scroll the world past him instead.
+class SanctuaryCorvel : public engine::Component {
+public:
+    using PositionListener = engine::Delegate<void(float a_XStep)>;
+
+    static constexpr int TURNS_FOR_ACHIEVEMENT = 15;
+
+    /// Degrees a second at which the pitch follows its target.
+    float m_SteerUpDownRate = 0;
+
+    /// He levels out at these heights, and can never leave the absolute ones.
+    float m_FlightHeightMin = 0, m_FlightHeightMax = 0;
+    float m_FlightHeightAbsoluteMin = 0, m_FlightHeightAbsoluteMax = 0;
+    float m_MaxUpDownAngle = 0;
+
+    /// Degrees a second at which the stick moves the target.
+    float m_UpDownPitchRate = 0;
+
+    /// Plays while he is exactly at `m_FlightHeightMin`, so that must be the absolute floor too.
+    engine::Ref<engine::ParticleSystem> m_WaterSplashParticles;
+
+    void AddPositionUpdateListener(PositionListener a_Listener) { m_OnPositionUpdate.Subscribe(std::move(a_Listener)); }
+    void RemovePositionUpdateListener(const PositionListener& a_Listener)
+    {
+        m_OnPositionUpdate.Unsubscribe(a_Listener);
+    }
+
+    /// Heads the way of a swipe. Ignored during a turn.
+    void SetDirectionAbsolute(engine::Vector3 a_Direction);
+
+    /// The animation event at the end of a turn.
+    void FinishTurn() { m_IsTurning = false; }
+
+private:
+    void OnComponentCreated() override;
+    void OnFrame() override;
+    void OnLateFrame() override;
+    bool OnMessage(const engine::Message& a_Message) override;
+    void UpdateDirection(float a_Horizontal);
+    void UpdateUpDownAngle(float a_Vertical);
+    void UpdateParticles();
+
+    engine::Ref<engine::Animator> m_Animator;
+    engine::Ref<DirectedSwipeControl> m_DirectedSwipeControl;
+    float m_XBeforeAnimation = 0, m_XAfterAnimation = 0;
+    float m_HorizontalDirection = 1, m_PreviousHorizontalDirection = 1;
+    float m_UpDownAngle = 0, m_DesiredUpDownAngle = 0; ///< Positive is up.
+    bool m_IsTurning = false;
+    engine::Event<float> m_OnPositionUpdate;
+    int m_Turns = 0;
+};
+
+} // namespace Corvel
