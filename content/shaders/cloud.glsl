@@ -1,0 +1,40 @@
+// Heaped clouds that stay around the eye and wheel slowly past. A vertex's u runs from 0 at its cloud's
+// base to 1 at its top.
+
+#include "sky_light.glsl"
+
+VARYING vec3 v_Color;
+
+#ifdef VERTEX
+
+uniform vec4 _Color;
+uniform vec4 _ShadeColor;
+uniform float _WindSpeed;
+
+void main()
+{
+    float angle = _Time * _WindSpeed * 0.0016;
+    mat3 wheel = mat3(cos(angle), 0.0, -sin(angle), 0.0, 1.0, 0.0, sin(angle), 0.0, cos(angle));
+    vec3 offset = wheel * a_Position;
+    vec3 normal = wheel * a_Normal;
+    vec3 direction = normalize(offset);
+
+    float lit = Saturate(0.22 + 0.3 * dot(normal, SunDirection()) + 0.25 * normal.y + 0.6 * a_Uv.x);
+    vec3 color = mix(_ShadeColor.rgb, _Color.rgb, lit) + Flash(normal) * 1.3;
+    float haze = 0.12 + 0.6 * exp2(-direction.y * 16.0) + 0.25 * (1.0 - a_Uv.x);
+    v_Color = mix(color, SkyColor(direction), Saturate(haze));
+    gl_Position = ToEndlessClip(_CameraPosition + offset);
+#ifdef CV_UNDERWATER
+    if (_CameraPosition.y < _WaterPosition.y - 0.3)
+        gl_Position = vec4(0.0, 0.0, 2.0, 1.0);
+#endif
+}
+
+#else
+
+void main()
+{
+    o_Color = vec4(v_Color, 1.0);
+}
+
+#endif

@@ -1,0 +1,121 @@
+// The sea. A vertex's u is the height of the bed below it, and its v the size of the triangles there.
+
+#include "sky_light.glsl"
+
+VARYING vec4 v_Shallow; // a: depth
+VARYING vec4 v_Deep;    // a: the depth at which the bed is lost from sight
+VARYING vec4 v_Sky;     // a: how much of it is mirrored
+VARYING vec4 v_Foam;    // a: how near the swell is to breaking
+VARYING vec4 v_Haze;
+VARYING vec4 v_Glint;   // a: the time
+VARYING vec4 v_Ripples; // two places in the ripple texture
+VARYING vec3 v_ToEye;
+VARYING vec3 v_Sun;
+VARYING vec3 v_Slope;   // xy: the swell's, z: the ripples' strength
+#ifdef CV_UNDERWATER
+VARYING vec4 v_WaterHaze;
+#endif
+
+#ifdef VERTEX
+
+#include "waves.glsl"
+
+uniform vec4 _ShallowColor;
+uniform vec4 _DeepColor;
+uniform float _Clarity;
+uniform float _Whitecaps;
+uniform float _NormalIntensity;
+
+// Far water keeps a trace of its colour, which draws the horizon.
+const float MOST_HAZE = 0.8;
+
+void main()
+{
+    vec3 position = WorldSurface().position;
+    float bed = a_Uv.x;
+    float time = _Time * _OceanSpeed;
+
+    // The swell dies down where the water is too shallow or the triangles too large for it, and on the
+    // beach it turns into the wash that runs up and back.
+    float open = Ramp(0.0, -1.2, bed);
+    vec3 swell = Swell(position.xz, _Time) * open * Ramp(7.0, 2.5, a_Uv.y);
+    float wash = sin(time * 0.8 + position.x * 0.09 + sin(position.x * 0.23) * 0.7);
+    position.y += swell.y + (0.035 + 0.055 * wash) * (1.0 - open);
+
+    Surface surface = Surface(position, normalize(vec3(-swell.x * 2.5, 1.0, -swell.z * 2.5)));
+    vec3 light = FillLight(surface) + KeyLight(surface);
+    vec3 view = normalize(position - _CameraPosition);
+    vec3 mirrored = reflect(view, surface.normal);
+    float grazing = 1.0 - Saturate(-dot(view, surface.normal));
+    float fog = FogAmount(position) * MOST_HAZE;
+    float crest = swell.y / max(_OceanScale.y, 0.01);
+
+    v_Shallow = vec4(_ShallowColor.rgb * light, position.y - bed);
+    v_Deep = vec4(mix(_DeepColor.rgb, _ShallowColor.rgb, Saturate(crest) * 0.25) * light, _Clarity);
+    v_Sky = vec4(SkyColor(normalize(vec3(mirrored.x, abs(mirrored.y) * 0.7 + 0.04, mirrored.z))), 0.04 + 0.36 * pow(grazing, 5.0));
+    v_Foam = vec4(min(light * 0.6 + Luminance(light) * 0.5, 1.0), crest * _Whitecaps);
+    v_Haze = vec4(HazeColor(view) * fog, 1.0 - fog);
+    v_Glint = vec4(_SunGlow.rgb * _SunGlow.a, time);
+    v_Ripples = vec4(position.xz * vec2(0.045, 0.085) + time * vec2(0.004, 0.014),
+                     position.xz * vec2(-0.0083, 0.0131) + time * vec2(0.002, 0.003));
+    v_ToEye = _CameraPosition - position;
+    v_Sun = SunDirection();
+    v_Slope = vec3(swell.xz, _NormalIntensity);
+#ifdef CV_UNDERWATER
+    v_WaterHaze = vec4(WaterHazeColor(view), WaterHazeAmount(position - vec3(0.0, swell.y + 0.02, 0.0)));
+#endif
+    gl_Position = ToEndlessClip(position);
+}
+
+#else
+
+uniform sampler2D _Ripples; // rg: slope, b: smooth noise, a: the lace of foam
+
+float Foam(float depth, vec4 fine, float drift)
+{
+    float edge = Ramp(0.0, -0.008, depth - 0.012 - fine.b * 0.045);
+    float trail = Ramp(0.0, 0.12, fine.a - depth * 4.2 - 0.22) * 0.7;
+
+    // Breakers roll in along the lines of equal depth: a sharp front, and lace behind it.
+    float phase = fract(depth * 1.9 + v_Glint.a * 0.127 + drift * 0.7 + fine.b * 0.1);
+    float strength = Ramp(1.0, 0.45, depth) * Ramp(0.25, 0.55, drift + fine.b * 0.2);
+    float breaker = Ramp(0.0, 0.015, phase) * Ramp(0.0, 0.1, fine.a * 0.5 + strength * 0.75 - 0.55 - phase * 2.6);
+
+    float cap = Ramp(0.0, 0.08, v_Foam.a + fine.a * 0.45 + fine.b * 0.3 - 0.95);
+    return max(max(edge, trail), max(breaker * 0.9, cap * 0.8));
+}
+
+void main()
+{
+    vec4 fine = texture(_Ripples, v_Ripples.xy);
+#if SHADER_LOD >= 200
+    vec4 broad = texture(_Ripples, v_Ripples.zw);
+#else
+    vec4 broad = vec4(0.5);
+#endif
+    vec2 ripple = (fine.rg - 0.5 + (broad.rg - 0.5) * 0.7) * v_Slope.z;
+    float depth = v_Shallow.a;
+
+    vec3 color = mix(v_Deep.rgb, v_Shallow.rgb, exp2(-max(depth - 0.25, 0.0) * 0.85));
+    float streak = Ramp(0.1, 0.16, ripple.y) * 0.1 - Ramp(-0.1, -0.2, ripple.y) * 0.07;
+    color = mix(color, v_Sky.rgb, v_Sky.a + streak * (0.6 + v_Sky.a * 2.5));
+
+    // A glint is where the water is tilted just so that it mirrors the sun.
+    vec3 halfway = normalize(v_ToEye) + v_Sun;
+    vec2 miss = halfway.xz / max(halfway.y, 0.02) + v_Slope.xy;
+    float path = 1.0 / (1.0 + dot(miss, miss) * 5.0);
+    color += v_Glint.rgb * (path * 0.22 + Ramp(0.0, 0.05, ripple.y + ripple.x * 0.4 + path * 0.46 - 0.52) * 0.6);
+
+    float foam = Foam(depth, fine, broad.b);
+    float alpha = max(0.18 + 0.82 * sqrt(Saturate(depth / v_Deep.a)), max(foam, 1.0 - v_Haze.a));
+    o_Color = vec4(mix(color, v_Foam.rgb, foam) * v_Haze.a + v_Haze.rgb, alpha * Ramp(0.0, 0.006, depth));
+
+#ifdef CV_UNDERWATER
+    // From below the surface is a bright, rippling ceiling.
+    vec3 ceiling = v_Shallow.rgb * 0.9 + Ramp(-0.05, 0.2, ripple.y) * 0.2 + fine.a * fine.a * 0.12;
+    if (!gl_FrontFacing)
+        o_Color = vec4(mix(ceiling, v_WaterHaze.rgb, v_WaterHaze.a), 1.0);
+#endif
+}
+
+#endif

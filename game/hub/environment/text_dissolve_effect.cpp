@@ -1,0 +1,47 @@
+#include "game/hub/environment/text_dissolve_effect.h"
+
+#include "engine/core/time.h"
+#include "engine/render/shader_values.h"
+
+using namespace engine;
+
+namespace Corvel {
+namespace {
+
+constexpr std::string_view DISSOLVE_RANGE = "_DissolveRange";
+constexpr float NOT_YET_SHOWN = -1, SHOWN = 0, GONE = 1;
+
+Routine Sweep(float a_From, float a_To, float a_Seconds)
+{
+    const double start = Time::PreciseNow();
+    for (float elapsed = 0; elapsed < a_Seconds; elapsed = float(Time::PreciseNow() - start)) {
+        Shader::Globals().SetFloat(DISSOLVE_RANGE, Lerp(a_From, a_To, elapsed / a_Seconds));
+        co_await NextFrame{};
+    }
+    Shader::Globals().SetFloat(DISSOLVE_RANGE, a_To);
+}
+
+} // namespace
+
+void TextDissolveEffect::DissolveIn()
+{
+    StopAllRoutines();
+    GetObject().SetActive(true);
+    StartRoutine(DissolveInRoutine());
+}
+
+void TextDissolveEffect::DissolveOut()
+{
+    StopAllRoutines();
+    StartRoutine(DissolveOutRoutine());
+}
+
+Routine TextDissolveEffect::DissolveInRoutine() { return Sweep(NOT_YET_SHOWN, SHOWN, m_DissolveInTime); }
+
+Routine TextDissolveEffect::DissolveOutRoutine()
+{
+    co_await Sweep(SHOWN, GONE, m_DissolveOutTime);
+    GetObject().SetActive(false);
+}
+
+} // namespace Corvel
