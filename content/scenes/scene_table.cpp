@@ -1,5 +1,7 @@
 #include "content/scenes/scene_table.h"
 
+#include "content/scenes/dev/dev_coast.h"
+
 namespace content {
 
 std::vector<engine::SceneDefinition> SceneTable()
@@ -15,6 +17,12 @@ std::vector<engine::SceneDefinition> SceneTable()
         // Minigames.
 
         // For developers; reached only with --scene.
+        {"DevCoast", BuildDevCoast},
+        {"DevCoastMorning", BuildDevCoastMorning},
+        {"DevCoastNoon", BuildDevCoastNoon},
+        {"DevCoastGale", BuildDevCoastGale},
+        {"DevCoastEvening", BuildDevCoastEvening},
+        {"DevCoastUnderwater", BuildDevCoastUnderwater},
     };
 }
 

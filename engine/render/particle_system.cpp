@@ -88,11 +88,14 @@ void ParticleSystem::Step(float a_Delta)
             Step(PREWARM_STEP);
     }
 
+    const Vector3 position = GetTransform().Position();
+    const Vector3 previous = std::exchange(m_LastPosition, position).value_or(position);
+    const Vector3 carried = m_Settings.followsObject ? position - previous : Vector3::ZERO;
     const float kept = std::exp(-m_Settings.drag * a_Delta);
     for (Particle& particle : m_Particles) {
         particle.age += a_Delta;
         particle.velocity = (particle.velocity + m_Settings.acceleration * a_Delta) * kept;
-        particle.position += particle.velocity * a_Delta;
+        particle.position += particle.velocity * a_Delta + carried;
     }
     std::erase_if(m_Particles, [&](const Particle& a_Particle) {
         return a_Particle.age >= a_Particle.lifetime || a_Particle.position.y < m_Settings.floor ||
@@ -100,24 +103,22 @@ void ParticleSystem::Step(float a_Delta)
     });
 
     if (m_Playing)
-        EmitDue(a_Delta);
+        EmitDue(previous, position, a_Delta);
     else if (m_Settings.destroyWhenDone && m_HasPlayed && m_Particles.empty())
         Destroy(GetObject());
 }
 
-void ParticleSystem::EmitDue(float a_Delta)
+void ParticleSystem::EmitDue(Vector3 a_From, Vector3 a_To, float a_Delta)
 {
-    const Vector3 to = GetTransform().Position();
-    const Vector3 from = std::exchange(m_LastPosition, to).value_or(to);
     const bool burst = std::exchange(m_BurstDue, false);
     if (m_EmissionEnabled) {
         Emit(burst ? m_Settings.burst : 0);
         m_Owed += m_Settings.rateOverTime * QualitySettings::Current().particleShare * a_Delta +
-                  m_Settings.rateOverDistance * Distance(from, to);
+                  m_Settings.rateOverDistance * Distance(a_From, a_To);
         const int due = int(std::min(m_Owed, float(m_Settings.maxParticles)));
         m_Owed -= std::floor(m_Owed);
         for (int i = 1; i <= due; ++i)
-            Spawn(Lerp(from, to, float(i) / due));
+            Spawn(Lerp(a_From, a_To, float(i) / due));
     }
 
     m_RoundTime += a_Delta;

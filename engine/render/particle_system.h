@@ -30,6 +30,7 @@ struct ParticleSettings {
     float rateOverTime = 0;
     float rateOverDistance = 0;
     int maxParticles = 500;
+    bool followsObject = false; ///< The particles move along when the object does.
 
     // Where particles start and where they head, along the object's axes.
     Vector3 box;      ///< Anywhere in a box of this size,
@@ -99,7 +100,7 @@ private:
     const Material& PlainMaterial() const override;
     void Begin();
     void Step(float a_Delta);
-    void EmitDue(float a_Delta);
+    void EmitDue(Vector3 a_From, Vector3 a_To, float a_Delta);
     void Spawn(Vector3 a_Origin);
     float Draw(ParticleSettings::Range a_Range) { return m_Random.Range(a_Range.min, a_Range.max); }
 

@@ -25,6 +25,9 @@ public:
     int m_SortingOrder = 0;    ///< Within a queue, a higher order is drawn later.
     float m_BoundsPadding = 0; ///< How far its shader may move vertices; `INFINITE` for "always in view".
 
+    /// Cameras farther than this from its bounds leave it out.
+    float m_DrawDistance = INFINITE;
+
     /// May be shared with other renderers. With none, the renderer is drawn with a plain one.
     const std::shared_ptr<Material>& SharedMaterial() const { return m_Material; }
     void SetMaterial(std::shared_ptr<Material> a_Material);

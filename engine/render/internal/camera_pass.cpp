@@ -33,7 +33,8 @@ std::vector<CameraPass::Item> CameraPass::FindVisible(const Camera& a_Camera)
         if (!(a_Camera.m_CullingMask & MaskOf(renderer->GetObject().Layer())))
             continue;
         const Bounds bounds = renderer->WorldBounds();
-        if (!frustum.MayShow(bounds, renderer->m_BoundsPadding))
+        if (!frustum.MayShow(bounds, renderer->m_BoundsPadding) ||
+            Distance(Max(bounds.min, Min(eye, bounds.max)), eye) > renderer->m_DrawDistance)
             continue;
         const int queue = renderer->DrawnMaterial().m_State.queue;
         const float distance = Distance(bounds.Centre(), eye);

@@ -9,6 +9,7 @@ VARYING vec2 v_Uv;
 #ifdef VERTEX
 
 uniform vec4 _Color;
+uniform float _TowardsEye; // the share of the way by which it cheats the depth test
 
 void main()
 {
@@ -19,7 +20,7 @@ void main()
 #endif
     v_Color.a *= 1.0 - FogAmount(surface.position);
     v_Uv = a_Uv;
-    gl_Position = ToClip(surface.position);
+    gl_Position = ToClip(mix(surface.position, _CameraPosition, _TowardsEye));
 }
 
 #else

@@ -54,7 +54,8 @@ void OceanBuoyancyController::OnComponentCreated()
 {
     oceanRenderTextureCamera = GetComponent<Camera>();
     if (oceanRenderTextureCamera) {
-        oceanRenderTexture = std::make_shared<RenderTexture>(TEXTURE_SIZE, TEXTURE_SIZE, TextureFormat::RgbaHalf, false);
+        oceanRenderTexture =
+            std::make_shared<RenderTexture>(TEXTURE_SIZE, TEXTURE_SIZE, TextureFormat::RgbaHalf, false);
         oceanRenderTexture->SetWrap(TextureWrap::Repeat);
         oceanRenderTextureCamera->m_TargetTexture = oceanRenderTexture;
     }

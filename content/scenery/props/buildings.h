@@ -1,0 +1,40 @@
+#pragma once
+
+#include "content/kit/shape.h"
+
+namespace engine {
+class Light;
+class SceneObject;
+} // namespace engine
+
+// What people have made. Everything stands on y = 0, on posts that reach below it for uneven ground.
+namespace content {
+
+/// The family's hut on its stilts, 4.4 m wide. The door, the porch and the steps face -z and reach z = -4.
+Shape Hut();
+
+/// The hut's windows alone, to be drawn glowing after dark.
+Shape HutWindows();
+
+/// Runs from z = 0 along +z, with its deck at y = `JETTY_DECK_HEIGHT`.
+Shape Jetty(float a_Length);
+inline constexpr float JETTY_DECK_HEIGHT = 0.75f;
+
+/// A rowing boat 3.4 m long with its bow towards +z and its waterline at y = 0.
+Shape RowingBoat();
+
+/// The same hull with a mast and a tan sail.
+Shape SailingBoat();
+
+/// Leaning palings along +x. The function answers the ground's height at a distance along it.
+Shape SandFence(float a_Length, const std::function<float(float)>& a_Ground, int a_Seed = 0);
+
+/// 14 m tall.
+Shape Lighthouse();
+
+Shape Barrel();
+
+/// A storm lantern that lights what is near it. It hangs or stands at the parent's local position.
+engine::Light& AddLantern(engine::SceneObject& a_Parent, engine::Vector3 a_LocalPosition, float a_Range = 7);
+
+} // namespace content
