@@ -1,0 +1,107 @@
+#include "game/shell/menus/remember_screen.h"
+
+#include "engine/ui/canvas.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/graphics/image.h"
+#include "game/shell/menus/unlocks.h"
+#include "game/shell/overlay/minigame_ui.h"
+#include "game/shell/transitions/scene_reference.h"
+#include "game/shell/transitions/transition_manager.h"
+
+using namespace engine;
+
+namespace Corvel {
+namespace {
+
+void ShowState(Button& a_Button, bool a_IsUnlocked)
+{
+    a_Button.SetInteractable(a_IsUnlocked);
+    a_Button.RequireComponent<RememberButton>().SetLockedState(!a_IsUnlocked);
+}
+
+} // namespace
+
+void RememberButton::SetLockedState(bool a_Locked)
+{
+    m_IsLocked = a_Locked;
+    UpdateSprite();
+}
+
+Button& RememberButton::GetButtonRef()
+{
+    if (!m_ButtonRef)
+        m_ButtonRef = RequireComponent<Button>();
+    return *m_ButtonRef;
+}
+
+void RememberHubButton::UpdateSprite()
+{
+    const Color color = m_IsLocked ? m_LockedColor : m_UnlockedColor;
+    GetButtonRef().m_TargetGraphic->SetColor(color);
+    GetButtonRef().m_Colors.disabled = color;
+}
+
+void RememberMinigameButton::UpdateSprite()
+{
+    const std::shared_ptr<Sprite>& sprite = m_IsLocked ? m_LockedSprite : m_UnlockedSprite;
+    if (Image* image = GetButtonRef().TargetImage())
+        image->SetSprite(sprite);
+    GetButtonRef().m_DisabledSprite = sprite;
+}
+
+void RememberScreen::OnEnabled()
+{
+    MenuScreen::OnEnabled();
+    UpdateButtons();
+}
+
+void RememberScreen::UpdateButtons()
+{
+    if (!GetObject().IsActiveInHierarchy())
+        return;
+    for (const RememberHubButtonData& entry : m_HubButtons)
+        ShowState(entry.Button(), IsUnlocked(entry.Hub()));
+    for (const RememberMinigameButtonData& entry : m_MinigameButtons)
+        ShowState(entry.Button(), IsUnlocked(entry.Minigame()));
+}
+
+bool RememberScreen::LeaveFor(const SceneReference& a_Scene)
+{
+    const bool accepted = SceneTransitions::TransitionManager::Push(a_Scene.Name());
+    if (accepted)
+        Group().SetInteractable(false);
+    return accepted;
+}
+
+void RememberScreen::LoadHub(const Button& a_Button)
+{
+    for (const RememberHubButtonData& entry : m_HubButtons) {
+        if (entry.m_Button == &a_Button)
+            LeaveFor(entry.DestinationScene());
+    }
+}
+
+void RememberScreen::LoadMinigame(const Button& a_Button)
+{
+    for (const RememberMinigameButtonData& entry : m_MinigameButtons) {
+        if (entry.m_Button == &a_Button && LeaveFor(entry.DestinationScene())) {
+            MinigameUI::SetHasLoadedFromRemember(true);
+            SaveSystem::AddMinigamesVisitedFromRemember(entry.Minigame());
+        }
+    }
+}
+
+void RememberScreen::Back()
+{
+    Group().SetInteractable(false);
+    TransitionToScreen(*m_MainMenuScreen);
+}
+
+void RememberScreen::OnFrame()
+{
+    MenuScreen::OnFrame();
+    if (IsAskedToGoBack())
+        Back();
+}
+
+} // namespace Corvel
