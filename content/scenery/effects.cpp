@@ -189,7 +189,7 @@ ParticleSystem& AddWake(SceneObject& a_Parent, Transform& a_Moving)
 void AddFarBirds(SceneObject& a_Parent, Vector3 a_Centre, int a_Count)
 {
     constexpr float WIDEST_CIRCLE = 16;
-    constexpr Color BODY = Color::Hex(0xF4F2EE), WING = Color::Hex(0x9AA2B0), TIP = Color::Hex(0x3A4250);
+    constexpr Color BODY = Color::Hex(0xB8BCC8), WING = Color::Hex(0x666E82), TIP = Color::Hex(0x3A4250);
     Mesh half;
     half.positions = {{0, 0, 0.32f},        {0, -0.12f, 0},         {0, 0, -0.36f},
                       {0.42f, 0.16f, 0.2f}, {0.42f, 0.08f, -0.12f}, {0.95f, 0.06f, -0.16f}};

@@ -16,7 +16,7 @@ struct Beach {
     float meander = 1.5f; ///< How far the waterline strays from that.
     float width = 12;     ///< From the waterline to the foot of the dunes.
     float rise = 0.9f;    ///< Over that width.
-    float duneHeight = 3.5f;
+    float duneHeight = 4.5f;
     float shelf = 16; ///< From the waterline to where the sea is half as deep as it gets.
     float seaDepth = 6;
     float straight = 70; ///< How far from x = 0 the coast starts to curve.

@@ -30,11 +30,12 @@ struct Mood {
     float hazeDistance = 220; ///< At which half of a colour is lost.
 
     Color cloudLit, cloudShade;
-    int clouds = 14;
+    int clouds = 24;
     float cloudSize = 1;
     float wisps = 0.4f;
 
     Color shallows = Color::Hex(0x7FD1C7), deep = Color::Hex(0x23688C);
+    float mirror = 0.36f; ///< How much of the sky far water shows.
     float waveHeight = 0.22f;
     float whitecaps = 0;
 

@@ -34,7 +34,7 @@ struct Placing {
 class SceneryBatch {
 public:
     /// Things within a square of this side are merged.
-    explicit SceneryBatch(float a_Neighbourhood = 14) : m_Neighbourhood(a_Neighbourhood) {}
+    explicit SceneryBatch(float a_Neighbourhood = 11) : m_Neighbourhood(a_Neighbourhood) {}
 
     void Add(const engine::Mesh& a_Mesh, Placing a_Placing, Stuff a_Stuff = Stuff::Solid);
 
@@ -43,7 +43,10 @@ public:
 
 private:
     float m_Neighbourhood;
-    std::map<std::tuple<Stuff, int, int>, engine::Mesh> m_Meshes;
+    int m_Tufts = 0;
+
+    /// By the stuff, the distance from which it is seen, and the square.
+    std::map<std::tuple<Stuff, float, int, int>, engine::Mesh> m_Meshes;
 };
 
 /// For plants that are not in a batch.

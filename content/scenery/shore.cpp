@@ -25,9 +25,9 @@ constexpr int MOST_GRASS_BENDERS = 4;
 PostProcessProfile MakePostEffects(const Mood& a_Mood)
 {
     return {.bloom = Bloom{.threshold = a_Mood.night ? 0.55f : 0.88f, .intensity = a_Mood.night ? 0.5f : 0.22f},
-            .ambientOcclusion = AmbientOcclusion{.radius = 0.4f, .intensity = 0.3f},
+            .ambientOcclusion = AmbientOcclusion{.radius = 0.3f, .intensity = 0.22f},
             .lensDistortion = LensDistortion{.intensity = 0.002f},
-            .vignette = Vignette{.intensity = a_Mood.night ? 0.3f : 0.14f},
+            .vignette = Vignette{.intensity = a_Mood.night ? 0.28f : 0.09f},
             .chromaticAberration = ChromaticAberration{.intensity = 0.3f},
             .colorGrading = ColorGrading{.lift = {0.01f, 0.01f, 0.025f}, .contrast = 1.03f, .saturation = 1.05f}};
 }
@@ -118,6 +118,9 @@ Shore AddShore(SceneBuilder& a_Scene, const Mood& a_Mood, const ShoreDefinition&
 
 SceneObject& AddHut(const Shore& a_Shore, Placing a_Placing, bool a_Lit)
 {
+    const Vector3 steps =
+        a_Placing.position + Quaternion::Euler(0, a_Placing.yaw, 0) * HUT_STEPS_FOOT * a_Placing.scale;
+    a_Placing.position.y = std::max(a_Placing.position.y, a_Shore.HeightAt(steps.x, steps.z) + 0.05f);
     SceneObject& hut = a_Shore.Place("Hut", Hut().ToMesh(), a_Placing);
     auto& windows = hut.AddComponent<MeshRenderer>(HutWindows().ToMesh());
     if (a_Lit) {

@@ -19,9 +19,10 @@ void main()
     vec3 normal = wheel * a_Normal;
     vec3 direction = normalize(offset);
 
-    float lit = Saturate(0.22 + 0.3 * dot(normal, SunDirection()) + 0.25 * normal.y + 0.6 * a_Uv.x);
+    float lit = Saturate(0.36 + 0.2 * dot(normal, SunDirection()) + 0.3 * normal.y + 0.55 * a_Uv.x);
     vec3 color = mix(_ShadeColor.rgb, _Color.rgb, lit) + Flash(normal) * 1.3;
-    float haze = 0.12 + 0.6 * exp2(-direction.y * 16.0) + 0.25 * (1.0 - a_Uv.x);
+    color = mix(color, _SunGlow.rgb * 1.06, _SunGlow.a * lit * pow(Saturate(dot(direction, SunDirection())), 14.0));
+    float haze = 0.08 + 0.5 * exp2(-direction.y * 22.0) + 0.25 * (1.0 - a_Uv.x);
     v_Color = mix(color, SkyColor(direction), Saturate(haze));
     gl_Position = ToEndlessClip(_CameraPosition + offset);
 #ifdef CV_UNDERWATER

@@ -70,6 +70,9 @@ void Shade(Surface surface, vec3 albedo, vec3 glow)
 uniform sampler2D _CausticTex;
 uniform sampler2D _NormalMap;
 
+// Sky light alone would leave a shadow on yellow sand grey.
+const vec3 SHADOW_TINT = vec3(0.06, 0.1, 0.3);
+
 // `detail` scales the colour that the vertex stage was given, and `relief` only its share of the sun.
 vec3 Shaded(vec3 detail, float relief)
 {
@@ -77,7 +80,7 @@ vec3 Shaded(vec3 detail, float relief)
     vec2 wobble = (texture(_NormalMap, v_Caustic.zw).rg - 0.5) * 0.16;
     relief *= 1.0 + (texture(_CausticTex, v_Caustic.xy + wobble).r - 0.2) * v_Submerged.y * Ramp(0.0, 0.4, v_Submerged.x);
 #endif
-    return (v_Fill + v_Key * (Sunlit() * relief)) * detail + v_Haze;
+    return (v_Fill + mix(SHADOW_TINT * v_Key.g, v_Key * relief, Sunlit())) * detail + v_Haze;
 }
 
 #endif

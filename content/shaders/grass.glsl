@@ -1,5 +1,6 @@
 // Whatever bends in the wind and away from the characters. A vertex's u is how far it may swing, and
-// its v its height above its root.
+// its v its height above its root. Its tangent's x moves it across the view: a blade is modelled as a
+// line and widened here, so that none is ever seen edge-on as a row of dots.
 
 #include "coast.glsl"
 
@@ -38,9 +39,12 @@ void main()
     if (_FadeDistance > 0.0)
         surface.position.y -= a_Uv.y * Ramp(0.75, 1.0, distance(surface.position, _CameraPosition) / _FadeDistance);
 
+    vec3 view = normalize(surface.position - _CameraPosition);
+    surface.position.xz += vec2(view.z, -view.x) / (length(view.xz) + 0.001) * a_Tangent.x;
+
     // Thin leaves let the sun through.
     vec3 albedo = a_Color.rgb * _Color.rgb;
-    float against = Saturate(dot(normalize(surface.position - _CameraPosition), _KeyDirection));
+    float against = Saturate(dot(view, _KeyDirection));
     Shade(surface, albedo, albedo * _KeyColor * against * Saturate(a_Uv.x * 2.0) * 0.45);
 }
 

@@ -19,7 +19,8 @@ void main()
     float backlit = Saturate(0.5 - 0.5 * dot(toEye, _KeyDirection));
     float facing = Saturate(dot(surface.normal, toEye));
     float upright = 1.0 - surface.normal.y * surface.normal.y;
-    float extra = backlit * upright * (0.34 * facing + 0.5 * pow(1.0 - facing, 3.0));
+    float unlit = Saturate(1.0 - 2.0 * dot(surface.normal, _KeyDirection));
+    float extra = upright * ((0.25 + 0.3 * backlit) * facing * unlit + 0.5 * backlit * pow(1.0 - facing, 3.0));
 
     v_UvAndAlpha = vec3(a_Uv, albedo.a);
     Shade(surface, albedo.rgb, _Emission.rgb + albedo.rgb * mix(_KeyColor, vec3(Luminance(_KeyColor)), 0.5) * extra);

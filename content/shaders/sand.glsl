@@ -43,7 +43,7 @@ void main()
     float ripple = min(across / 0.72, (1.0 - across) / 0.28);
     relief += (ripple - 0.5) * 0.2 * v_Ground.w * (1.0 - wet);
 #endif
-#if SHADER_LOD >= 300
+#if SHADER_LOD >= 300 && !defined(CV_UNDERWATER)
     float grain = Hash(floor(place * 70.0));
     detail *= 1.0 + ((grain - 0.5) * 0.03 - step(0.992, grain) * 0.1) * v_Gloss.a;
 #endif

@@ -23,6 +23,7 @@ VARYING vec4 v_WaterHaze;
 uniform vec4 _ShallowColor;
 uniform vec4 _DeepColor;
 uniform float _Clarity;
+uniform float _Mirror;
 uniform float _Whitecaps;
 uniform float _NormalIntensity;
 
@@ -44,6 +45,7 @@ void main()
 
     Surface surface = Surface(position, normalize(vec3(-swell.x * 2.5, 1.0, -swell.z * 2.5)));
     vec3 light = FillLight(surface) + KeyLight(surface);
+    light = mix(light, vec3(Luminance(light)), 0.4);
     vec3 view = normalize(position - _CameraPosition);
     vec3 mirrored = reflect(view, surface.normal);
     float grazing = 1.0 - Saturate(-dot(view, surface.normal));
@@ -52,7 +54,7 @@ void main()
 
     v_Shallow = vec4(_ShallowColor.rgb * light, position.y - bed);
     v_Deep = vec4(mix(_DeepColor.rgb, _ShallowColor.rgb, Saturate(crest) * 0.25) * light, _Clarity);
-    v_Sky = vec4(SkyColor(normalize(vec3(mirrored.x, abs(mirrored.y) * 0.7 + 0.04, mirrored.z))), 0.04 + 0.36 * pow(grazing, 5.0));
+    v_Sky = vec4(SkyColor(normalize(vec3(mirrored.x, abs(mirrored.y) * 0.7 + 0.04, mirrored.z))), 0.04 + _Mirror * pow(grazing, 5.0));
     v_Foam = vec4(min(light * 0.6 + Luminance(light) * 0.5, 1.0), crest * _Whitecaps);
     v_Haze = vec4(HazeColor(view) * fog, 1.0 - fog);
     v_Glint = vec4(_SunGlow.rgb * _SunGlow.a, time);
@@ -82,7 +84,7 @@ float Foam(float depth, vec4 fine, float drift)
     float breaker = Ramp(0.0, 0.015, phase) * Ramp(0.0, 0.1, fine.a * 0.5 + strength * 0.75 - 0.55 - phase * 2.6);
 
     float cap = Ramp(0.0, 0.08, v_Foam.a + fine.a * 0.45 + fine.b * 0.3 - 0.95);
-    return max(max(edge, trail), max(breaker * 0.9, cap * 0.8));
+    return max(max(edge, trail), max(breaker * Ramp(0.3, 0.7, strength) * 0.9, cap * 0.8));
 }
 
 void main()
@@ -101,13 +103,16 @@ void main()
     color = mix(color, v_Sky.rgb, v_Sky.a + streak * (0.6 + v_Sky.a * 2.5));
 
     // A glint is where the water is tilted just so that it mirrors the sun.
-    vec3 halfway = normalize(v_ToEye) + v_Sun;
+    vec3 toEye = normalize(v_ToEye);
+    vec3 halfway = toEye + v_Sun;
     vec2 miss = halfway.xz / max(halfway.y, 0.02) + v_Slope.xy;
     float path = 1.0 / (1.0 + dot(miss, miss) * 5.0);
     color += v_Glint.rgb * (path * 0.22 + Ramp(0.0, 0.05, ripple.y + ripple.x * 0.4 + path * 0.46 - 0.52) * 0.6);
 
+    // A slanting look passes through more water before it meets the bed.
+    float slant = 0.8 + 0.2 / max(toEye.y, 0.02);
     float foam = Foam(depth, fine, broad.b);
-    float alpha = max(0.18 + 0.82 * sqrt(Saturate(depth / v_Deep.a)), max(foam, 1.0 - v_Haze.a));
+    float alpha = max(0.18 + 0.82 * sqrt(Saturate(depth * slant / v_Deep.a)), max(foam, 1.0 - v_Haze.a));
     o_Color = vec4(mix(color, v_Foam.rgb, foam) * v_Haze.a + v_Haze.rgb, alpha * Ramp(0.0, 0.006, depth));
 
 #ifdef CV_UNDERWATER

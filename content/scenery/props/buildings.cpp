@@ -42,7 +42,10 @@ Shape Deck(float a_HalfWidth, float a_Near, float a_Far, float a_Height)
             Box({a_HalfWidth * 2, 0.06f, pitch - 0.025f}).Paint(TIMBER.Shaded(1 + Speckle(centre, 3) * 0.08f));
         deck.Add(plank, centre.WithX(Speckle(centre, 4) * 0.05f), Quaternion::Euler(0, Speckle(centre, 5), 0));
     }
-    return deck;
+
+    // Open gaps, thinner than a pixel, would glitter and stripe the shadow.
+    return deck.Add(Beam({0.06f - a_HalfWidth, a_Height - 0.07f, a_Near + 0.03f},
+                         {a_HalfWidth - 0.06f, a_Height - 0.012f, a_Far - 0.03f}, TIMBER.Shaded(0.72f)));
 }
 
 /// Lapped boards that face -z. Above the eaves they narrow to a gable, up to `a_Top`.
@@ -106,7 +109,7 @@ Shape Porch()
     const float front = -HALF_DEPTH - PORCH;
     Shape porch = Deck(HALF_WIDTH + 0.15f, front, -HALF_DEPTH, FLOOR);
     for (int step = 1; step <= 3; ++step)
-        porch.Add(Beam({-1.45f, -0.6f, front - 0.32f * step},
+        porch.Add(Beam({-1.45f, -0.8f, front - 0.32f * step},
                        {-0.25f, FLOOR - 0.18f * step, front - 0.32f * (step - 1)}, TIMBER.Shaded(1 - 0.04f * step)));
     for (const float x : {-HALF_WIDTH, -0.1f, HALF_WIDTH})
         porch.Add(Post({x, -1, front + 0.1f}, FLOOR + 0.8f, 0.06f, WHITEWASH));
@@ -185,6 +188,7 @@ Shape Jetty(float a_Length)
 {
     constexpr float HALF = 0.75f;
     Shape jetty = Deck(HALF, 0, a_Length, JETTY_DECK_HEIGHT);
+    jetty.Add(Deck(HALF, -2.6f, 0, 0), {0, JETTY_DECK_HEIGHT, 0}, Quaternion::Euler(-15, 0, 0));
     const int spans = std::max(int(a_Length / 2.2f), 1);
     for (const float x : {-HALF, HALF}) {
         jetty.Add(Beam({x * 0.85f - 0.04f, JETTY_DECK_HEIGHT - 0.2f, 0},

@@ -12,11 +12,12 @@ namespace content {
 
 /// The family's hut on its stilts, 4.4 m wide. The door, the porch and the steps face -z and reach z = -4.
 Shape Hut();
+inline constexpr engine::Vector3 HUT_STEPS_FOOT{-0.85f, 0, -3.8f};
 
 /// The hut's windows alone, to be drawn glowing after dark.
 Shape HutWindows();
 
-/// Runs from z = 0 along +z, with its deck at y = `JETTY_DECK_HEIGHT`.
+/// Runs from z = 0 along +z, with its deck at y = `JETTY_DECK_HEIGHT`. A ramp leads up to it from z = -2.5.
 Shape Jetty(float a_Length);
 inline constexpr float JETTY_DECK_HEIGHT = 0.75f;
 

@@ -10,7 +10,7 @@ namespace content {
 namespace {
 
 constexpr Color GREEN = Color::Hex(0x8FA35C), STRAW = Color::Hex(0xC5C27A), PALE_STRAW = Color::Hex(0xE0D79A);
-constexpr Color LEAF_SHADE = Color::Hex(0x4F7458), LEAF_LIT = Color::Hex(0x93AC68);
+constexpr Color LEAF_SHADE = Color::Hex(0x628560), LEAF_LIT = Color::Hex(0xA3B870);
 
 struct Blade {
     Vector3 root;
@@ -24,17 +24,18 @@ struct Blade {
 
     Vector3 PointAt(float a_Share) const
     {
-        const float out = lean * a_Share * (0.35f + 0.65f * a_Share);
+        const float out = lean * a_Share * (0.35f + 0.65f * std::max(a_Share, 0.0f));
         const Vector3 local{weave * std::sin(a_Share * 9), a_Share * (1 - 0.35f * lean * a_Share), out};
         return root + Quaternion::Euler(0, heading, 0) * local * length;
     }
 };
 
 /// Plants are lit like the ground that they stand on, so they need no normals.
-std::uint32_t AddVertex(Mesh& a_Mesh, Vector3 a_Position, Color a_Color, float a_Swing)
+std::uint32_t AddVertex(Mesh& a_Mesh, Vector3 a_Position, Color a_Color, float a_Swing, float a_Aside = 0)
 {
     a_Mesh.positions.push_back(a_Position);
     a_Mesh.colors.push_back(a_Color);
+    a_Mesh.tangents.push_back({a_Aside});
     a_Mesh.uvs.push_back({a_Swing, std::max(a_Position.y, 0.0f)});
     return std::uint32_t(a_Mesh.VertexCount() - 1);
 }
@@ -42,12 +43,12 @@ std::uint32_t AddVertex(Mesh& a_Mesh, Vector3 a_Position, Color a_Color, float a
 /// Pointed at both ends, with two vertices at each joint.
 void AddBlade(Mesh& a_Mesh, const Blade& a_Blade, float a_Suppleness = 1)
 {
-    const auto add = [&](float a_Share, Vector3 a_Offset) {
-        return AddVertex(a_Mesh, a_Blade.PointAt(a_Share) + a_Offset, Lerp(a_Blade.low, a_Blade.high, a_Share),
-                         a_Share * a_Share * a_Blade.length * a_Suppleness);
+    const auto add = [&](float a_Share, float a_Aside) {
+        return AddVertex(a_Mesh, a_Blade.PointAt(a_Share), Lerp(a_Blade.low, a_Blade.high, a_Share),
+                         Clamp01(a_Share) * a_Share * a_Blade.length * a_Suppleness, a_Aside);
     };
-    const Vector3 side = Quaternion::Euler(0, a_Blade.heading + 35, 0) * Vector3::RIGHT * (a_Blade.width / 2);
-    std::uint32_t left = add(0, Vector3::DOWN * 0.12f), right = left;
+    const float side = a_Blade.width / 2;
+    std::uint32_t left = add(-0.3f, 0), right = left;
     for (int joint = 1; joint <= a_Blade.joints; ++joint) {
         const float share = (joint - 0.1f) / (a_Blade.joints + 1);
         const std::uint32_t nextLeft = add(share, -side), nextRight = add(share, side);
@@ -57,7 +58,7 @@ void AddBlade(Mesh& a_Mesh, const Blade& a_Blade, float a_Suppleness = 1)
         left = nextLeft;
         right = nextRight;
     }
-    a_Mesh.indices.insert(a_Mesh.indices.end(), {left, add(1, {}), right});
+    a_Mesh.indices.insert(a_Mesh.indices.end(), {left, add(1, 0), right});
 }
 
 /// A spindle of three sides on a blade's tip, which swings with it.
@@ -82,8 +83,8 @@ Vector3 Around(Random& a_Random, float a_Radius)
 
 Shape Foliage(Vector3 a_Radii, int a_Seed)
 {
-    return Ellipsoid(Vector3::ONE, 6, 3)
-        .Roughen(0.2f, a_Seed)
+    return Ellipsoid(Vector3::ONE, 7, 4)
+        .Roughen(0.16f, a_Seed)
         .PaintFaces([](const Facet& a_Facet) { return Lerp(LEAF_SHADE, LEAF_LIT, 0.35f + a_Facet.normal.y * 0.55f); })
         .Mottle(0.05f, a_Seed)
         .Turn(0, float(a_Seed * 37), 0)
@@ -94,18 +95,18 @@ Shape Foliage(Vector3 a_Radii, int a_Seed)
 
 std::shared_ptr<Mesh> GrassTuft(int a_Seed)
 {
-    constexpr int BLADES = 9;
+    constexpr int BLADES = 11;
     Random random{std::uint64_t(a_Seed)};
     auto tuft = std::make_shared<Mesh>();
     const float dryness = random.Value();
     for (int i = 0; i < BLADES; ++i) {
-        const float lean = random.Range(0.15f, 0.95f);
-        AddBlade(*tuft, {.root = Around(random, 0.11f),
+        const float lean = random.Range(0.15f, 1.1f);
+        AddBlade(*tuft, {.root = Around(random, 0.09f),
                          .heading = 360 * (i + random.Value()) / BLADES,
                          .length = random.Range(0.45f, 0.7f) * (1.1f - lean * 0.3f),
                          .lean = lean,
-                         .width = 0.05f,
-                         .low = GREEN.Shaded(random.Range(0.72f, 0.9f)),
+                         .width = 0.04f,
+                         .low = GREEN.Shaded(random.Range(0.62f, 0.82f)),
                          .high = Lerp(Lerp(GREEN, STRAW, 0.6f), PALE_STRAW, dryness * random.Range(0.5f, 1.2f))});
     }
     return tuft;
@@ -136,7 +137,7 @@ std::shared_ptr<Mesh> Reeds(int a_Seed)
                           .heading = random.Range(0, 360),
                           .length = stalk ? random.Range(1.5f, 1.9f) : random.Range(0.9f, 1.5f),
                           .lean = stalk ? 0.08f : random.Range(0.12f, 0.5f),
-                          .width = stalk ? 0.03f : 0.06f,
+                          .width = stalk ? 0.025f : 0.05f,
                           .low = GREEN.Shaded(0.7f),
                           .high = Lerp(STRAW, Color::Hex(0xD9B46A), random.Value()),
                           .joints = stalk ? 1 : 2};

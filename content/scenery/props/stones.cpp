@@ -120,7 +120,7 @@ Shape Headland(Vector3 a_Size, int a_Seed)
         .RemoveFaces([](const Facet& a_Facet) { return a_Facet.centre.y < -0.045f; })
         .Scale({a_Size.x / 1.7f, a_Size.y, a_Size.z / 1.7f})
         .PaintFaces([](const Facet& a_Facet) {
-            return Lerp(Color::Hex(0xA39490), Color::Hex(0x74925E), SmoothStep(0.66f, 0.8f, a_Facet.normal.y));
+            return Lerp(Color::Hex(0x8E8CA0), Color::Hex(0x6E9278), SmoothStep(0.66f, 0.8f, a_Facet.normal.y));
         })
         .Mottle(0.05f, a_Seed);
 }

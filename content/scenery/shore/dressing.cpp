@@ -74,10 +74,10 @@ void StrewLand(const Shore& a_Shore, const ShoreDefinition& a_Definition, Scener
     const auto tufts = [&](Vector3 a_Point) {
         const float stragglers =
             SmoothStep(0.55f, 0.9f, a_Point.y) * SmoothStep(0.15f, 0.6f, Noise(a_Point.XZ() / 2.2f, 8)) * 0.4f;
-        return std::max(a_Shore.overgrowth(a_Point) * 0.8f, stragglers) *
-               Lerp(1, 0.3f, DistanceOutside(area, a_Point.XZ()) / 12) * a_Definition.grass;
+        return std::max(a_Shore.overgrowth(a_Point) * 0.9f, stragglers) *
+               Lerp(1, 0.22f, DistanceOutside(area, a_Point.XZ()) / 12) * a_Definition.grass;
     };
-    a_Shore.Strew(a_Batch, {Variants(GrassTuft, 8), Grown(area, 22), 0.85f, tufts, {0.7f, 1.35f}, Stuff::Grass});
+    a_Shore.Strew(a_Batch, {Variants(GrassTuft, 8), Grown(area, 22), 0.68f, tufts, {0.7f, 1.35f}, Stuff::Grass});
 }
 
 void StrewSeaBed(const Shore& a_Shore, Rect a_Area, SceneryBatch& a_Batch)
@@ -91,7 +91,7 @@ void StrewSeaBed(const Shore& a_Shore, Rect a_Area, SceneryBatch& a_Batch)
     const Rect near = Grown(a_Area, 12);
     a_Shore.Strew(a_Batch, {Variants(RockCluster, 4), near, 6, inBeds(0.7f, 1), {0.7f, 1.8f}, Stuff::Solid, 2});
     a_Shore.Strew(a_Batch, {Variants(Coral, 6), near, 2.6f, inBeds(0.45f, 1), {0.6f, 1.3f}, Stuff::Litter});
-    a_Shore.Strew(a_Batch, {Variants(Kelp, 5), near, 1.9f, inBeds(0.6f, 2), {0.6f, 1.25f}, Stuff::Grass});
+    a_Shore.Strew(a_Batch, {Variants(Kelp, 5), near, 1.9f, inBeds(0.45f, 2), {0.6f, 1.25f}, Stuff::TallPlant});
     a_Shore.Strew(a_Batch,
                   {{Starfish().ToMesh(), Shell(1).ToMesh()}, near, 2.5f, inBeds(0.6f, 3), {1.2f, 2}, Stuff::Litter});
 }
@@ -123,7 +123,7 @@ void AddHeadlands(Rect a_Area, int a_Seed, SceneryBatch& a_Batch)
 void Dress(const Shore& a_Shore, const ShoreDefinition& a_Definition, const Mood& a_Mood)
 {
     const Rect area = a_Definition.area;
-    SceneryBatch batch(14 * std::max(a_Definition.cellSize, 1.0f));
+    SceneryBatch batch(11 * std::max(a_Definition.cellSize, 1.0f));
     if (a_Definition.strewn)
         StrewLand(a_Shore, a_Definition, batch);
     if (a_Definition.strewn && a_Mood.underwater)

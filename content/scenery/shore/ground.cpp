@@ -28,7 +28,7 @@ constexpr float HIGH_WATER = 0.1f;
 constexpr float SWELL_TILE = 48;
 
 /// 0 shades the ground as a smooth surface, and 1 as flat faces.
-constexpr float FACETING = 0.6f;
+constexpr float FACETING = 0.8f;
 
 /// Names the piece of the terrain that a triangle is drawn with, so that cameras can leave out what they
 /// do not see. Pieces grow with their triangles.
@@ -73,7 +73,8 @@ GroundLook LookOf(const Terrain& a_Terrain, const Terrain::Point& a_Point, const
     const Color grass = Lerp(Lerp(DRY_GRASS, GREEN_GRASS, overgrowth * 0.75f + Noise(place / 14, 6) * 0.35f), HEATH,
                              SmoothStep(6, 20, a_Point.position.y) * (0.5f + Noise(place / 45, 7)));
     return {a_Terrain.NormalAt(place, a_Point.spacing * 0.6f),
-            Lerp(Lerp(LIT_SAND, HOLLOW_SAND, hollow * 0.8f), grass, SmoothStep(0.1f, 0.9f, overgrowth) * 0.9f),
+            Lerp(Lerp(LIT_SAND, HOLLOW_SAND, hollow * 0.8f), grass,
+                 SmoothStep(0.25f, 1, overgrowth) * Lerp(0.62f, 0.95f, InverseLerp(3, 9, a_Point.position.y))),
             overgrowth};
 }
 
@@ -97,7 +98,7 @@ void AddSand(SceneObject& a_Object, const Terrain& a_Terrain, float a_Lowest, co
             mesh.indices.push_back(std::uint32_t(mesh.VertexCount()));
             mesh.positions.push_back(points[corner].position);
             mesh.normals.push_back(Lerp(look->normal, face, FACETING));
-            mesh.colors.push_back(look->color.Shaded(1 + mottle * (0.004f + 0.025f * look->overgrowth)));
+            mesh.colors.push_back(look->color.Shaded(1 + mottle * (0.007f + 0.03f * look->overgrowth)));
             mesh.uvs.push_back({look->overgrowth, 0});
         }
     }
@@ -131,6 +132,7 @@ void AddSea(SceneObject& a_Object, const Terrain& a_Terrain, const Mood& a_Mood,
     water->SetColor("_ShallowColor", a_Mood.shallows);
     water->SetColor("_DeepColor", a_Mood.deep);
     water->SetFloat("_Clarity", a_Clarity);
+    water->SetFloat("_Mirror", a_Mood.mirror);
     water->SetFloat("_Whitecaps", a_Mood.whitecaps);
     water->SetTexture("_Ripples", Patterns::Get().ripples);
     AddPieces(a_Object, pieces, water, true);
@@ -161,7 +163,7 @@ void AddUnderwater(SceneObject& a_Sea)
 float DuneGrass(Vector3 a_Point)
 {
     const float patches = FractalNoise(a_Point.XZ() / 7, 2, 4);
-    return SmoothStep(0.85f, 1.5f, a_Point.y) * SmoothStep(-0.25f, 0.4f, patches + SmoothStep(3, 12, a_Point.y));
+    return SmoothStep(0.85f, 1.5f, a_Point.y) * SmoothStep(-0.1f, 0.4f, patches + SmoothStep(5, 16, a_Point.y));
 }
 
 std::shared_ptr<Material> MakeSandMaterial() { return Material::Create("sand", {.queue = GROUND_QUEUE}); }

@@ -79,9 +79,9 @@ std::shared_ptr<Mesh> MakeClouds(const Mood& a_Mood, int a_Seed)
         // Low clouds stand for far ones, so they are smaller.
         const float nearness = Repeat(i * 0.618f, 1);
         const float heading = 360 * (i + random.Range(0.2f, 0.8f)) / a_Mood.clouds;
-        const Quaternion toward = Quaternion::Euler(-Lerp(1.2f, 11, nearness * nearness), heading, 0);
+        const Quaternion toward = Quaternion::Euler(-Lerp(1.5f, 12, std::pow(nearness, 1.5f)), heading, 0);
         all.Add(MakeCloud(random), toward * Vector3::FORWARD * (CLOUD_DISTANCE - nearness * 90), toward,
-                Lerp(120, 210, nearness) * a_Mood.cloudSize);
+                Lerp(140, 230, nearness) * a_Mood.cloudSize);
     }
     return all.ToMesh();
 }

@@ -17,8 +17,8 @@ namespace {
 Shore AddHomeBeach(SceneBuilder& a_Scene, const Mood& a_Mood)
 {
     const Shore shore =
-        AddShore(a_Scene, a_Mood, {.area = {-18, -16, 40, 34}, .clearings = {{-9, -4, 7, 7}, {-1, -5, 7, 20}}});
-    SceneObject& hut = AddHut(shore, {shore.OnGround(-6, 0.5f), -38}, a_Mood.night);
+        AddShore(a_Scene, a_Mood, {.area = {-18, -16, 40, 34}, .clearings = {{-9, -3, 7, 7}, {-1, -5, 11, 20}}});
+    SceneObject& hut = AddHut(shore, {shore.OnGround(-5.6f, 1.2f), -38}, a_Mood.night);
     AddChimneySmoke(hut.AddChild("Smoke", {1.1f, 4.4f, 0.6f}));
 
     SceneryBatch batch;
@@ -28,14 +28,14 @@ Shore AddHomeBeach(SceneBuilder& a_Scene, const Mood& a_Mood)
     batch.Add(*RockCluster(3).ToMesh(), {shore.OnGround(11, 7.5f), 0, 1.4f});
     batch.AddTo(*shore.root);
 
-    SceneObject& boat = shore.AddFloat({8.6f, 15}).AddChild("Boat", {}, Quaternion::Euler(0, 55, 0));
+    SceneObject& boat = shore.AddFloat({10.4f, 15}).AddChild("Boat", {}, Quaternion::Euler(0, 55, 0));
     boat.AddComponent<MeshRenderer>((a_Mood.night ? RowingBoat() : SailingBoat()).ToMesh());
     if (a_Mood.night)
         AddLantern(boat, {0, 0.9f, 1.5f});
     return shore;
 }
 
-constexpr CameraDefinition FROM_THE_DUNES{.position = {1, 3.5f, -11.5f}, .pitch = 6.5f, .yaw = 4};
+constexpr CameraDefinition FROM_THE_DUNES{.position = {-0.5f, 3.7f, -12.5f}, .pitch = 6, .yaw = 3};
 
 } // namespace
 

@@ -71,11 +71,11 @@ GLuint PostPass::DrawSoftEffects(GraphicsDevice& a_Device, const Plan& a_Plan, c
 
     const Matrix4& projection = a_Plan.projection;
     const float radius = a_Plan.effects.ambientOcclusion.value_or(AmbientOcclusion{}).radius;
-    const float reach = radius * projection.At(0, 0) / 2;
+    const float reach = radius * projection.At(0, 0) * a_Scene.Width() / 2;
     ShaderValues values;
     values.SetKeyword("BLOOM", a_Plan.effects.bloom.has_value());
     values.SetKeyword("OCCLUSION", a_Plan.effects.ambientOcclusion.has_value());
-    values.SetVector("_Steps", {texel.x / 4, texel.y / 4, reach, reach * small.width / small.height});
+    values.SetVector("_Steps", {a_Scene.Size().x, a_Scene.Size().y, reach});
     values.SetVector("_Shape", {2 / projection.At(2, 3), (projection.At(2, 2) - 1) / projection.At(2, 3),
                                 a_Plan.effects.bloom.value_or(Bloom{}).threshold, radius});
     Cover(a_Device, soft, "post_gather", values,

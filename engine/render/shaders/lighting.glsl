@@ -72,10 +72,18 @@ float Sunlit()
 {
 #ifdef SHADOWS
 #ifdef SOFT_SHADOWS
-    vec3 across = vec3(0.75, 0.3, 0.0) * v_ShadowTexel;
-    vec3 along = vec3(-0.3, 0.75, 0.0) * v_ShadowTexel;
-    float lit = (texture(_ShadowMap, v_Shadow.xyz + across) + texture(_ShadowMap, v_Shadow.xyz - across) +
-                 texture(_ShadowMap, v_Shadow.xyz + along) + texture(_ShadowMap, v_Shadow.xyz - along)) * 0.25;
+    // Two opposite look-ups that agree settle it; only the edge of a shadow needs the other two.
+    vec2 offset = vec2(0.8, 0.3) * v_ShadowTexel;
+    float sum = 0.0;
+    float taps = 0.0;
+    for (;;) {
+        sum += textureLod(_ShadowMap, v_Shadow.xyz + vec3(offset, 0.0), 0.0);
+        ++taps;
+        offset = taps == 2.0 ? vec2(-offset.y, offset.x) : -offset;
+        if (taps >= 4.0 || (taps == 2.0 && abs(sum - 1.0) > 0.999))
+            break;
+    }
+    float lit = sum / taps;
 #else
     float lit = texture(_ShadowMap, v_Shadow.xyz);
 #endif

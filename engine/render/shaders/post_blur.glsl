@@ -1,4 +1,4 @@
-// Blurs the small picture along one axis: the bloom widely, the occlusion only a little.
+// Blurs the small picture along one axis: the bloom widely, the occlusion less.
 
 #include "screen_pass.glsl"
 
@@ -22,7 +22,7 @@ void main()
 {
     vec4 near = texture(_Source, v_Uv + v_Step * 0.8) + texture(_Source, v_Uv - v_Step * 0.8);
     vec4 far = texture(_Source, v_Uv + v_Step * 3.4) + texture(_Source, v_Uv - v_Step * 3.4);
-    o_Color = vec4(near.rgb * 0.3 + far.rgb * 0.2, near.a * 0.5);
+    o_Color = vec4(near.rgb * 0.3 + far.rgb * 0.2, near.a * 0.4 + far.a * 0.1);
 }
 
 #endif

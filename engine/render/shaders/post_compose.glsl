@@ -28,6 +28,8 @@ void main()
 uniform sampler2D _Scene;
 uniform sampler2D _Soft;
 
+const float FAINTEST_EDGE = 0.035;
+
 vec3 Texel(vec2 place)
 {
     return texelFetch(_Scene, ivec2(clamp(place, vec2(0.0), v_Size.xy - 1.0)), 0).rgb;
@@ -51,9 +53,27 @@ void main()
     vec2 slope = vec2(Luminance(rising + falling), Luminance(rising - falling));
     vec2 steep = abs(slope);
     float strongest = max(steep.x, steep.y);
-    float reach = mix(1.45, 0.6, min(steep.x, steep.y) / (strongest + 0.001)) * Ramp(0.02, 0.08, strongest);
-    vec2 along = vec2(-slope.y, slope.x) / (strongest + 0.001) * reach * v_Size.zw;
-    vec3 color = (texture(_Scene, uv + along).rgb + texture(_Scene, uv - along).rgb + Texel(place)) / 3.0;
+    vec2 along = vec2(-slope.y, slope.x) / (strongest + 0.001) * Ramp(FAINTEST_EDGE, 0.07, strongest) * v_Size.zw;
+
+    // An edge near an axis has long steps, and needs a longer blur.
+    float level = Ramp(0.9, 0.4, min(steep.x, steep.y) / (strongest + 0.001));
+    vec2 longer = mix(along, along * step(strongest, steep.yx), level) * (1.0 + 1.5 * level);
+
+    // A loop, because the software renderer runs both sides of an `if` but does leave a loop early.
+    vec3 color = vec3(0.0);
+    vec3 farther = vec3(0.0);
+    vec2 offset = along * 0.6;
+    for (float tap = 0.0;; ++tap) {
+        vec3 found = textureLod(_Scene, uv + offset, 0.0).rgb;
+        color = tap == 0.0 ? found : tap == 1.0 ? (color + found) * 0.5 : color;
+        farther = tap < 3.0 ? found : (farther + found) * 0.5;
+        offset = tap == 1.0 ? longer : -offset;
+        if (tap >= 3.0 || strongest < FAINTEST_EDGE)
+            break;
+    }
+
+    // Where the longer blur brings in something else, as at a corner, the short one stays.
+    color = mix(color, farther, 0.5 * Ramp(0.4, 0.25, abs(Luminance(farther - color)) / (strongest + 0.001)));
     vec3 slopeX = (rising + falling) * 0.25;
     vec3 slopeY = (rising - falling) * 0.25;
 #else
