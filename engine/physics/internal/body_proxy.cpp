@@ -45,6 +45,8 @@ BodyProxy::BodyProxy(RigidBody& a_Body) : m_Body(a_Body), m_World(Service<Physic
 
 BodyProxy::~BodyProxy()
 {
+    while (m_Bullet.getNumConstraintRefs() > 0)
+        m_World.Dynamics().removeConstraint(m_Bullet.getConstraintRef(0));
     if (m_Shape)
         m_World.Dynamics().removeRigidBody(&m_Bullet);
     m_World.Remove(*this);
@@ -66,7 +68,10 @@ void BodyProxy::AdoptTransform()
     // The shown pose trails the simulated one, so taking it for a mere rounding error would hold the body back.
     const Vector3 shift = actual.position - m_Shown.position;
     if (shift.Length() > POSE_TOLERANCE) {
-        m_Previous.position = m_Current.position = actual.position;
+        // A jump within a step takes the step's motion along, so that a moving body does not falter on the screen.
+        const bool inStep = Distance(m_Shown.position, m_Current.position) <= POSE_TOLERANCE;
+        m_Previous.position = inStep ? m_Previous.position + shift : actual.position;
+        m_Current.position = actual.position;
     } else {
         m_Previous.position += shift;
         m_Current.position += shift;

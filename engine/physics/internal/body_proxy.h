@@ -26,6 +26,9 @@ public:
     /// and its axes are the transform's.
     btRigidBody& BulletBody() { return m_Bullet; }
 
+    /// False until the first step, before which the body has no mass and no centre.
+    bool IsInSimulation() const { return m_Shape != nullptr; }
+
     /// From the transform's origin, in world units along the transform's axes.
     Vector3 CentreOfMass() const { return m_CentreOfMass; }
 
