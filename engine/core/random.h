@@ -23,6 +23,9 @@ public:
     float Value();
     float Range(float a_Min, float a_Max);
 
+    /// -1 or 1.
+    float Sign() { return Integer(0, 2) == 0 ? -1.0f : 1.0f; }
+
     /// From `a_Min` up to but not including `a_End`; `a_Min` when that range is empty.
     int Integer(int a_Min, int a_End);
 

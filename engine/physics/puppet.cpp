@@ -87,7 +87,8 @@ void Puppet::Flex(const Muscle& a_Muscle, Link& a_Link) const
         const Vector3 pivot = parentLink.rotation.Inverse() * (a_Link.position - parentLink.position);
         a_Link.joint = std::make_unique<MuscleJoint>(*parent, *child, pivot, a_Muscle.maxDeviation);
     }
-    a_Link.joint->Drive(parentLink.rotation.Inverse() * a_Link.rotation, a_Muscle.strength * std::max(m_MuscleWeight, 0.0f));
+    a_Link.joint->Drive(parentLink.rotation.Inverse() * a_Link.rotation,
+                        a_Muscle.strength * std::max(m_MuscleWeight, 0.0f));
 }
 
 void Puppet::OnFrame()

@@ -4,6 +4,8 @@
 
 #include <BulletDynamics/ConstraintSolver/btGeneric6DofSpring2Constraint.h>
 
+class btDiscreteDynamicsWorld;
+
 namespace engine {
 
 /// A ball joint with a spring that turns the child towards a rotation relative to its parent.

@@ -49,8 +49,9 @@ void DunesCorvel::OnFrame()
         Push(input);
         Animate(input);
     }
-    m_SandParticles->m_EmissionEnabled = m_PuppetRigidbody->Velocity().SqrLength() >=
-                                         m_SandParticleEmissionThresholdVelocity * m_SandParticleEmissionThresholdVelocity;
+    m_SandParticles->m_EmissionEnabled =
+        m_PuppetRigidbody->Velocity().SqrLength() >=
+        m_SandParticleEmissionThresholdVelocity * m_SandParticleEmissionThresholdVelocity;
 }
 
 void DunesCorvel::Push(Vector2 a_Input)

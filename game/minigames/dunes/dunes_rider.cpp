@@ -12,7 +12,10 @@ void DunesRider::OnComponentCreated()
     m_RelativeCameraPosition = m_Camera->GetTransform().Position() - GetTransform().Position();
 }
 
-void DunesRider::OnLateFrame() { m_Camera->GetTransform().SetPosition(GetTransform().Position() + m_RelativeCameraPosition); }
+void DunesRider::OnLateFrame()
+{
+    m_Camera->GetTransform().SetPosition(GetTransform().Position() + m_RelativeCameraPosition);
+}
 
 void DunesRider::OnTriggerEnter(Collider& a_Other)
 {

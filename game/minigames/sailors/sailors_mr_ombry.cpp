@@ -108,8 +108,7 @@ Routine SailorsMrOmbry::SetNewWindDirection()
             co_await WaitForSeconds{calm};
 
         m_CurrentWind = random.Range(m_CurrentMinWindStrength, m_CurrentMaxWindStrength);
-        if (random.Integer(0, 2) == 0)
-            m_CurrentWind = -m_CurrentWind;
+        m_CurrentWind *= random.Sign();
         RotateRain();
         if (const float gust = random.Range(m_MinWindEndDelay, m_MaxWindEndDelay); gust > 0)
             co_await WaitForSeconds{gust};

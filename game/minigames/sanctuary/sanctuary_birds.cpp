@@ -57,6 +57,6 @@ void SanctuaryBirdSpawner::SpawnBird()
         .Initialise(m_Corvel, velocity, m_MaxXTravel);
 }
 
-float SanctuaryBirdSpawner::GetRandomSign() { return Random::Shared().Integer(0, 2) == 0 ? -1 : 1; }
+float SanctuaryBirdSpawner::GetRandomSign() { return Random::Shared().Sign(); }
 
 } // namespace Corvel
