@@ -3,6 +3,7 @@
 #include "content/characters/corvel_clips.h"
 #include "content/characters/corvel_model.h"
 #include "content/characters/ombry_clips.h"
+#include "engine/render/mesh.h"
 #include "engine/scene/resources.h"
 #include "game/hub/animation/parameter_behaviours.h"
 
@@ -68,7 +69,9 @@ ControllerPtr CorvelHubAnimator()
         AnimatorLayer& layer = a_Controller.BaseLayer();
         AnimatorState& idle = layer.AddState("Idle", CorvelIdle());
         AnimatorState& walk = layer.AddState(
-            "Walk", Motion::Blend("Speed", {{0.13f, CorvelStroll()}, {0.43f, CorvelWalk()}, {0.7f, CorvelTrot()}, {1, CorvelRun()}}));
+            "Walk",
+            Motion::Blend("Speed",
+                          {{0.13f, CorvelStroll()}, {0.43f, CorvelWalk()}, {0.7f, CorvelTrot()}, {1, CorvelRun()}}));
         for (AnimatorState* upright : {&idle, &walk}) {
             upright->To("SitDown", 0.15f).When("Sitting");
             upright->To("TurnAround", 0.06f).When("TurnAround");
@@ -108,7 +111,8 @@ void AddOmbryHeadLook(AnimatorController& a_Controller)
     a_Controller.AddAdditiveLayer().AddState(
         "LookLeftRight", Motion::Blend("LookLeftRight", {{-1.2f, OmbryLook(-108, 0)}, {1.2f, OmbryLook(108, 0)}}));
     a_Controller.AddAdditiveLayer().AddState(
-        "LookUpDown", Motion::Blend("LookUpDown", {{-0.7f, OmbryLook(0, -63)}, {0, OmbryLook(0, 0)}, {0.3f, OmbryLook(0, 27)}}));
+        "LookUpDown",
+        Motion::Blend("LookUpDown", {{-0.7f, OmbryLook(0, -63)}, {0, OmbryLook(0, 0)}, {0.3f, OmbryLook(0, 27)}}));
 }
 
 ControllerPtr OmbryHubAnimator()

@@ -133,8 +133,10 @@ AnimationClip OmbryWaddle(float a_Speed)
         const float sway = Wave(a_Phase) * Lerp(1, 0.55f, hurry);
         Pose pose = standing;
         pose.Shift(Bone::Body, {-0.022f * sway, -0.035f - 0.01f * Wave(2 * a_Phase + 0.1f), 0});
-        pose.Turn(Bone::Body, 3 + 9 * hurry, 7 * Wave(a_Phase + 0.25f), 8 * sway).Turn(Bone::Tail, 0, 14 * Wave(a_Phase + 0.1f));
-        pose.Turn(Bone::LowerNeck, 4 * Wave(2 * a_Phase), 0, -7 * sway).Orient(Bone::Head, 22 - 10 * hurry, 0, 2 * sway);
+        pose.Turn(Bone::Body, 3 + 9 * hurry, 7 * Wave(a_Phase + 0.25f), 8 * sway)
+            .Turn(Bone::Tail, 0, 14 * Wave(a_Phase + 0.1f));
+        pose.Turn(Bone::LowerNeck, 4 * Wave(2 * a_Phase), 0, -7 * sway)
+            .Orient(Bone::Head, 22 - 10 * hurry, 0, 2 * sway);
         pose.Turn(Bone::Crest, 9 * Wave(2 * a_Phase + 0.3f)).Turn(Bone::Pouch, 0, 0, -9 * Wave(a_Phase - 0.15f));
         SpreadOmbrysWings(pose, spread * 0.8f).TurnBoth(Bone::RightWing, 0, 0, spread * (22 + 14 * Wave(a_Phase)));
         for (const int foot : {Bone::LeftFoot, Bone::RightFoot}) {
@@ -148,8 +150,9 @@ AnimationClip OmbryWaddle(float a_Speed)
 AnimationClip OmbryTakeOff()
 {
     Pose away = OmbryGliding();
-    return KeyedClip("TakeOff", Playback::Once,
-                     {{0, OmbryStanding()}, {0.22f, Crouching(1)}, {0.45f, Flaring(0.5f)}, {0.7f, BeatOmbrysWings(away, 0)}});
+    return KeyedClip(
+        "TakeOff", Playback::Once,
+        {{0, OmbryStanding()}, {0.22f, Crouching(1)}, {0.45f, Flaring(0.5f)}, {0.7f, BeatOmbrysWings(away, 0)}});
 }
 
 AnimationClip OmbryLanding()

@@ -1,5 +1,6 @@
 #include "content/scenes/scene_table.h"
 
+#include "content/scenes/dev/dev_characters.h"
 #include "content/scenes/dev/dev_coast.h"
 
 namespace content {
@@ -17,6 +18,7 @@ std::vector<engine::SceneDefinition> SceneTable()
         // Minigames.
 
         // For developers; reached only with --scene.
+        {"DevCharacters", BuildDevCharacters},
         {"DevCoast", BuildDevCoast},
         {"DevCoastMorning", BuildDevCoastMorning},
         {"DevCoastNoon", BuildDevCoastNoon},

@@ -55,8 +55,8 @@ void BuildDevCharacters(SceneBuilder& a_Scene)
 
     SceneObject& boy = a_Scene.Add("Corvel", {-0.85f, GROUND, 0}, Quaternion::Euler(0, 160, 0));
     AddCorvel(boy, CorvelHubAnimator());
-    boy.AddComponent<Turntable>(std::vector{CorvelIdle(), CorvelWalk(), CorvelRun(), CorvelTurnAround(), CorvelSitDown(),
-                                            CorvelSitting(), CorvelStandUp(), CorvelWave()});
+    boy.AddComponent<Turntable>(std::vector{CorvelIdle(), CorvelWalk(), CorvelRun(), CorvelTurnAround(),
+                                            CorvelSitDown(), CorvelSitting(), CorvelStandUp(), CorvelWave()});
 
     SceneObject& pelican = a_Scene.Add("Mr Ombry", {0.75f, GROUND, 0}, Quaternion::Euler(0, 250, 0));
     AddOmbry(pelican, OmbryHubAnimator());
