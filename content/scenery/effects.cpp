@@ -12,7 +12,7 @@ namespace {
 using Facing = ParticleSettings::Facing;
 
 constexpr Color FOAM = Color::Hex(0xF4FCFC), SPRAY = Color::Hex(0xBFE8E8);
-constexpr Color DUST = Color::Hex(0xF2E3C0), DAMP_SAND = Color::Hex(0xC9A97C);
+constexpr Color DUST = Color::Hex(0xFFF4DA), DAMP_SAND = Color::Hex(0xB08E62);
 constexpr Vector3 GRAVITY{0, -9.8f, 0};
 
 /// A look is one of the keywords of the particle shader.
@@ -71,7 +71,7 @@ ParticleSystem& AddSandPuff(SceneObject& a_Object, float a_Size)
                       .spread = {10, 55},
                       .lifetime = {0.35f, 0.6f},
                       .speed = {0.8f * std::sqrt(a_Size), 2.2f * std::sqrt(a_Size)},
-                      .size = {0.025f * a_Size, 0.07f * a_Size},
+                      .size = {0.04f * a_Size, 0.1f * a_Size},
                       .color = DUST,
                       .otherColor = DAMP_SAND,
                       .acceleration = GRAVITY * 0.7f,

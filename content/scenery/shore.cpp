@@ -95,10 +95,14 @@ SceneObject& Shore::AddFloat(Vector2 a_Place, SceneObject* a_Carrier) const
 
 Shore AddShore(SceneBuilder& a_Scene, const Mood& a_Mood, const ShoreDefinition& a_Definition)
 {
+    // Coarse terrain is meant to be seen from afar, which the usual haze would not allow.
+    Mood mood = a_Mood;
+    mood.hazeDistance *= Clamp(a_Definition.cellSize / 2.2f, 1, 3);
+
     SceneObject& root = a_Scene.Add("Shore");
     Shore shore{.terrain = std::make_shared<Terrain>(a_Definition.land, a_Definition.area, a_Definition.cellSize),
                 .root = &root,
-                .sun = &AddSky(root, a_Mood, a_Definition.seed),
+                .sun = &AddSky(root, mood, a_Definition.seed),
                 .postEffects = &root.AddChild("Post Effects").AddComponent<PostProcessVolume>(),
                 .grassBending = &root.AddComponent<Corvel::CharacterVertexOffset>(),
                 .overgrowth = a_Definition.overgrowth,

@@ -34,7 +34,7 @@ void main()
     vec2 place = v_Ground.xz;
     float swirl = Noise(place * vec2(0.55, 0.8));
     float wet = Ramp(0.2, 0.14, v_Ground.y + swirl * 0.03) * 0.75 + Ramp(0.34, 0.1, v_Ground.y) * 0.25;
-    wet *= Ramp(-0.7, -0.05, v_Ground.y);
+    wet *= Ramp(-0.25, 0.04, v_Ground.y);
 
     vec3 detail = mix(vec3(1.0), WET, wet);
     float relief = 1.0;

@@ -76,14 +76,14 @@ uniform sampler2D _Ripples; // rg: slope, b: smooth noise, a: the lace of foam
 float Foam(float depth, vec4 fine, float drift)
 {
     float edge = Ramp(0.0, -0.008, depth - 0.012 - fine.b * 0.045);
-    float trail = Ramp(0.0, 0.12, fine.a - depth * 4.2 - 0.22) * 0.7;
+    float trail = Ramp(0.0, 0.16, fine.a - depth * 3.4 - 0.4) * 0.7;
 
     // Breakers roll in along the lines of equal depth: a sharp front, and lace behind it.
     float phase = fract(depth * 1.9 + v_Glint.a * 0.127 + drift * 0.7 + fine.b * 0.1);
     float strength = Ramp(1.0, 0.45, depth) * Ramp(0.25, 0.55, drift + fine.b * 0.2);
     float breaker = Ramp(0.0, 0.015, phase) * Ramp(0.0, 0.1, fine.a * 0.5 + strength * 0.75 - 0.55 - phase * 2.6);
 
-    float cap = Ramp(0.0, 0.08, v_Foam.a + fine.a * 0.45 + fine.b * 0.3 - 0.95);
+    float cap = Ramp(0.0, 0.14, min(v_Foam.a, 0.36) + fine.a * 0.55 + fine.b * 0.35 - 0.95);
     return max(max(edge, trail), max(breaker * Ramp(0.3, 0.7, strength) * 0.9, cap * 0.8));
 }
 
@@ -103,16 +103,18 @@ void main()
     color = mix(color, v_Sky.rgb, v_Sky.a + streak * (0.6 + v_Sky.a * 2.5));
 
     // A glint is where the water is tilted just so that it mirrors the sun.
-    vec3 toEye = normalize(v_ToEye);
+    float range = length(v_ToEye);
+    vec3 toEye = v_ToEye / range;
     vec3 halfway = toEye + v_Sun;
     vec2 miss = halfway.xz / max(halfway.y, 0.02) + v_Slope.xy;
     float path = 1.0 / (1.0 + dot(miss, miss) * 5.0);
-    color += v_Glint.rgb * (path * 0.22 + Ramp(0.0, 0.05, ripple.y + ripple.x * 0.4 + path * 0.46 - 0.52) * 0.6);
+    float sparkle = Ramp(0.0, 0.06, ripple.y + ripple.x * 0.4 + (0.5 - fine.a) * 0.22 + path * 0.46 - 0.53);
+    color += v_Glint.rgb * (path * 0.22 + sparkle * mix(0.15, 0.6, Ramp(8.0, 30.0, range)));
 
     // A slanting look passes through more water before it meets the bed.
     float slant = 0.8 + 0.2 / max(toEye.y, 0.02);
     float foam = Foam(depth, fine, broad.b);
-    float alpha = max(0.18 + 0.82 * sqrt(Saturate(depth * slant / v_Deep.a)), max(foam, 1.0 - v_Haze.a));
+    float alpha = max(0.24 + 0.76 * sqrt(Saturate(depth * slant / v_Deep.a)), max(foam, 1.0 - v_Haze.a));
     o_Color = vec4(mix(color, v_Foam.rgb, foam) * v_Haze.a + v_Haze.rgb, alpha * Ramp(0.0, 0.006, depth));
 
 #ifdef CV_UNDERWATER

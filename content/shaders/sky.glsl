@@ -27,7 +27,8 @@ void main()
     v_Sun = mat3(_SunProjMatrix) * direction * vec3(_SunScale, _SunScale, -1.0);
     v_SunColor = _SunColor.rgb;
 #ifdef CV_UNDERWATER
-    if (direction.y < 0.0 || _CameraPosition.y < _WaterPosition.y - 0.3) {
+    float eyeHeight = _CameraPosition.y - _WaterPosition.y;
+    if (eyeHeight < -0.3 || direction.y < (eyeHeight < 0.3 ? 0.0 : -0.01)) {
         v_Sky = WaterHazeColor(direction);
         v_Wisp.a = 0.0;
         v_Sun.z = -1.0;

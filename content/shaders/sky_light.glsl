@@ -61,7 +61,11 @@ float WaterHazeAmount(vec3 position)
     float eye = _WaterPosition.y - _CameraPosition.y;
     float point = _WaterPosition.y - position.y;
     float submerged = Saturate(max(eye, point) / (abs(eye - point) + 0.001));
-    return 1.0 - exp2(-3.0 * submerged * distance(position, _CameraPosition) / _UnderwaterFogDistance);
+    float range = distance(position, _CameraPosition);
+
+    // From above, far water hides its depths itself, and the haze would only creep up the islands.
+    float shown = eye > -0.3 ? 1.0 : Ramp(4.0, 2.0, range / _UnderwaterFogDistance);
+    return (1.0 - exp2(-3.0 * submerged * range / _UnderwaterFogDistance)) * shown;
 }
 #endif
 

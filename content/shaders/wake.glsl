@@ -27,7 +27,7 @@ void main()
 void main()
 {
     float body = Ramp(0.45, 0.0, abs(length(v_Place.xy) - 0.55));
-    o_Color = vec4(v_Color.rgb, Ramp(0.0, 0.2, body * v_Color.a - Noise(v_Place.zw * 5.0) * 0.7) * 0.7);
+    o_Color = vec4(v_Color.rgb, Ramp(0.0, 0.2, body * v_Color.a - Noise(v_Place.zw * 9.0) * 0.7) * 0.45);
 }
 
 #endif

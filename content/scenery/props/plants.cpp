@@ -95,7 +95,7 @@ Shape Foliage(Vector3 a_Radii, int a_Seed)
 
 std::shared_ptr<Mesh> GrassTuft(int a_Seed)
 {
-    constexpr int BLADES = 11;
+    constexpr int BLADES = 10;
     Random random{std::uint64_t(a_Seed)};
     auto tuft = std::make_shared<Mesh>();
     const float dryness = random.Value();

@@ -103,9 +103,9 @@ Shape Wrack(int a_Seed)
     for (int i = 0; i < 6; ++i) {
         wrack.Add(Polygon({{0, 0, 0}, {-0.025f, 0.02f, 0.09f}, {0, 0, 0.22f}, {0.025f, 0.025f, 0.1f}}),
                   {random.Range(-0.22f, 0.22f), 0.015f, random.Range(-0.04f, 0.04f)},
-                  Quaternion::Euler(0, 180.0f * i + random.Range(45, 135), 0), random.Range(0.7f, 1.3f));
+                  Quaternion::Euler(0, 180.0f * i + random.Range(65, 115), 0), random.Range(0.7f, 1.3f));
     }
-    return wrack.Paint(Color::Hex(0x837E4E)).Mottle(0.12f, a_Seed);
+    return wrack.Paint(Color::Hex(0xA39A68)).Mottle(0.12f, a_Seed);
 }
 
 Shape Headland(Vector3 a_Size, int a_Seed)

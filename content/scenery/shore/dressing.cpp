@@ -49,7 +49,7 @@ void StrewLand(const Shore& a_Shore, const ShoreDefinition& a_Definition, Scener
                             1.2f});
     a_Shore.Strew(a_Batch, {Variants(WindsweptTree, 3),
                             Grown(area, 130),
-                            17 * std::sqrt(cell),
+                            15 + cell,
                             [&](Vector3 a_Point) {
                                 return Between(4.2f, 30, a_Point.y) * a_Shore.overgrowth(a_Point) * 0.3f *
                                        Clamp01(DistanceOutside(area, a_Point.XZ()) / 10 + cell - 1);
@@ -74,7 +74,7 @@ void StrewLand(const Shore& a_Shore, const ShoreDefinition& a_Definition, Scener
     const auto tufts = [&](Vector3 a_Point) {
         const float stragglers =
             SmoothStep(0.55f, 0.9f, a_Point.y) * SmoothStep(0.15f, 0.6f, Noise(a_Point.XZ() / 2.2f, 8)) * 0.4f;
-        return std::max(a_Shore.overgrowth(a_Point) * 0.9f, stragglers) *
+        return std::max(a_Shore.overgrowth(a_Point) * 0.68f, stragglers) *
                Lerp(1, 0.22f, DistanceOutside(area, a_Point.XZ()) / 12) * a_Definition.grass;
     };
     a_Shore.Strew(a_Batch, {Variants(GrassTuft, 8), Grown(area, 22), 0.68f, tufts, {0.7f, 1.35f}, Stuff::Grass});

@@ -113,7 +113,7 @@ Light& AddSun(SceneObject& a_Sky, const Mood& a_Mood)
     SceneObject& sun = a_Sky.AddChild("Key Light", {}, a_Mood.light.Shining());
     auto& light = sun.AddComponent<Light>();
     light.m_Color = a_Mood.keyLight;
-    light.m_CastsShadows = true;
+    light.m_CastsShadows = !a_Mood.underwater; // Water scatters them, and the caustics cost as much.
     light.m_ShadowDistance = 34;
     auto& cookie = sun.AddComponent<Corvel::AdvancedLightCookie>();
     cookie.cookieTexture = Patterns::Get().cloudShadows;

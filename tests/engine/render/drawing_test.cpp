@@ -3,7 +3,7 @@
 #include "engine/render/line_renderer.h"
 #include "engine/render/post_process.h"
 #include "engine/render/quality_settings.h"
-#include "tests/engine/render/stage.h"
+#include "tests/support/stage.h"
 
 using namespace engine;
 using namespace test;
