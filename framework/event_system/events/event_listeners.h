@@ -33,7 +33,10 @@ public:
 class qntEvent_DelayedCallback : public engine::Component {
 public:
     /// Runs the action once after a delay in game time; without a delay, inside this call.
-    void RegisterCallback(std::function<void()> a_Action, float a_Delay) { StartRoutine(Wait(std::move(a_Action), a_Delay)); }
+    void RegisterCallback(std::function<void()> a_Action, float a_Delay)
+    {
+        StartRoutine(Wait(std::move(a_Action), a_Delay));
+    }
 
 private:
     static engine::Routine Wait(std::function<void()> a_Action, float a_Delay)

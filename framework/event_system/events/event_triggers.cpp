@@ -25,11 +25,20 @@ void TriggerWithTag_CollisionProfile::Setup(Collider& a_Collider)
     a_Collider.m_IsTrigger = true;
 }
 
-void TriggerWithTag_CollisionProfile::OnEnter(const Collision&, const Action&) { throw NotImplementedError(); }
+void TriggerWithTag_CollisionProfile::OnEnter(const Collision&, const Action&)
+{
+    throw NotImplementedError("A tag profile takes no solid contacts.");
+}
 
-void TriggerWithTag_CollisionProfile::OnExit(const Collision&, const Action&) { throw NotImplementedError(); }
+void TriggerWithTag_CollisionProfile::OnExit(const Collision&, const Action&)
+{
+    throw NotImplementedError("A tag profile takes no solid contacts.");
+}
 
-void TriggerWithTag_CollisionProfile::OnStay(const Collision&, const Action&) { throw NotImplementedError(); }
+void TriggerWithTag_CollisionProfile::OnStay(const Collision&, const Action&)
+{
+    throw NotImplementedError("A tag profile takes no solid contacts.");
+}
 
 void TriggerWithTag_CollisionProfile::OnEnter(Collider& a_Other, const Action& a_Action)
 {

@@ -58,7 +58,9 @@ private:
 };
 
 /// Beside a collider.
-class qntEvent_CollisionTrigger : public EventTrigger, public engine::ICollisionListener, public engine::ITriggerListener {
+class qntEvent_CollisionTrigger : public EventTrigger,
+                                  public engine::ICollisionListener,
+                                  public engine::ITriggerListener {
 public:
     engine::Ref<qntEvent_CollisionProfile> m_collisionProfile;
 

@@ -161,8 +161,11 @@ TEST_F(EventAssetTest, ATagProfileFiresAtItsMomentsAndOnlyForItsTag)
     profile.m_triggerSettings = ON_ALL;
     EXPECT_EQ(visit(), "|||");
     visitor.SetTag("Wanted");
-    for (const auto& [setting, expected] : {std::pair{ON_ENTER, "x|||"}, {ON_STAY, "|x||"}, {ON_EXIT, "||x|"},
-                                            {ON_ENTER_EXIT, "x||x|"}, {ON_ALL, "x|x|x|"}}) {
+    for (const auto& [setting, expected] : {std::pair{ON_ENTER, "x|||"},
+                                            {ON_STAY, "|x||"},
+                                            {ON_EXIT, "||x|"},
+                                            {ON_ENTER_EXIT, "x||x|"},
+                                            {ON_ALL, "x|x|x|"}}) {
         profile.m_triggerSettings = setting;
         EXPECT_EQ(visit(), expected);
     }
