@@ -131,7 +131,7 @@ Template FootPuffTemplate()
 
 ParticleSystem& AddRain(SceneObject& a_Camera)
 {
-    return AddSystem(a_Camera.AddChild("Rain", {2.5f, 5, 8}), "DOT",
+    return AddSystem(a_Camera.AddChild("Rain", {2.5f, 5, 9.5f}), "DOT",
                      {.looping = true,
                       .prewarm = true,
                       .rateOverTime = 480,

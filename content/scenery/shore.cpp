@@ -25,7 +25,7 @@ constexpr int MOST_GRASS_BENDERS = 4;
 PostProcessProfile MakePostEffects(const Mood& a_Mood)
 {
     return {.bloom = Bloom{.threshold = a_Mood.night ? 0.55f : 0.88f, .intensity = a_Mood.night ? 0.5f : 0.22f},
-            .ambientOcclusion = AmbientOcclusion{.radius = 0.3f, .intensity = 0.22f},
+            .ambientOcclusion = AmbientOcclusion{.radius = 0.17f, .intensity = 0.22f},
             .lensDistortion = LensDistortion{.intensity = 0.002f},
             .vignette = Vignette{.intensity = a_Mood.night ? 0.28f : 0.09f},
             .chromaticAberration = ChromaticAberration{.intensity = 0.3f},
@@ -128,7 +128,7 @@ SceneObject& AddHut(const Shore& a_Shore, Placing a_Placing, bool a_Lit)
     SceneObject& hut = a_Shore.Place("Hut", Hut().ToMesh(), a_Placing);
     auto& windows = hut.AddComponent<MeshRenderer>(HutWindows().ToMesh());
     if (a_Lit) {
-        windows.MaterialInstance().SetColor("_Emission", Color::Hex(0xF0B050));
+        windows.MaterialInstance().SetColor("_Emission", Color::Hex(0xB8701C));
         AddLantern(hut, {0.05f, 2.2f, -1.95f});
     }
     return hut;

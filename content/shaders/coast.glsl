@@ -40,8 +40,9 @@ void Submerge(vec3 position)
     float depth = _WaterPosition.y - position.y;
     float fog = WaterHazeAmount(position);
     vec3 tint = mix(vec3(1.0), _UnderwaterTint.rgb, Ramp(0.0, 1.5, depth)) * (1.0 - fog);
-    v_Fill *= tint;
-    v_Key *= tint;
+        // Water scatters light into every corner, so nothing in it is very dark.
+    v_Fill *= tint * (1.0 + 0.25 * Ramp(0.0, 1.0, depth));
+    v_Key *= tint * (1.0 - 0.3 * Ramp(0.0, 1.0, depth));
     v_Haze = mix(v_Haze, WaterHazeColor(normalize(position - _CameraPosition)), fog);
 
     vec2 place = (_CausticMatrix * vec4(position, 1.0)).xy * _UnderwaterCausticScale;

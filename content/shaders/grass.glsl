@@ -1,6 +1,7 @@
 // Whatever bends in the wind and away from the characters. A vertex's u is how far it may swing, and
 // its v its height above its root. Its tangent's x moves it across the view: a blade is modelled as a
-// line and widened here, so that none is ever seen edge-on as a row of dots.
+// line and widened here, so that none is ever seen edge-on as a row of dots. Its normal is the way that
+// the line runs; plants are lit like level ground.
 
 #include "coast.glsl"
 
@@ -21,7 +22,7 @@ vec2 Lean(vec3 position)
     float time = _Time * _WindSpeed;
     float gust = 0.5 + 0.5 * sin(time * 1.3 - dot(position.xz, _WindDirection.xz) * 0.45 + sin(position.z * 0.3));
     vec2 flutter = sin(time * vec2(4.3, 3.7) + position.xz * 5.0 + position.zx * 3.0) * 0.05;
-    vec2 lean = (_WindDirection.xz * (0.08 + 0.26 * gust * gust) + flutter) * _WindStrength;
+    vec2 lean = (_WindDirection.xz * (0.08 + 0.26 * gust * gust) + flutter) * _WindStrength / (0.7 + 0.3 * _WindStrength);
 
     for (int i = 0; i < min(_TransformCount, MAX_CHARACTERS); ++i) {
         vec3 away = position - _TransformVector[i].xyz;
@@ -40,7 +41,9 @@ void main()
         surface.position.y -= a_Uv.y * Ramp(0.75, 1.0, distance(surface.position, _CameraPosition) / _FadeDistance);
 
     vec3 view = normalize(surface.position - _CameraPosition);
-    surface.position.xz += vec2(view.z, -view.x) / (length(view.xz) + 0.001) * a_Tangent.x;
+    vec3 aside = cross(surface.normal + vec3(lean.x, 0.0, lean.y), view);
+    surface.position += aside / (length(aside) + 0.001) * a_Tangent.x;
+    surface.normal = vec3(0.0, 1.0, 0.0);
 
     // Thin leaves let the sun through.
     vec3 albedo = a_Color.rgb * _Color.rgb;

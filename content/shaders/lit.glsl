@@ -23,7 +23,7 @@ void main()
     float extra = upright * ((0.25 + 0.3 * backlit) * facing * unlit + 0.5 * backlit * pow(1.0 - facing, 3.0));
 
     v_UvAndAlpha = vec3(a_Uv, albedo.a);
-    Shade(surface, albedo.rgb, _Emission.rgb + albedo.rgb * mix(_KeyColor, vec3(Luminance(_KeyColor)), 0.5) * extra);
+    Shade(surface, albedo.rgb, _Emission.rgb + albedo.rgb * (_KeyColor * 0.45 + vec3(0.28, 0.26, 0.2)) * extra);
 }
 
 #else

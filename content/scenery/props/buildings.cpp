@@ -307,7 +307,7 @@ Light& AddLantern(SceneObject& a_Parent, Vector3 a_LocalPosition, float a_Range)
     auto& light = lantern.AddComponent<Light>();
     light.m_Type = LightType::Point;
     light.m_Color = Color::Hex(0xFFA844);
-    light.m_Intensity = 1.3f;
+    light.m_Intensity = 1.05f;
     light.m_Range = a_Range;
     return light;
 }

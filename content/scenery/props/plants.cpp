@@ -30,10 +30,13 @@ struct Blade {
     }
 };
 
-/// Plants are lit like the ground that they stand on, so they need no normals.
-std::uint32_t AddVertex(Mesh& a_Mesh, Vector3 a_Position, Color a_Color, float a_Swing, float a_Aside = 0)
+/// As content/shaders/grass.glsl reads it.
+
+std::uint32_t AddVertex(Mesh& a_Mesh, Vector3 a_Position, Color a_Color, float a_Swing, float a_Aside = 0,
+                        Vector3 a_Along = Vector3::UP)
 {
     a_Mesh.positions.push_back(a_Position);
+    a_Mesh.normals.push_back(a_Along);
     a_Mesh.colors.push_back(a_Color);
     a_Mesh.tangents.push_back({a_Aside});
     a_Mesh.uvs.push_back({a_Swing, std::max(a_Position.y, 0.0f)});
@@ -45,10 +48,11 @@ void AddBlade(Mesh& a_Mesh, const Blade& a_Blade, float a_Suppleness = 1)
 {
     const auto add = [&](float a_Share, float a_Aside) {
         return AddVertex(a_Mesh, a_Blade.PointAt(a_Share), Lerp(a_Blade.low, a_Blade.high, a_Share),
-                         Clamp01(a_Share) * a_Share * a_Blade.length * a_Suppleness, a_Aside);
+                         Clamp01(a_Share) * a_Share * a_Blade.length * a_Suppleness, a_Aside,
+                         (a_Blade.PointAt(a_Share + 0.2f) - a_Blade.PointAt(a_Share - 0.2f)).Normalised());
     };
     const float side = a_Blade.width / 2;
-    std::uint32_t left = add(-0.3f, 0), right = left;
+    std::uint32_t left = add(-0.18f, 0), right = left;
     for (int joint = 1; joint <= a_Blade.joints; ++joint) {
         const float share = (joint - 0.1f) / (a_Blade.joints + 1);
         const std::uint32_t nextLeft = add(share, -side), nextRight = add(share, side);
@@ -101,7 +105,7 @@ std::shared_ptr<Mesh> GrassTuft(int a_Seed)
     const float dryness = random.Value();
     for (int i = 0; i < BLADES; ++i) {
         const float lean = random.Range(0.15f, 1.1f);
-        AddBlade(*tuft, {.root = Around(random, 0.09f),
+        AddBlade(*tuft, {.root = Around(random, 0.07f),
                          .heading = 360 * (i + random.Value()) / BLADES,
                          .length = random.Range(0.45f, 0.7f) * (1.1f - lean * 0.3f),
                          .lean = lean,

@@ -119,8 +119,10 @@ Shape Headland(Vector3 a_Size, int a_Seed)
     return HeightField({-1, -1, 2, 2}, 0.125f, height, 0.24f)
         .RemoveFaces([](const Facet& a_Facet) { return a_Facet.centre.y < -0.045f; })
         .Scale({a_Size.x / 1.7f, a_Size.y, a_Size.z / 1.7f})
-        .PaintFaces([](const Facet& a_Facet) {
-            return Lerp(Color::Hex(0x8E8CA0), Color::Hex(0x6E9278), SmoothStep(0.66f, 0.8f, a_Facet.normal.y));
+        .PaintFaces([&](const Facet& a_Facet) {
+            const float grassy =
+                SmoothStep(0.66f, 0.8f, a_Facet.normal.y) * SmoothStep(0.08f, 0.2f, a_Facet.centre.y / a_Size.y);
+            return Lerp(Color::Hex(0x8E8CA0), Color::Hex(0x6E9278), grassy);
         })
         .Mottle(0.05f, a_Seed);
 }

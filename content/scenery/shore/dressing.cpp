@@ -77,7 +77,7 @@ void StrewLand(const Shore& a_Shore, const ShoreDefinition& a_Definition, Scener
         return std::max(a_Shore.overgrowth(a_Point) * 0.68f, stragglers) *
                Lerp(1, 0.22f, DistanceOutside(area, a_Point.XZ()) / 12) * a_Definition.grass;
     };
-    a_Shore.Strew(a_Batch, {Variants(GrassTuft, 8), Grown(area, 22), 0.68f, tufts, {0.7f, 1.35f}, Stuff::Grass});
+    a_Shore.Strew(a_Batch, {Variants(GrassTuft, 8), Grown(area, 22), 0.68f, tufts, {0.55f, 1.1f}, Stuff::Grass});
 }
 
 void StrewSeaBed(const Shore& a_Shore, Rect a_Area, SceneryBatch& a_Batch)

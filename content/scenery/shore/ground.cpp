@@ -153,7 +153,7 @@ void AddUnderwater(SceneObject& a_Sea)
     underwater.causticIntensity = 1.5f;
     underwater.causticScale = 0.14f;
     underwater.causticSpeed = {0.012f, 0.009f};
-    underwater.underwaterTint = Color::Hex(0xB4EEE6);
+    underwater.underwaterTint = Color::Hex(0xDCFAF0);
     underwater.underwaterFogColor = Color::Hex(0x2B93A8);
     underwater.underwaterFogDistance = 34;
 }

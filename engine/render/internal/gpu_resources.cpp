@@ -10,35 +10,62 @@ namespace {
 /// The locations that shaders/common.glsl declares.
 enum Attribute : GLuint { POSITION, NORMAL, COLOR, UV, TANGENT, BONE_INDICES, BONE_WEIGHTS };
 
-/// Fills the bound vertex buffer with the mesh's lists, one after another.
-void UploadVertices(const Mesh& a_Mesh)
-{
-    const auto bytes = [](const auto&... a_Lists) { return (std::span(a_Lists).size_bytes() + ...); };
-    const std::size_t total =
-        bytes(a_Mesh.positions, a_Mesh.normals, a_Mesh.colors, a_Mesh.uvs, a_Mesh.tangents, a_Mesh.boneWeights);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(total), nullptr, GL_DYNAMIC_DRAW);
+/// Every mesh gets this one layout, whatever lists it has: a software renderer compiles a shader anew for
+/// each layout that it meets, which takes several frames.
+struct Vertex {
+    Vector3 position;
+    Vector3 normal;
+    Color color;
+    Vector2 uv;
+    Vector4 tangent;
+};
 
-    std::size_t offset = 0;
-    const auto point = [&](Attribute a_Attribute, const auto& a_List, int a_Components, GLenum a_Type = GL_FLOAT,
-                           std::size_t a_Member = 0) {
-        if (a_List.empty())
-            return glDisableVertexAttribArray(a_Attribute);
-        glEnableVertexAttribArray(a_Attribute);
-        glVertexAttribPointer(a_Attribute, a_Components, a_Type, GL_FALSE, sizeof a_List[0],
-                              reinterpret_cast<const void*>(offset + a_Member));
-    };
-    const auto add = [&](Attribute a_Attribute, const auto& a_List, int a_Components, GLenum a_Type = GL_FLOAT) {
-        point(a_Attribute, a_List, a_Components, a_Type);
-        glBufferSubData(GL_ARRAY_BUFFER, GLintptr(offset), GLsizeiptr(bytes(a_List)), a_List.data());
-        offset += bytes(a_List);
-    };
-    add(POSITION, a_Mesh.positions, 3);
-    add(NORMAL, a_Mesh.normals, 3);
-    add(COLOR, a_Mesh.colors, 4);
-    add(UV, a_Mesh.uvs, 2);
-    add(TANGENT, a_Mesh.tangents, 4);
-    point(BONE_WEIGHTS, a_Mesh.boneWeights, 4, GL_FLOAT, offsetof(BoneWeight, weights));
-    add(BONE_INDICES, a_Mesh.boneWeights, 4, GL_INT);
+template <class T> T ElementOr(const std::vector<T>& a_List, std::size_t a_Index, T a_Missing)
+{
+    return a_List.empty() ? a_Missing : a_List[a_Index];
+}
+
+template <class T> void Fill(GLenum a_Target, GLuint a_Buffer, const std::vector<T>& a_Elements)
+{
+    glBindBuffer(a_Target, a_Buffer);
+    glBufferData(a_Target, GLsizeiptr(a_Elements.size() * sizeof(T)), a_Elements.data(), GL_DYNAMIC_DRAW);
+}
+
+template <class Record>
+void Feed(Attribute a_Attribute, int a_Components, std::size_t a_Offset, GLenum a_Type = GL_FLOAT)
+{
+    glEnableVertexAttribArray(a_Attribute);
+    glVertexAttribPointer(a_Attribute, a_Components, a_Type, GL_FALSE, sizeof(Record),
+                          reinterpret_cast<const void*>(a_Offset));
+}
+
+void UploadVertices(const Mesh& a_Mesh, GLuint a_Buffer)
+{
+    std::vector<Vertex> vertices;
+    vertices.reserve(a_Mesh.VertexCount());
+    for (std::size_t i = 0; i < a_Mesh.VertexCount(); ++i) {
+        vertices.push_back({a_Mesh.positions[i], ElementOr(a_Mesh.normals, i, Vector3::UP),
+                            ElementOr(a_Mesh.colors, i, Color::WHITE), ElementOr(a_Mesh.uvs, i, {}),
+                            ElementOr(a_Mesh.tangents, i, {})});
+    }
+    Fill(GL_ARRAY_BUFFER, a_Buffer, vertices);
+    Feed<Vertex>(POSITION, 3, offsetof(Vertex, position));
+    Feed<Vertex>(NORMAL, 3, offsetof(Vertex, normal));
+    Feed<Vertex>(COLOR, 4, offsetof(Vertex, color));
+    Feed<Vertex>(UV, 2, offsetof(Vertex, uv));
+    Feed<Vertex>(TANGENT, 4, offsetof(Vertex, tangent));
+}
+
+void UploadWeights(const Mesh& a_Mesh, GLuint a_Buffer)
+{
+    if (a_Mesh.boneWeights.empty()) {
+        glDisableVertexAttribArray(BONE_INDICES);
+        glDisableVertexAttribArray(BONE_WEIGHTS);
+        return;
+    }
+    Fill(GL_ARRAY_BUFFER, a_Buffer, a_Mesh.boneWeights);
+    Feed<BoneWeight>(BONE_INDICES, 4, offsetof(BoneWeight, bones), GL_INT);
+    Feed<BoneWeight>(BONE_WEIGHTS, 4, offsetof(BoneWeight, weights));
 }
 
 struct PixelLayout {
@@ -100,18 +127,10 @@ bool GpuResources::BindMesh(const Mesh& a_Mesh)
                 fmt::format("The mesh \"{}\" has an index or a list that does not fit its vertices.", a_Mesh.name));
             return false;
         }
-        glBindBuffer(GL_ARRAY_BUFFER, copy.vertices);
-        UploadVertices(a_Mesh);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, copy.indices);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(std::span(a_Mesh.indices).size_bytes()), a_Mesh.indices.data(),
-                     GL_DYNAMIC_DRAW);
+        UploadVertices(a_Mesh, copy.vertices);
+        UploadWeights(a_Mesh, copy.weights);
+        Fill(GL_ELEMENT_ARRAY_BUFFER, copy.indices, a_Mesh.indices);
     }
-
-    // What a shader reads for a list that the mesh lacks. GL may forget these once an array has fed them.
-    glVertexAttrib3f(NORMAL, 0, 1, 0);
-    glVertexAttrib4f(COLOR, 1, 1, 1, 1);
-    glVertexAttrib2f(UV, 0, 0);
-    glVertexAttrib4f(TANGENT, 0, 0, 0, 0);
     return copy.drawable;
 }
 

@@ -36,6 +36,7 @@ private:
     struct MeshCopy : Copy {
         GlVertexArray layout;
         GlBuffer vertices;
+        GlBuffer weights;
         GlBuffer indices;
         bool drawable = false;
     };

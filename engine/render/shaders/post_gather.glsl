@@ -55,8 +55,8 @@ void main()
     vec2 texel = floor(v_Uv * v_Steps.xy);
     float centre = Nearness(texel);
     float reach = v_Steps.z * min(centre, 0.3);
-    float creases = Crease(texel, centre, reach * vec2(0.0, 0.5)) + Crease(texel, centre, reach * vec2(0.9, 0.25)) +
-                    Crease(texel, centre, reach * vec2(0.55, -0.2));
+    float creases = Crease(texel, centre, reach * vec2(0.0, 0.5)) + Crease(texel, centre, reach * vec2(0.7, 0.2)) +
+                    Crease(texel, centre, reach * vec2(0.7, -0.2));
     o_Color.a = 1.0 - creases / 3.0 * Ramp(OCCLUSION_DISTANCE, OCCLUSION_DISTANCE * 0.5, 1.0 / centre);
 #endif
 }
