@@ -2,6 +2,7 @@
 
 #include "content/scenes/dev/dev_characters.h"
 #include "content/scenes/dev/dev_coast.h"
+#include "content/scenes/shell/shell_scenes.h"
 
 namespace content {
 
@@ -9,9 +10,17 @@ std::vector<engine::SceneDefinition> SceneTable()
 {
     return {
         // The road from boot to the title.
-        {"scConsoleManagersInit", [](engine::SceneBuilder&) {}},
+        {"scConsoleManagersInit", BuildServicesBoot},
+        {"scPreMainMenu", BuildGameBoot},
+        {"scBlankScene", BuildBlankScene},
+        {"Splash", BuildSplash},
+        {"PreMainMenu", BuildPreMainMenu},
+        {"Title", BuildTitle},
 
         // Menus and overlays.
+        {"MainMenu", BuildMainMenu},
+        {"MinigameSelect", BuildMinigameSelect},
+        {"MinigameUI", BuildMinigameUI},
 
         // The story.
 

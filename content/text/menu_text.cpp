@@ -9,15 +9,18 @@ void AddMenuText()
         {"game.title.second", "and Mr Ombry", "et M. Ombry"},
         {"game.tagline", "A story of the shore", "Une histoire du rivage"},
 
-        {"common.back", "Back", "Retour"},
+        {"boot.press_any_button", "Press any button", "Appuyez sur un bouton"},
+        {"boot.loading", "Loading...", "Chargement..."},
+
+        {"common.wait", "One moment...", "Un instant..."},
         {"common.continue", "Continue", "Continuer"},
 
         {"menu.new_game", "New game", "Nouvelle partie"},
         {"menu.remember", "Remember", "Souvenirs"},
         {"menu.about", "About and settings", "À propos et réglages"},
         {"menu.quit", "Quit", "Quitter"},
+        {"menu.title", "Title screen", "Écran titre"},
         {"menu.start", "Walk on", "Reprendre la route"},
-        {"menu.minigames", "Pastimes", "Passe-temps"},
         {"menu.sign_out", "Ctrl+Shift+Delete signs out and erases all progress",
          "Ctrl+Maj+Suppr vous déconnecte et efface toute la progression"},
 

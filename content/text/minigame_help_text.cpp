@@ -7,9 +7,6 @@ namespace content {
 void AddMinigameHelpText()
 {
     AddTerms({
-        {"overlay.help_hint", "Need a hand? Press H or the ? button.",
-         "Besoin d’aide\u00A0? Appuyez sur H ou sur le bouton\u00A0?."},
-
         {"cockles.name", "Cockles", "Les coques"},
         {"cockles.opening", "The tide is out. Look for dimples in the sand, and keep digging until a cockle comes up.",
          "La marée est basse. Cherchez les petits creux dans le sable et creusez jusqu’à trouver une coque."},

@@ -35,8 +35,9 @@ inline constexpr TextStyle BODY{"Vollkorn:regular", 26, INK, 1.38f};
 inline constexpr TextStyle STORY{"Vollkorn:medium", 36};
 inline constexpr TextStyle ASIDE{"Vollkorn:italic", 26, FAINT_INK};
 inline constexpr TextStyle LABEL{"Quicksand:bold", 24, INK, 1.2f};
-inline constexpr TextStyle INSTRUCTION{"Quicksand:medium", 23, INK, 1.2f};
+inline constexpr TextStyle INSTRUCTION{"Quicksand Medium", 23, INK, 1.2f};
 inline constexpr TextStyle CAPTION{"Quicksand:bold", 17, FAINT_INK, 1.2f};
+inline constexpr TextStyle SMALL_PRINT{"Quicksand Medium", 15, INK, 1.2f};
 
 /// The sorting orders of the screen's canvases, back to front.
 enum CanvasOrder : int { HUD = 0, BARS = 10, OVERLAY = 20, DIALOG = 30, MENU = 40, LOADING = 100, SYSTEM = 110 };

@@ -1,5 +1,6 @@
 #include "content/ui/widgets.h"
 
+#include "content/ui/control_sounds.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/controls/scroll_rect.h"
 #include "engine/ui/controls/slider.h"
@@ -139,34 +140,42 @@ LayoutGroup& AddStack(SceneObject& a_Parent, std::string a_Name, const Placement
 void StyleControl(Selectable& a_Control, Image& a_Face, Focus a_Focus)
 {
     SetFocus(a_Control, a_Focus);
+    a_Control.GetObject().AddComponent<ControlSounds>();
+    if (auto* button = dynamic_cast<Button*>(&a_Control))
+        button->m_OnClick.Subscribe([] { PlayInterfaceSound(Effect::UiPress); });
     a_Face.m_RaycastTarget = true;
-    a_Control.AddStateGraphic(a_Face, {CORAL, DEEP_CORAL, CORAL, a_Face.GetColor().WithAlpha(0.55f)});
+    a_Control.AddStateGraphic(a_Face, {CORAL, DEEP_CORAL, CORAL, a_Face.GetColor().WithAlpha(0.72f)});
 }
 
 void StyleContent(Selectable& a_Control, Graphic& a_Content)
 {
-    a_Control.AddStateGraphic(a_Content, {Color::WHITE, Color::WHITE, Color::WHITE, INK.WithAlpha(0.38f)});
+    a_Control.AddStateGraphic(a_Content, {Color::WHITE, Color::WHITE, Color::WHITE, INK.WithAlpha(0.45f)});
 }
 
 Button& AddButton(SceneObject& a_Parent, const ButtonDef& a_Def)
 {
-    Button& button = AddRectangle<Button>(a_Parent, a_Def.name, a_Def.placement);
-    SceneObject& root = button.GetObject();
+    return MakeButton(a_Parent.AddChild(a_Def.name), a_Def);
+}
+
+Button& MakeButton(SceneObject& a_Object, const ButtonDef& a_Def)
+{
+    RectTransform::Of(a_Object).SetPlacement(a_Def.placement);
+    Button& button = a_Object.AddComponent<Button>();
     if (!a_Def.onPaper)
-        button.AddStateGraphic(AddShadow(root, PILL, 14), {.disabled = INK.WithAlpha(0)});
-    Image& face = AddShape(root, "Face", Placement::Fill(), a_Def.onPaper ? SHADED_PAPER : PAPER, PILL);
+        button.AddStateGraphic(AddShadow(a_Object, PILL, 14), {.disabled = INK.WithAlpha(0)});
+    Image& face = AddShape(a_Object, "Face", Placement::Fill(), a_Def.onPaper ? SHADED_PAPER : PAPER, PILL);
     button.m_TargetGraphic = face;
     StyleControl(button, face, a_Def.focus);
 
     if (a_Def.term.empty()) {
         const Placement middle{.anchorMin = {0.25f, 0.25f}, .anchorMax = {0.75f, 0.75f}};
-        StyleContent(button, AddIcon(root, a_Def.icon, middle));
+        StyleContent(button, AddIcon(a_Object, a_Def.icon, middle));
     } else if (a_Def.icon == Icon::None) {
-        StyleContent(button, AddText(root, a_Def.term, Placement::Fill(16, 6, 16, 6)));
+        StyleContent(button, AddText(a_Object, a_Def.term, Placement::Fill(16, 6, 16, 6)));
     } else {
         const Placement left = Placement::At(Anchor::LEFT, {24, 0}, {ICON_SIZE, ICON_SIZE});
-        StyleContent(button, AddIcon(root, a_Def.icon, left, CORAL));
-        StyleContent(button, AddText(root, a_Def.term, Placement::Fill(70, 6, 18, 6), LABEL, Anchor::LEFT));
+        StyleContent(button, AddIcon(a_Object, a_Def.icon, left, CORAL));
+        StyleContent(button, AddText(a_Object, a_Def.term, Placement::Fill(70, 6, 18, 6), LABEL, Anchor::LEFT));
     }
     return button;
 }
@@ -178,6 +187,13 @@ Button& AddCornerButton(SceneObject& a_Canvas, std::string a_Name, Icon a_Icon, 
                                 .icon = a_Icon,
                                 .placement = Placement::At(a_Corner, inwards * SCREEN_MARGIN, {a_Size, a_Size}),
                                 .focus = Focus::PointerOnly});
+}
+
+Button& AddBackButton(SceneObject& a_Panel)
+{
+    const Placement corner = Placement::At(Anchor::TOP_LEFT, {30, -30}, {TOUCH_SIZE, TOUCH_SIZE});
+    return AddButton(
+        a_Panel, {.name = "Back", .icon = Icon::Back, .placement = corner, .focus = Focus::Default, .onPaper = true});
 }
 
 Slider& AddSlider(SceneObject& a_Parent, std::string a_Name, const Placement& a_Placement)

@@ -81,9 +81,15 @@ struct ButtonDef {
 /// A pill that turns coral when it is pointed at or selected.
 engine::Button& AddButton(engine::SceneObject& a_Parent, const ButtonDef& a_Def);
 
+/// The same on an object that exists, which keeps its name.
+engine::Button& MakeButton(engine::SceneObject& a_Object, const ButtonDef& a_Def);
+
 /// A disc in a corner of the screen, for the pointer only.
 engine::Button& AddCornerButton(engine::SceneObject& a_Canvas, std::string a_Name, Icon a_Icon,
                                 engine::Vector2 a_Corner, float a_Size = theme::TOUCH_SIZE);
+
+/// A disc named "Back" in the top left corner of a panel. Add it last: it is selected when nothing else can be.
+engine::Button& AddBackButton(engine::SceneObject& a_Panel);
 
 /// Gives a control the theme's coral states on `a_Face`, and its sounds.
 void StyleControl(engine::Selectable& a_Control, engine::Image& a_Face, Focus a_Focus);

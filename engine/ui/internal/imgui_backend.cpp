@@ -14,7 +14,7 @@ namespace engine {
 namespace {
 
 /// In the order of `FontStyle`. The sans face has no italics, so those come from the serif one.
-constexpr const char* FONT_NAMES[] = {"Quicksand:medium", "Quicksand:bold", "Vollkorn:italic", "Vollkorn:bold:italic"};
+constexpr const char* FONT_NAMES[] = {"Quicksand Medium", "Quicksand:bold", "Vollkorn:italic", "Vollkorn:bold:italic"};
 
 ImFont* AddFont(ImFontAtlas& a_Atlas, const char* a_Name, float a_Size)
 {

@@ -179,7 +179,7 @@ void InputModule::UpdateNavigation()
         m_IsNavigating = true;
         m_IsPointing = false;
     }
-    if (!m_IsNavigating)
+    if (!m_IsNavigating && !m_Selected)
         return;
 
     // The input that brings the selection back does nothing else: the player has not yet seen it.

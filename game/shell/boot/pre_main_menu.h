@@ -3,8 +3,9 @@
 #include "game/shell/transitions/scene_reference.h"
 
 namespace engine {
+class InputPlayer;
 class Text;
-}
+} // namespace engine
 
 namespace Corvel {
 
@@ -37,6 +38,7 @@ private:
     void ShowPrompt(const std::string& a_Text);
 
     bool m_HasRequestedUserSignIn = false;
+    engine::InputPlayer* m_Player = nullptr;
     bool m_hasInitialised = false;
 };
 

@@ -4,6 +4,7 @@
 
 namespace engine {
 class Controller;
+struct ControllerStatus;
 class InputPlayer;
 class Text;
 } // namespace engine
@@ -43,9 +44,9 @@ private:
 
     engine::Routine SubscribeWhenReady();
     engine::Routine EnableinputAfterDelay();
-    void OnControllerConnected(const engine::Controller& a_Controller);
-    void OnControllerPreDisconnect(const engine::Controller& a_Controller);
-    void OnControllerDisconnected(const engine::Controller& a_Controller);
+    void OnControllerConnected(const engine::ControllerStatus& a_Controller);
+    void OnControllerPreDisconnect(const engine::ControllerStatus& a_Controller);
+    void OnControllerDisconnected(const engine::ControllerStatus& a_Controller);
 
     float m_timeSinceJoystickCheck = 0;
     float m_switchCheckTimer = 0;

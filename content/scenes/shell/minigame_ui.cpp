@@ -1,0 +1,101 @@
+#include "game/shell/overlay/minigame_ui.h"
+
+#include "content/scenes/shell/shell_scenes.h"
+#include "content/ui/gallery.h"
+#include "engine/scene/scene.h"
+#include "game/hub/utilities/invoke_events.h"
+#include "game/shell/ui/delay_callback.h"
+#include "game/shell/ui/fade_in_out.h"
+
+using namespace engine;
+using namespace Corvel;
+
+namespace content {
+namespace {
+
+constexpr float OPENING_SECONDS = 8;
+
+/// An inactive piece for one minigame, whose mobile version, the only one, fills it.
+ConsoleDependentUI& AddPiece(SceneObject& a_Parent, const Destination<MinigameFlags>& a_Minigame,
+                             const Placement& a_Placement)
+{
+    auto& piece = AddRectangle<ConsoleDependentUI>(a_Parent, a_Minigame.scene, a_Placement);
+    piece.m_Minigame = a_Minigame.flag;
+    piece.m_Mobile = AddRectangle(piece.GetObject(), "Mobile");
+    piece.GetObject().SetActive(false);
+    return piece;
+}
+
+ConsoleDependentUI& AddOpeningText(SceneObject& a_Canvas, const Destination<MinigameFlags>& a_Minigame)
+{
+    ConsoleDependentUI& piece =
+        AddPiece(a_Canvas, a_Minigame, Placement::At(Anchor::TOP, {0, -theme::SCREEN_MARGIN}, {700, 104}));
+    SceneObject& panel = AddPanel(*piece.m_Mobile, "Panel", Placement::Fill());
+    AddText(panel, std::string(a_Minigame.term) + ".opening", Placement::Fill(30, 10, 30, 10), theme::BODY);
+
+    FadeInOut& fader = AddFader(piece.GetObject(), false, 0.7f);
+    auto& delay = piece.GetObject().AddComponent<DelayCallback>();
+    delay.m_OnCallback.Subscribe(fader, &FadeInOut::FadeOut);
+    Event<>& whenShown = piece.GetObject().AddComponent<InvokeEventWhenEnabled>().m_WhenEnabled;
+    whenShown.Subscribe(fader, &FadeInOut::FadeIn);
+    whenShown.Subscribe(delay, [&delay] { delay.StartDelayedCallback(OPENING_SECONDS); });
+    return piece;
+}
+
+ConsoleDependentUI& AddHelpPanel(SceneObject& a_Dialog, const Destination<MinigameFlags>& a_Minigame)
+{
+    constexpr float ROW_HEIGHT = 64;
+    const std::string prefix = a_Minigame.term;
+    ConsoleDependentUI& piece = AddPiece(a_Dialog, a_Minigame, Placement::Fill());
+    AddText(*piece.m_Mobile, prefix + ".name", Placement::Strip(1, -22, 60, 80), theme::HEADING);
+
+    const std::pair<Icon, const char*> ways[] = {
+        {Icon::Pointer, ".help.pointer"}, {Icon::Keys, ".help.keys"}, {Icon::Pad, ".help.pad"}};
+    for (float top = 90; const auto& [icon, suffix] : ways) {
+        SceneObject& row = AddRectangle(*piece.m_Mobile, "Row", Placement::Strip(1, -top, ROW_HEIGHT, 44));
+        AddIcon(row, icon, Placement::At(Anchor::LEFT, {}, {40, 40}), theme::CORAL);
+        AddText(row, prefix + suffix, Placement::Fill(62, 0, 0, 0), theme::INSTRUCTION, Anchor::LEFT);
+        top += ROW_HEIGHT;
+    }
+    return piece;
+}
+
+/// It closes by itself, or at a tap.
+SceneObject& AddHelpDialog(SceneObject& a_Canvas)
+{
+    SceneObject& dialog = AddPanel(a_Canvas, "Help dialog", Placement::Sized({780, 310}));
+    AddIcon(dialog, Icon::Close, Placement::At(Anchor::TOP_RIGHT, {-26, -26}, {28, 28}), theme::FAINT_INK);
+    FadeInOut& fader = AddFader(dialog, false, 0.2f);
+    auto& delay = dialog.AddComponent<DelayCallback>();
+    delay.m_OnCallback.Subscribe(fader, &FadeInOut::FadeOut);
+
+    dialog.AddComponent<Image>().SetColor(Color::CLEAR);
+    auto& close = dialog.AddComponent<Button>();
+    close.m_Navigable = false;
+    close.m_OnClick.Subscribe(fader, &FadeInOut::FadeOut);
+    close.m_OnClick.Subscribe(delay, &DelayCallback::ClearRoutine);
+    return dialog;
+}
+
+} // namespace
+
+void BuildMinigameUI(SceneBuilder& a_Scene)
+{
+    SceneObject& canvas = AddScreenCanvas(a_Scene, "Minigame overlay", theme::OVERLAY);
+    AddFader(canvas, true);
+    auto& overlay = canvas.AddComponent<MinigameUI>();
+
+    // The story replaces the hub by these two, so there is nothing to go back to.
+    overlay.m_MinigamesToDisableMenuButton = {MinigameFlags::Sailors, MinigameFlags::Eternal};
+    overlay.m_BackButton = AddCornerButton(canvas, "Back", Icon::Back, Anchor::TOP_LEFT);
+    overlay.m_BackButton->m_OnClick.Subscribe(overlay, &MinigameUI::ReturnToPreviousScene);
+    AddCornerButton(canvas, "Help", Icon::Help, Anchor::TOP_RIGHT).m_OnClick.Subscribe(overlay, &MinigameUI::Help);
+
+    overlay.m_HelpDialog = AddHelpDialog(canvas);
+    for (const auto& minigame : MINIGAMES) {
+        overlay.m_MinigameInitialTextObjects.push_back(AddOpeningText(canvas, minigame));
+        overlay.m_MinigameHelpObjects.push_back(AddHelpPanel(*overlay.m_HelpDialog, minigame));
+    }
+}
+
+} // namespace content

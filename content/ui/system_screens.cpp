@@ -1,0 +1,71 @@
+#include "content/ui/system_screens.h"
+
+#include "content/ui/figures.h"
+#include "content/ui/widgets.h"
+#include "engine/core/time.h"
+#include "engine/ui/graphics/sprite.h"
+#include "game/shell/controllers/controller_connection_handler.h"
+#include "game/shell/transitions/loading_screen.h"
+#include "game/shell/transitions/transition_manager.h"
+#include "game/shell/ui/fade_in_out.h"
+
+using namespace engine;
+using namespace Corvel;
+using namespace Corvel::SceneTransitions;
+
+namespace content {
+namespace {
+
+/// Rocks its rectangle like a boat at anchor, in real time.
+class Bobbing : public UiComponent {
+    void OnFrame() override
+    {
+        const float phase = Time::UnscaledNow() * 2.4f;
+        GetRectTransform().SetAnchoredPosition({0, 5 * std::sin(phase)});
+        GetTransform().SetLocalEulerAngles({0, 0, 2 * std::cos(phase)});
+    }
+};
+
+FadeInOut& AddNotice(SceneObject& a_Canvas, std::string a_Name)
+{
+    SceneObject& panel = AddPanel(a_Canvas, std::move(a_Name), Placement::Sized({560, 220}));
+    AddIcon(panel, Icon::Pad, Placement::At(Anchor::TOP, {0, -32}, {84, 84}), theme::CORAL);
+    AddText(panel, {}, Placement::Strip(0, 32, 60, 32));
+    return AddFader(panel, false);
+}
+
+void BuildControllerHandler(SceneObject& a_Root)
+{
+    SceneObject& canvas = MakeScreenCanvas(a_Root, theme::SYSTEM);
+    auto& handler = canvas.AddComponent<ControllerConnectionHandler>();
+    handler.backgroundFade = AddFader(AddBackdrop(canvas, theme::INK.WithAlpha(0.7f)).GetObject(), false);
+    handler.consoleDialog = AddNotice(canvas, "Reconnect");
+    handler.consoleDialogText = handler.consoleDialog->GetObject().GetComponentInChildren<Text>();
+    handler.switchDialog = AddNotice(canvas, "Switch controller");
+}
+
+} // namespace
+
+Template LoadingScreenTemplate()
+{
+    return Template(TransitionManager::LOADING_SCREEN_RESOURCE, [](SceneObject& a_Root) {
+        MakeScreenCanvas(a_Root, theme::LOADING).AddComponent<CanvasGroup>();
+        AddBackdrop(a_Root, theme::PAPER);
+
+        SceneObject& page = AddRectangle(a_Root, "Page");
+        AddPicture(page, EmblemSprite(), Placement::Sized({180, 180})).GetObject().AddComponent<Bobbing>();
+        auto& prompt = page.AddComponent<LoadingScreenPage>();
+        prompt.m_ContinueText = AddText(page, "common.continue", Placement::Strip(0, 60, 40), theme::ASIDE);
+
+        auto& screen = a_Root.AddComponent<LoadingScreen>();
+        screen.m_FadeTime = 0.5f;
+        screen.m_Pages = {prompt};
+    });
+}
+
+Template ControllerHandlerTemplate()
+{
+    return Template("Controller handler", BuildControllerHandler, "ControllerHandler");
+}
+
+} // namespace content
