@@ -24,7 +24,7 @@ constexpr int MOST_GRASS_BENDERS = 4;
 
 PostProcessProfile MakePostEffects(const Mood& a_Mood)
 {
-    return {.bloom = Bloom{.threshold = a_Mood.night ? 0.55f : 0.88f, .intensity = a_Mood.night ? 0.5f : 0.22f},
+    return {.bloom = Bloom{.threshold = a_Mood.night ? 0.68f : 0.88f, .intensity = a_Mood.night ? 0.5f : 0.22f},
             .ambientOcclusion = AmbientOcclusion{.radius = 0.17f, .intensity = 0.22f},
             .lensDistortion = LensDistortion{.intensity = 0.002f},
             .vignette = Vignette{.intensity = a_Mood.night ? 0.28f : 0.09f},

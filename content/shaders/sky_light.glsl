@@ -25,7 +25,7 @@ vec3 Flash(vec3 direction)
 {
 #ifdef CV_LIGHTNING_ON
     if (_LightCount > 0 && _LightPlaces[0].w == 0.0)
-        return _LightColors[0].rgb * (0.32 + 0.22 * dot(direction, _LightPlaces[0].xyz));
+        return _LightColors[0].rgb * (1.0 + 0.6 * dot(direction, _LightPlaces[0].xyz));
 #endif
     return vec3(0.0);
 }

@@ -132,7 +132,7 @@ Light& AddSun(SceneObject& a_Sky, const Mood& a_Mood)
 void AddLightning(SceneObject& a_Sky)
 {
     SceneObject& object = a_Sky.AddChild("Lightning");
-    object.AddComponent<Light>().m_Color = Color::Hex(0xD6E0FF);
+    object.AddComponent<Light>().m_Color = Color::Hex(0xC4D4FF).Shaded(0.36f);
     auto& lightning = object.AddComponent<Corvel::LightningController>();
     lightning.LightningFlashMinMax = {1.1f, 2};
     lightning.LightningDelayMinMax = {5, 11};
