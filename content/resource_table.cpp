@@ -2,6 +2,8 @@
 
 #include "content/achievement_table.h"
 #include "content/build_info.h"
+#include "content/scenes/dev/dev_screens.h"
+#include "content/ui/popups.h"
 #include "content/ui/system_screens.h"
 #include "framework/console_managers/console_manager_config.h"
 #include "framework/core/application/qnt_build_info.h"
@@ -30,6 +32,8 @@ ResourceTable MakeResourceTable()
     });
     table.Add<AchievementSystemInfo>(AchievementSystemInfo::RESOURCE_NAME, FillAchievementTable);
     table.Add(LoadingScreenTemplate());
+    AddPopups(table);
+    AddDevScreens(table);
     return table;
 }
 

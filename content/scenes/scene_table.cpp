@@ -2,6 +2,7 @@
 
 #include "content/scenes/dev/dev_characters.h"
 #include "content/scenes/dev/dev_coast.h"
+#include "content/scenes/dev/dev_screens.h"
 #include "content/scenes/shell/shell_scenes.h"
 
 namespace content {
@@ -28,6 +29,7 @@ std::vector<engine::SceneDefinition> SceneTable()
 
         // For developers; reached only with --scene.
         {"DevCharacters", BuildDevCharacters},
+        {"DevScreens", BuildDevScreens},
         {"DevCoast", BuildDevCoast},
         {"DevCoastMorning", BuildDevCoastMorning},
         {"DevCoastNoon", BuildDevCoastNoon},

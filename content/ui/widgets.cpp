@@ -1,6 +1,6 @@
 #include "content/ui/widgets.h"
 
-#include "content/ui/control_sounds.h"
+#include "content/sound/soundscape.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/controls/scroll_rect.h"
 #include "engine/ui/controls/slider.h"
@@ -16,6 +16,18 @@ using namespace theme;
 /// More than half of any control's height, which rounds its ends fully.
 constexpr float PILL = 100;
 constexpr float ICON_SIZE = 30;
+
+/// Beside a control: ticks when the control is pointed at or selected.
+class ControlSounds : public Component, public IUiHoverListener, public IUiSelectionListener {
+    void OnPointerEnter() override { OnSelect(); }
+    void OnPointerExit() override {}
+    void OnDeselect() override {}
+    void OnSelect() override
+    {
+        if (RequireComponent<Selectable>().AcceptsInput())
+            PlayEffect(Effect::UiMove);
+    }
+};
 
 /// Shadows fall a little downwards. Only the rim is drawn: the rest would be hidden, and costs fill.
 Image& AddShadow(SceneObject& a_Parent, float a_CornerRadius, float a_Softness)
@@ -142,7 +154,7 @@ void StyleControl(Selectable& a_Control, Image& a_Face, Focus a_Focus)
     SetFocus(a_Control, a_Focus);
     a_Control.GetObject().AddComponent<ControlSounds>();
     if (auto* button = dynamic_cast<Button*>(&a_Control))
-        button->m_OnClick.Subscribe([] { PlayInterfaceSound(Effect::UiPress); });
+        button->m_OnClick.Subscribe([] { PlayEffect(Effect::UiPress); });
     a_Face.m_RaycastTarget = true;
     a_Control.AddStateGraphic(a_Face, {CORAL, DEEP_CORAL, CORAL, a_Face.GetColor().WithAlpha(0.72f)});
 }

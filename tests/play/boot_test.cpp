@@ -129,6 +129,13 @@ TEST_F(BootTest, TheReconnectDialogHoldsTheMenuUntilAPadAnswers)
     EXPECT_TRUE(Reaches("Title"));
     PressButton(pad, PadButton::South);
     EXPECT_TRUE(Reaches("HubActOne"));
+
+    // Losing the pad is only logged on this platform, and by the one handler that all the scenes have shared.
+    pad.Unplug();
+    RunFrames(3);
+    EXPECT_EQ(CountLogged("Controller Connected : Joystick"), 1);
+    EXPECT_EQ(CountLogged("Untracked Controller disconnected 0"), 2);
+    EXPECT_FALSE(ControllerConnectionHandler::ControllerInvalid());
 }
 
 } // namespace

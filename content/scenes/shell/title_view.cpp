@@ -7,27 +7,12 @@
 #include "content/scenery/props/buildings.h"
 #include "content/scenery/props/stones.h"
 #include "content/scenery/shore.h"
-#include "content/sound/ambience.h"
-#include "content/sound/music.h"
+#include "content/sound/soundscape.h"
 #include "engine/render/mesh_renderer.h"
-#include "game/hub/audio/audio_volume_mixer.h"
 
 using namespace engine;
 
 namespace content {
-namespace {
-
-AudioSource& AddLoop(SceneObject& a_Object, std::shared_ptr<AudioClip> a_Clip, float a_Volume)
-{
-    auto& source = a_Object.AddComponent<AudioSource>();
-    source.m_Clip = std::move(a_Clip);
-    source.m_Volume = a_Volume;
-    source.m_Loop = true;
-    source.m_PlayWhenEnabled = true;
-    return source;
-}
-
-} // namespace
 
 Corvel::AudioVolumeMixer& AddTitleView(SceneBuilder& a_Scene)
 {
@@ -49,10 +34,7 @@ Corvel::AudioVolumeMixer& AddTitleView(SceneBuilder& a_Scene)
 
     AddMainCamera(a_Scene, {.position = shore.OnGround(0, -3) + Vector3::UP * 1.2f, .pitch = 4.5f});
 
-    auto& mixer = a_Scene.Add<Corvel::AudioVolumeMixer>("Sound");
-    mixer.m_MusicAudioSources = {AddLoop(mixer.GetObject(), MusicClip(Music::Title), 1)};
-    mixer.m_SFXAudioSources = {AddLoop(mixer.GetObject(), AmbienceClip(Ambience::Surf), 0.7f)};
-    return mixer;
+    return *AddSoundscape(a_Scene, {.music = Music::Title}).mixer;
 }
 
 } // namespace content
