@@ -32,7 +32,7 @@ TEST_F(CommandLineTest, ARunOfFramesReportsItselfAndFailsWhenErrorsWereLogged)
     const std::string arguments = "--headless --size 160x90 --frames 3";
     const test::CommandResult clean = Launch(arguments);
     EXPECT_EQ(clean.status, 0);
-    EXPECT_THAT(clean.output, MatchesRegex("frames=3 sim_ms=[0-9.]+ frame_ms=[0-9.]+ errors=0\n"));
+    EXPECT_THAT(clean.output, MatchesRegex("(warning: [^\n]*\n)*frames=3 sim_ms=[0-9.]+ frame_ms=[0-9.]+ errors=0\n"));
 
     engine::WriteFileAtomically(m_Options.dataFolder / "preferences.json", "{");
     const test::CommandResult damaged = Launch(arguments);

@@ -6,6 +6,8 @@
 #include "content/ui/postcards.h"
 #include "content/ui/user_profile_panel.h"
 #include "engine/scene/scene.h"
+#include "game/hub/utilities/invoke_events.h"
+#include "game/hub/world/main_menu_spawner.h"
 #include "game/shell/menus/about_screen.h"
 #include "game/shell/menus/main_menu_screen.h"
 #include "game/shell/menus/menu_widgets.h"
@@ -113,6 +115,10 @@ void BuildTitle(SceneBuilder& a_Scene)
 
     SceneObject& canvas = AddScreenCanvas(a_Scene, "Title", theme::MENU);
     canvas.AddComponent<MinigameOriginInfo>().m_IsMainMenu = true;
+
+    // The player meets one menu at a time: a hub that is entered from here does not bring up its own.
+    canvas.AddComponent<InvokeEventOnStart>().m_OnStart.Subscribe([] { MainMenuSpawner::SetLoadMainMenu(false); });
+
     auto& main = AddScreen<MainMenuScreen>(canvas, "Main screen", true);
     auto& remember = AddScreen<RememberScreen>(canvas, "Remember screen", false);
     auto& about = AddScreen<AboutScreen>(canvas, "About screen", false);
