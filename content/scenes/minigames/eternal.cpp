@@ -1,0 +1,255 @@
+#include "content/scenes/minigames/eternal.h"
+#include "content/characters/characters.h"
+#include "content/characters/corvel_clips.h"
+#include "content/characters/ombry_clips.h"
+#include "content/kit/late_step.h"
+#include "content/kit/noise.h"
+#include "content/kit/primitives.h"
+#include "content/scenery/cameras.h"
+#include "content/scenery/effects.h"
+#include "content/scenery/props/buildings.h"
+#include "content/scenery/props/stones.h"
+#include "content/scenery/shore.h"
+#include "content/sound/soundscape.h"
+#include "content/ui/letterbox.h"
+#include "content/ui/minigame_overlay.h"
+#include "content/ui/widgets.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/virtual_camera.h"
+#include "engine/core/time.h"
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+
+#include "engine/scene/scene.h"
+
+
+#include "game/minigames/eternal/eternal_mr_ombry.h"
+#include "game/shell/overlay/minigame_origin_info.h"
+#include "game/shell/overlay/ui_initializer.h"
+#include "game/shell/transitions/transition_manager.h"
+#include "game/shell/ui/cinematic_bars.h"
+#include "game/shell/ui/fade_in_out.h"
+
+using namespace engine;
+using namespace Corvel;
+
+namespace content {
+namespace {
+
+constexpr Vector3 START{-62, 5, -14};
+constexpr Vector3 GATHERING{45, 22, 195};
+constexpr float GATHERING_RADIUS = 13;
+constexpr float CRUISING_SPEED = 9;
+
+struct Islet {
+    Vector2 centre;
+    float radius, height;
+};
+constexpr Islet ISLETS[] = {{{-95, 105}, 42, 15}, {{10, 75}, 26, 8.2f}, {{110, 110}, 46, 17}, {{-25, 165}, 24, 9}, {{55, 40}, 20, 6.6f}};
+
+HeightFunction Bay()
+{
+    HeightFunction land = Beach{.waterline = 8, .meander = 7, .width = 20, .duneHeight = 7, .shelf = 45, .straight = 120};
+    for (const Islet& islet : ISLETS)
+        land = WithMound(std::move(land), islet.centre, islet.radius, islet.height - 1);
+    return land;
+}
+
+void AddLandmarks(const Shore& a_Shore)
+{
+    AddChimneySmoke(AddHut(a_Shore, {a_Shore.OnGround(-71, -4), 200}).AddChild("Smoke", {1.1f, 4.4f, 0.6f}));
+    SceneryBatch batch(90);
+    batch.Add(*Jetty(22).ToMesh(), {{-50, 0, 4}, 10});
+    batch.Add(*Lighthouse().ToMesh(), {a_Shore.OnGround(110, 110) - Vector3::UP * 0.5f, 0, 1.3f});
+    const auto rocks = Variants(RockCluster, 4);
+    int placed = 0;
+    for (const Vector2 place : Scatter({.area = {-150, 30, 300, 170}, .count = 30, .spacing = 16, .seed = 3})) {
+        if (a_Shore.HeightAt(place.x, place.y) > -4.5f)
+            batch.Add(*rocks[std::size_t(placed++) % rocks.size()],
+                      {{place.x, std::max(a_Shore.HeightAt(place.x, place.y), 0.0f) - 0.4f, place.y}, place.x * 40, 1.7f});
+    }
+    batch.AddTo(*a_Shore.root);
+    for (const Vector2 mooring : {Vector2{-38, 38}, {-30, 110}, {70, 85}})
+        a_Shore.AddFloat(mooring).AddChild("Boat", {}, Quaternion::Euler(0, mooring.x * 3, 0)).AddComponent<MeshRenderer>(
+            SailingBoat().Scale(1.4f).ToMesh());
+}
+
+/// A shaft of gold that can be seen from anywhere in the bay, with birds wheeling in it.
+void AddGathering(SceneBuilder& a_Scene)
+{
+    SceneObject& gathering = a_Scene.Add("Gathering", GATHERING);
+    gathering.SetTag(EternalMrOmbry::GAME_END_VOLUME_TAG);
+    auto& volume = gathering.AddComponent<CapsuleCollider>();
+    volume.m_IsTrigger = true;
+    volume.m_Radius = GATHERING_RADIUS;
+    volume.m_Height = 260;
+
+    Shape shaft;
+    for (const float share : {0.3f, 0.55f, 0.8f}) {
+        const float radius = GATHERING_RADIUS * share;
+        shaft.Add(Lathe({{radius, -GATHERING.y}, {radius, 0}, {radius, 35}, {radius, 120}}, 14));
+    }
+    shaft.PaintVertices([](Vector3 a_Point) { return Color::Hex(0xFFF6D2, 0.3f * SmoothStep(120, -10, a_Point.y)); });
+    RenderState light = TRANSPARENT_STATE;
+    light.twoSided = false;
+    gathering.AddComponent<MeshRenderer>(shaft.ToMesh(), Material::Create("unlit", light));
+    AddFarBirds(gathering, {}, 14);
+    AddFarBirds(gathering, {0, 16, 0}, 10);
+}
+
+EternalMrOmbry& AddFlier(SceneBuilder& a_Scene, const Shore& a_Shore)
+{
+    SceneObject& bird = a_Scene.Add("Mr Ombry", START, Quaternion::Euler(0, 8, 0));
+    SceneObject& model = bird.AddChild("Model", Vector3::DOWN * OMBRY_BODY_HEIGHT);
+    AddOmbry(model, OmbryFlightAnimator());
+    AddEffectOnMessage(model, "WingBeat", Effect::WingBeat);
+    bird.AddComponent<SphereCollider>();
+
+    auto& flight = bird.AddComponent<EternalMrOmbry>();
+    flight.m_BaseFlyingSpeed = CRUISING_SPEED;
+    flight.m_MaxFlyingSpeed = 19;
+    flight.m_FlapSpeedBonus = 3.2f;
+    flight.m_SecondsBetweenFlaps = 0.62f;
+    flight.m_SpeedDecay = 2.2f;
+    flight.m_TurnSpeed = 55;
+    flight.m_TurnThreshold = 0.12f;
+    flight.m_BankingSpeed = 80;
+    flight.m_MaxBankingAngle = 38;
+
+    // The centre lies below the sea, which makes the sphere a low, wide dome.
+    flight.m_ReferencePoint = a_Scene.Add("Leash", {0, -210, 90}).GetTransform();
+    flight.m_MaxDistanceFromReferencePoint = 275;
+
+    // A dive ends in a skim over the sand or the waves.
+    bird.AddComponent<LateStep>([&transform = bird.GetTransform(), terrain = a_Shore.terrain] {
+        const Vector3 position = transform.Position();
+        transform.SetPosition(position.WithY(std::max(position.y, std::max(terrain->HeightAt(position.XZ()), 0.0f) + 1.5f)));
+    });
+    return flight;
+}
+
+void AddChaseCamera(SceneBuilder& a_Scene, Transform& a_Bird, const Shore& a_Shore)
+{
+    Camera& camera = AddMainCamera(a_Scene, {.position = START});
+    camera.GetObject().AddComponent<CameraBrain>().m_BlendSeconds = 2.5f;
+    a_Shore.sun->m_ShadowDistance = 45;
+
+    auto& chase = a_Scene.Add<VirtualCamera>("Chase");
+    chase.m_Follow = chase.m_LookAt = a_Bird;
+    chase.m_FollowsHeading = true;
+    chase.m_FollowOffset = {0, 1.5f, -2.9f};
+    chase.m_FollowDamping = 0.16f;
+    chase.m_LookAtOffset = {0, 0.75f, 0};
+    chase.m_FieldOfView = 52;
+}
+
+/// The closing shot: he levels out, the flock forms up around him, and they fly into the sunset.
+class Farewell : public Component {
+public:
+    Ref<EternalMrOmbry> m_Flight;
+    Ref<UIInitializer> m_Overlay;
+    Ref<CinematicBars> m_Bars;
+    Ref<FadeInOut> m_Caption;
+    Ref<Transform> m_Flock;
+    Ref<VirtualCamera> m_Shot;
+    float m_SunHeading = 0;
+
+private:
+    void OnStart() override { StartRoutine(Play()); }
+
+    Routine Play()
+    {
+        constexpr float SECONDS = 9;
+        m_Flight->SetEnabled(false);
+        m_Flight->GetObject().GetComponentInChildren<Animator>()->SetBool("Flap", true);
+        m_Overlay->SetHelpAvailable(false);
+        m_Bars->LerpIn();
+        PlayEffect(Effect::Success);
+        Invoke([this] { m_Caption->FadeIn(); }, 2.5f);
+        StartRoutine(FlyAway());
+        co_await WaitForSeconds{SECONDS};
+
+        using SceneTransitions::TransitionManager;
+        if (MinigameOriginInfo::FromMainMenu())
+            TransitionManager::Pop();
+        else
+            TransitionManager::PopAndPush("Ending");
+    }
+
+    Routine FlyAway()
+    {
+        const Quaternion sunward = Quaternion::Euler(-7, m_SunHeading, 0);
+        for (float seconds = 0;; seconds += Time::Delta()) {
+            Transform& bird = m_Flight->GetTransform();
+            bird.SetRotation(Slerp(bird.Rotation(), sunward, DampFactor(0.7f, Time::Delta())));
+            bird.Translate(bird.Forward() * (CRUISING_SPEED * Time::Delta()));
+            GetTransform().SetPositionAndRotation(bird.Position(), Quaternion::Euler(0, m_SunHeading, 0));
+
+            // The others sink into their places from above, and the camera falls behind.
+            m_Flock->SetLocalPosition(Vector3{0, 16, -14} * SmoothStep(3.5f, 0, seconds));
+            m_Shot->m_FollowOffset = Vector3{2.2f, 0.5f, -6.5f} * (1 + std::pow(seconds / 6, 3.0f));
+            co_await NextFrame{};
+        }
+    }
+
+};
+
+SceneObject& AddFarewell(SceneBuilder& a_Scene, EternalMrOmbry& a_Flight, UIInitializer& a_Overlay, float a_SunHeading)
+{
+    SceneObject& root = a_Scene.Add("Farewell", GATHERING, Quaternion::Euler(0, a_SunHeading, 0));
+    root.SetActive(false);
+    auto& farewell = root.AddComponent<Farewell>();
+    farewell.m_Flight = a_Flight;
+    farewell.m_Overlay = a_Overlay;
+    farewell.m_Bars = AddCinematicBars(a_Scene);
+    farewell.m_SunHeading = a_SunHeading;
+
+    SceneObject& flock = root.AddChild("Flock");
+    farewell.m_Flock = flock.GetTransform();
+    const ControllerPtr flapping = ControllerOf(OmbryFlap());
+    for (const Vector3 place : {Vector3{-2.2f, 0.2f, 1.6f}, {2.3f, -0.1f, 1.8f}, {0.1f, 0.7f, 4}, {-4.4f, -0.5f, -0.2f}})
+        AddOmbry(flock.AddChild("Wild Pelican", place), flapping).animator->SetSpeed(0.9f + place.x * 0.04f);
+
+    auto& shot = root.AddChild("Shot").AddComponent<VirtualCamera>();
+    farewell.m_Shot = shot;
+    shot.m_Priority = 20;
+    shot.m_Follow = root.GetTransform();
+    shot.m_FollowsHeading = true;
+    shot.m_LookAt = a_Flight.GetTransform();
+
+    SceneObject& canvas = AddScreenCanvas(a_Scene, "Caption", theme::OVERLAY);
+    theme::TextStyle style = theme::STORY;
+    style.color = theme::PAPER;
+    style.size = 30;
+    AddText(canvas, "eternal.farewell", Placement::At(Anchor::BOTTOM, {0, 8}, {1100, 56}), style);
+    farewell.m_Caption = AddFader(canvas, false, 1.2f);
+    return root;
+}
+
+void AddWavingCorvel(SceneBuilder& a_Scene, const Shore& a_Shore)
+{
+    SceneObject& boy = a_Scene.Add("Corvel", a_Shore.OnGround(-57, 0), Quaternion::Euler(0, 215, 0));
+    AddCorvel(boy, ControllerOf(CorvelWave()));
+}
+
+} // namespace
+
+void BuildEternal(SceneBuilder& a_Scene)
+{
+    Mood mood = AMBER_EVENING;
+    mood.hazeDistance = 380;
+    const Shore shore = AddShore(a_Scene, mood, {.area = {-170, -50, 340, 280}, .cellSize = 5, .land = Bay(), .clearings = {{-80, -12, 40, 24}}});
+    AddLandmarks(shore);
+    AddGathering(a_Scene);
+    AddWavingCorvel(a_Scene, shore);
+
+    EternalMrOmbry& flight = AddFlier(a_Scene, shore);
+    AddChaseCamera(a_Scene, flight.GetTransform(), shore);
+    flight.m_EndingCutscene = AddFarewell(a_Scene, flight, AddMinigameOverlay(a_Scene, MinigameFlags::Eternal), mood.sun.heading);
+
+    AddSoundscape(a_Scene, {.music = Music::Flight, .ambience = {{Ambience::Surf, 0.4f}, {Ambience::Slipstream, 0.6f}}});
+}
+
+} // namespace content

@@ -1,0 +1,231 @@
+#include "content/scenes/minigames/sailors.h"
+
+#include "content/characters/characters.h"
+#include "content/kit/late_step.h"
+#include "content/kit/primitives.h"
+#include "content/scenery/cameras.h"
+#include "content/scenery/effects.h"
+#include "content/scenery/props/buildings.h"
+#include "content/scenery/props/stones.h"
+#include "content/scenery/shore.h"
+#include "content/sound/soundscape.h"
+#include "content/ui/minigame_overlay.h"
+#include "content/ui/widgets.h"
+#include "engine/core/time.h"
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/graphics/image.h"
+#include "game/hub/utilities/invoke_events.h"
+#include "game/minigames/sailors/sailors_dialog_window.h"
+#include "game/minigames/sailors/sailors_mr_ombry.h"
+#include "game/shell/overlay/minigame_origin_info.h"
+#include "game/shell/overlay/ui_initializer.h"
+#include "game/shell/transitions/scene_reference.h"
+#include "game/shell/ui/fade_in_out.h"
+
+using namespace engine;
+using namespace Corvel;
+
+namespace content {
+namespace {
+
+constexpr float GOAL = 170;
+constexpr float CORRIDOR = 16;
+
+/// The rules fly him at y = 0, which here is the sea; his model rides this far above.
+constexpr float ALTITUDE = 3.4f;
+constexpr Vector3 CAMERA_OFFSET{0, ALTITUDE + 1.7f, -5.2f};
+
+/// Rocks on both sides show how far he may be blown.
+void AddReefs(const Shore& a_Shore)
+{
+    const auto rocks = Variants(RockCluster, 4);
+    SceneryBatch batch(40);
+    Random random(7);
+    for (float z = -10; z < GOAL + 50; z += 7) {
+        for (const float side : {-1.0f, 1.0f}) {
+            const float scale = random.Range(1.8f, 4.4f);
+            const Vector3 place{side * (CORRIDOR + 1.5f + scale * 1.2f + random.Range(0, 3)), -0.4f, z + random.Range(-2, 2)};
+            batch.Add(*rocks[random.Index(rocks.size())], {place, random.Range(0, 360), scale}, Stuff::Distant);
+        }
+    }
+    batch.AddTo(*a_Shore.root);
+}
+
+/// A tall buoy, with a lamp that carries the whole length of the flight.
+Transform& AddGoalMarker(SceneBuilder& a_Scene, const Shore& a_Shore, std::string a_Name)
+{
+    constexpr float LAMP_HEIGHT = ALTITUDE + 1.2f;
+    Shape buoy = Lathe({{0, -0.6f}, {0.85f, -0.2f}, {0.9f, 0.35f}, {0.35f, 0.8f}, {0.24f, 1.7f}, {0.2f, 2.6f}, {0.15f, 3.5f},
+                        {0.1f, LAMP_HEIGHT - 0.4f}, {0.4f, LAMP_HEIGHT - 0.35f}, {0, LAMP_HEIGHT - 0.3f}});
+    buoy.PaintFaces([](const Facet& a_Facet) {
+        return Color::Hex(int(a_Facet.centre.y / 0.88f) % 2 == 0 ? 0xD8553D : 0xFBF5E6);
+    });
+    SceneObject& marker = a_Scene.Add(std::move(a_Name), {0, 0, GOAL});
+    SceneObject& floating = a_Shore.AddFloat({}, &marker);
+    floating.AddComponent<MeshRenderer>(buoy.ToMesh());
+    AddLantern(floating, {0, LAMP_HEIGHT, 0}, 17).GetTransform().SetLocalScale(Vector3::ONE * 2.4f);
+    return marker.GetTransform();
+}
+
+void AddStrandedBoat(const Shore& a_Shore)
+{
+    SceneObject& boat = a_Shore.AddFloat({3.5f, GOAL + 20}).AddChild("Boat", {}, Quaternion::Euler(0, 62, 9));
+    Shape hull = SailingBoat();
+    for (const float along : {-0.9f, 0.9f}) {
+        // A sailor in oilskins, with an arm up for the line.
+        Shape sailor = Lathe({{0.15f, 0.1f}, {0.13f, 0.5f}, {0.06f, 0.62f}}, 6).Paint(Color::Hex(0xF2C230));
+        sailor.Add(Ellipsoid({0.07f, 0.08f, 0.07f}, 6, 4).Paint(Color::Hex(0xE5AC88)), {0, 0.68f, 0});
+        sailor.Add(Lathe({{0.13f, 0.71f}, {0.06f, 0.78f}, {0, 0.8f}}, 6).Paint(Color::Hex(0xF2C230)));
+        sailor.Add(Tube({{0, 0.52f, 0.1f}, {0, 0.86f, 0.24f}}, 0.04f, 0.03f, 4).Paint(Color::Hex(0xF2C230)));
+        hull.Add(sailor, {0.2f, 0, along});
+    }
+    boat.AddComponent<MeshRenderer>(hull.Scale(2.2f).ToMesh());
+    AddLantern(boat, {1.2f, 2.2f, 0}, 12);
+}
+
+/// Its rotation is the flight's to turn: with none, the rain comes from ahead.
+Transform& AddTurningRain(SceneObject& a_Camera)
+{
+    ParticleSystem& rain = AddRain(a_Camera);
+    rain.GetTransform().SetLocalPosition({0, 5, 11});
+    rain.m_Settings.box = {20, 4, 20};
+    rain.m_Settings.direction = {0, -1, -0.9f};
+    rain.m_Settings.rateOverTime = 800;
+    rain.m_Settings.maxParticles = 700;
+    return rain.GetTransform();
+}
+
+SailorsMrOmbry& AddFlier(SceneBuilder& a_Scene, Camera& a_Camera)
+{
+    SceneObject& bird = a_Scene.Add("Mr Ombry");
+    const Character ombry = AddOmbry(bird, OmbryFlightAnimator());
+    AddEffectOnMessage(bird, "WingBeat", Effect::WingBeat);
+    SceneObject& model = bird.AddChild("Model", {0, ALTITUDE, 0});
+    ombry.rig.Bone(OmbryBone::Body).SetParent(&model.GetTransform(), false);
+
+    // The line trails from his bill, and a soft light keeps him white against the night.
+    ombry.rig.Bone(OmbryBone::Grip).GetObject().AddComponent<MeshRenderer>(
+        Tube({{0, 0, 0}, {0.05f, -0.3f, -0.25f}, {0.1f, -0.65f, -1}, {0.1f, -1.2f, -2.6f}, {0.1f, -2.6f, -7}}, 0.014f, 0.014f, 4)
+            .Paint(Color::Hex(0xE0C38C))
+            .ToMesh());
+    auto& glow = model.AddChild("Glow", {0, 2.2f, -1.5f}).AddComponent<Light>();
+    glow.m_Type = LightType::Point;
+    glow.m_Range = 4.5f;
+    glow.m_Color = Color::Hex(0xDCE6FF);
+
+    auto& flight = bird.AddComponent<SailorsMrOmbry>();
+    bird.AddComponent<LateStep>([&root = bird.GetTransform(), &model, camera = Ref(a_Camera.GetTransform())] {
+        const Vector3 position = root.Position();
+        model.GetTransform().SetPosition(position.WithY(ALTITUDE));
+        const float x = Lerp(camera->Position().x, position.x * 0.92f, DampFactor(0.22f, Time::Delta()));
+        camera->SetPosition((position + CAMERA_OFFSET).WithX(x));
+    });
+    flight.m_Camera = a_Camera;
+    return flight;
+}
+
+/// The first flight's strongest gusts are nearly as strong as he is; by the fourth they are a nudge.
+void Tune(SailorsMrOmbry& a_Flight)
+{
+    a_Flight.m_ForwardSpeed = 9;
+    a_Flight.m_MaxSidewaysAcceleration = 6;
+    a_Flight.m_MaxBankingAngle = 32;
+    a_Flight.m_BoundaryDistance = CORRIDOR;
+    a_Flight.m_GoalDistance = GOAL;
+    a_Flight.m_StartGoalWidth = 3;
+    a_Flight.m_EndGoalWidth = 9;
+    a_Flight.m_GoalWidthChange = 2;
+    a_Flight.m_StartMinWindStrength = 3.4f;
+    a_Flight.m_StartMaxWindStrength = 5;
+    a_Flight.m_EndMinWindStrength = 0.7f;
+    a_Flight.m_EndMaxWindStrength = 1.4f;
+    a_Flight.m_WindStrengthChange = 1.2f;
+    a_Flight.m_MinWindStartDelay = 1.5f;
+    a_Flight.m_MaxWindStartDelay = 2.6f;
+    a_Flight.m_MinWindEndDelay = 1.2f;
+    a_Flight.m_MaxWindEndDelay = 2.2f;
+    a_Flight.m_MissWindStrength = 11;
+    a_Flight.m_RainRotationRate = 420;
+}
+
+SceneObject& AddWayOn(SceneObject& a_Row, SailorsDialogWindow& a_Dialog, std::string a_Name, std::string a_Term, Icon a_Icon)
+{
+    Button& button = AddButton(a_Row, {.name = std::move(a_Name),
+                                       .term = std::move(a_Term),
+                                       .icon = a_Icon,
+                                       .placement = Placement::Sized({360, theme::TOUCH_SIZE}),
+                                       .focus = Focus::PointerOnly,
+                                       .onPaper = true});
+    button.m_OnClick.Subscribe(a_Dialog, a_Icon == Icon::Retry ? &SailorsDialogWindow::PlayAgain : &SailorsDialogWindow::NextScene);
+    return button.GetObject();
+}
+
+/// The dialog reads the keys and the pad itself, so its buttons are for the pointer, and name their keys.
+SailorsDialogWindow& AddResultDialog(SceneBuilder& a_Scene, SailorsMrOmbry& a_Flight)
+{
+    constexpr Vector2 SIZE{840, 320};
+    SceneObject& canvas = AddScreenCanvas(a_Scene, "Result", theme::DIALOG);
+    auto& dialog = canvas.AddComponent<SailorsDialogWindow>();
+    dialog.m_SailorsMrOmbry = a_Flight;
+    dialog.m_NextScene = canvas.AddComponent<SceneReference>("HubHunters");
+    dialog.m_AttemptsToSkip = 3;
+
+    const Dialog failure = AddDialog(canvas, "Failure", "sailors.failed", "sailors.failed.message", SIZE);
+    AddWayOn(failure.buttons, dialog, "TryAgain", "sailors.try_again", Icon::Retry);
+    dialog.m_Skip = AddWayOn(failure.buttons, dialog, "Skip", "sailors.skip", Icon::Skip);
+    dialog.m_QuitButtons.push_back(AddWayOn(failure.buttons, dialog, "Quit", "sailors.quit", Icon::Back));
+
+    const Dialog success = AddDialog(canvas, "Success", "sailors.saved", "sailors.saved.message", SIZE);
+    dialog.m_SkipButtons.push_back(AddWayOn(success.buttons, dialog, "Continue", "sailors.continue", Icon::Next));
+    dialog.m_QuitButtons.push_back(AddWayOn(success.buttons, dialog, "Quit", "sailors.quit", Icon::Back));
+
+    dialog.m_TryAgain = failure.panel;
+    dialog.m_Success = success.panel;
+    for (const auto& [panel, effect] : {std::pair{&failure.panel, Effect::Failure}, {&success.panel, Effect::Success}})
+        panel->AddComponent<InvokeEventWhenEnabled>().m_WhenEnabled.Subscribe([sound = effect] { PlayEffect(sound); });
+    for (SceneObject* hidden : {&canvas, &failure.panel, &success.panel, dialog.m_Skip.Get()})
+        hidden->SetActive(false);
+
+    // From the menu there is nothing to skip to, and "Quit" takes the skip's place.
+    dialog.m_Skip->AddComponent<NextHubButton>();
+    return dialog;
+}
+
+FadeInOut& AddBlackScreen(SceneBuilder& a_Scene)
+{
+    SceneObject& canvas = AddScreenCanvas(a_Scene, "Black Screen", theme::BARS);
+    AddShape(canvas, "Night", Placement::Fill(), Color::Hex(0x0E1528));
+    return AddFader(canvas, false, 2);
+}
+
+} // namespace
+
+void BuildSailors(SceneBuilder& a_Scene)
+{
+    const Shore shore = AddShore(a_Scene, NIGHT_GALE,
+                                 {.area = {-30, -10, 60, GOAL + 50},
+                                  .cellSize = 2.6f,
+                                  .land = Beach{.waterline = -40, .straight = 200},
+                                  .strewn = false});
+    AddReefs(shore);
+    AddStrandedBoat(shore);
+    Camera& camera = AddMainCamera(a_Scene, {.position = CAMERA_OFFSET, .pitch = 7, .fieldOfView = 48});
+
+    SailorsMrOmbry& flight = AddFlier(a_Scene, camera);
+    Tune(flight);
+    flight.m_LeftGoalMarker = AddGoalMarker(a_Scene, shore, "Left Buoy");
+    flight.m_RightGoalMarker = AddGoalMarker(a_Scene, shore, "Right Buoy");
+    flight.m_RainRotation = AddTurningRain(camera.GetObject());
+    flight.m_BlackScreen = AddBlackScreen(a_Scene);
+    flight.m_DialogWindow = AddResultDialog(a_Scene, flight);
+    flight.m_DialogWindow->m_UIInitializer = AddMinigameOverlay(a_Scene, MinigameFlags::Sailors);
+
+    AddSoundscape(a_Scene, {.music = Music::Gale, .ambience = {{Ambience::Gale}, {Ambience::Rain}}, .birds = false});
+}
+
+} // namespace content

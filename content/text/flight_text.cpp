@@ -1,0 +1,24 @@
+#include "content/text/text_table.h"
+
+namespace content {
+
+// The rescue's dialog reads the keys and the pad itself, so each of its buttons names them.
+void AddFlightText()
+{
+    AddTerms({
+        {"sailors.failed", "Blown off course", "Emporté par le vent"},
+        {"sailors.failed.message", "Mr Ombry shakes the rain from his wings. The wind is easing a little.",
+         "M.\u00A0Ombry secoue la pluie de ses ailes. Le vent faiblit un peu."},
+        {"sailors.saved", "They have the line!", "Ils ont la corde\u00A0!"},
+        {"sailors.saved.message", "Hand over hand, the sailors haul themselves to the shore.",
+         "Brasse après brasse, les marins se hissent jusqu’au rivage."},
+        {"sailors.try_again", "Try again · Space / A", "Réessayer · Espace / A"},
+        {"sailors.skip", "Skip · N / Y", "Passer · N / Y"},
+        {"sailors.continue", "Continue · N / Y", "Continuer · N / Y"},
+        {"sailors.quit", "Quit · Backspace / B", "Quitter · Retour / B"},
+
+        {"eternal.farewell", "They had kept a place for him.", "Ils lui avaient gardé une place."},
+    });
+}
+
+} // namespace content
