@@ -3,6 +3,8 @@
 #include "content/scenes/dev/dev_characters.h"
 #include "content/scenes/dev/dev_coast.h"
 #include "content/scenes/dev/dev_screens.h"
+#include "content/scenes/minigames/eternal.h"
+#include "content/scenes/minigames/sailors.h"
 #include "content/scenes/shell/shell_scenes.h"
 
 namespace content {
@@ -26,6 +28,8 @@ std::vector<engine::SceneDefinition> SceneTable()
         // The story.
 
         // Minigames.
+        {"Sailors", BuildSailors},
+        {"Eternal", BuildEternal},
 
         // For developers; reached only with --scene.
         {"DevCharacters", BuildDevCharacters},

@@ -7,7 +7,7 @@ void AddFlightText()
 {
     AddTerms({
         {"sailors.failed", "Blown off course", "Emporté par le vent"},
-        {"sailors.failed.message", "Mr Ombry shakes the rain from his wings. The wind is easing a little.",
+        {"sailors.failed.message", "Mr Ombry shakes out his wings. The wind is easing.",
          "M.\u00A0Ombry secoue la pluie de ses ailes. Le vent faiblit un peu."},
         {"sailors.saved", "They have the line!", "Ils ont la corde\u00A0!"},
         {"sailors.saved.message", "Hand over hand, the sailors haul themselves to the shore.",

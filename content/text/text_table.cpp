@@ -21,6 +21,7 @@ void LoadTextTable()
     AddMenuText();
     AddAboutText();
     AddMinigameHelpText();
+    AddFlightText();
 }
 
 } // namespace content

@@ -20,5 +20,6 @@ void LoadTextTable();
 void AddMenuText();
 void AddAboutText();
 void AddMinigameHelpText();
+void AddFlightText();
 
 } // namespace content

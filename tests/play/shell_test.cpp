@@ -1,13 +1,11 @@
 #include "tests/play/shell_test.h"
 
-#include "app/corvel_game.h"
 #include "content/ui/gallery.h"
 #include "content/ui/minigame_overlay.h"
 #include "framework/persistence/preferences/local_player_prefs.h"
 #include "game/shell/overlay/minigame_origin_info.h"
 #include "game/shell/progress/progress_hooks.h"
 #include "game/shell/progress/save_system.h"
-#include "game/shell/transitions/transition_manager.h"
 
 using namespace engine;
 using namespace Corvel;
@@ -16,7 +14,6 @@ namespace test {
 
 ShellTest::ShellTest()
 {
-    m_Game = app::DefineGame();
     const auto replace = [this](const char* a_Name, std::function<void(SceneBuilder&)> a_Build) {
         std::erase_if(m_Game.scenes, [&](const SceneDefinition& a_Scene) { return a_Scene.name == a_Name; });
         m_Game.scenes.push_back({a_Name, std::move(a_Build)});
@@ -30,29 +27,6 @@ ShellTest::ShellTest()
     for (const auto& minigame : content::MINIGAMES)
         replace(minigame.scene,
                 [minigame](SceneBuilder& a_Scene) { content::AddMinigameOverlay(a_Scene, minigame.flag); });
-}
-
-::testing::AssertionResult ShellTest::Reaches(std::string_view a_Scene)
-{
-    const auto isThere = [&] {
-        return SceneManager::ActiveScene().Name() == a_Scene &&
-               !SceneTransitions::TransitionManager::IsCurrentlyLoadingScene();
-    };
-    if (RunUntil(isThere))
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "the active scene is " << SceneManager::ActiveScene().Name();
-}
-
-void ShellTest::Boot()
-{
-    Start();
-    ASSERT_TRUE(Reaches("Title"));
-}
-
-void ShellTest::Use(std::string_view a_Control)
-{
-    ASSERT_TRUE(RunUntil([&] { return CanUse(a_Control); }, 2)) << a_Control;
-    Click(CentreOf(a_Control));
 }
 
 void ShellTest::PressSignOut()

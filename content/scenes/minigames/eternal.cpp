@@ -17,6 +17,7 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/virtual_camera.h"
 #include "engine/core/time.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/material.h"
@@ -24,7 +25,9 @@
 
 #include "engine/scene/scene.h"
 
-
+#include "game/hub/utilities/invoke_events.h"
+#include "game/hub/walking/corvel_character.h"
+#include "game/minigames/eternal/eternal_corvel.h"
 #include "game/minigames/eternal/eternal_mr_ombry.h"
 #include "game/shell/overlay/minigame_origin_info.h"
 #include "game/shell/overlay/ui_initializer.h"
@@ -38,7 +41,7 @@ using namespace Corvel;
 namespace content {
 namespace {
 
-constexpr Vector3 START{-62, 5, -14};
+constexpr Vector3 START{-62, 4.2f, -14};
 constexpr Vector3 GATHERING{45, 22, 195};
 constexpr float GATHERING_RADIUS = 13;
 constexpr float CRUISING_SPEED = 9;
@@ -47,11 +50,13 @@ struct Islet {
     Vector2 centre;
     float radius, height;
 };
-constexpr Islet ISLETS[] = {{{-95, 105}, 42, 15}, {{10, 75}, 26, 8.2f}, {{110, 110}, 46, 17}, {{-25, 165}, 24, 9}, {{55, 40}, 20, 6.6f}};
+constexpr Islet ISLETS[] = {
+    {{-95, 105}, 52, 19}, {{2, 72}, 40, 12}, {{95, 120}, 58, 21}, {{-22, 150}, 38, 15}, {{60, 45}, 30, 7}};
 
 HeightFunction Bay()
 {
-    HeightFunction land = Beach{.waterline = 8, .meander = 7, .width = 20, .duneHeight = 7, .shelf = 45, .straight = 120};
+    HeightFunction land =
+        Beach{.waterline = 8, .meander = 7, .width = 20, .duneHeight = 7, .shelf = 45, .straight = 120};
     for (const Islet& islet : ISLETS)
         land = WithMound(std::move(land), islet.centre, islet.radius, islet.height - 1);
     return land;
@@ -62,18 +67,23 @@ void AddLandmarks(const Shore& a_Shore)
     AddChimneySmoke(AddHut(a_Shore, {a_Shore.OnGround(-71, -4), 200}).AddChild("Smoke", {1.1f, 4.4f, 0.6f}));
     SceneryBatch batch(90);
     batch.Add(*Jetty(22).ToMesh(), {{-50, 0, 4}, 10});
-    batch.Add(*Lighthouse().ToMesh(), {a_Shore.OnGround(110, 110) - Vector3::UP * 0.5f, 0, 1.3f});
+    batch.Add(*Lighthouse().ToMesh(), {a_Shore.OnGround(95, 120) - Vector3::UP * 0.5f, 0, 1.3f});
     const auto rocks = Variants(RockCluster, 4);
     int placed = 0;
     for (const Vector2 place : Scatter({.area = {-150, 30, 300, 170}, .count = 30, .spacing = 16, .seed = 3})) {
         if (a_Shore.HeightAt(place.x, place.y) > -4.5f)
-            batch.Add(*rocks[std::size_t(placed++) % rocks.size()],
-                      {{place.x, std::max(a_Shore.HeightAt(place.x, place.y), 0.0f) - 0.4f, place.y}, place.x * 40, 1.7f});
+            batch.Add(
+                *rocks[std::size_t(placed++) % rocks.size()],
+                {{place.x, std::max(a_Shore.HeightAt(place.x, place.y), 0.0f) - 0.4f, place.y}, place.x * 40, 1.7f});
     }
+    int seed = 0;
+    for (const Vector3 stack : {Vector3{-52, 13, 66}, {-46, 8, 76}, {18, 17, 128}, {27, 10, 136}, {75, 14, 175}})
+        batch.Add(*Headland({9, stack.y, 8}, ++seed).ToMesh(), {stack.WithY(0), stack.x * 7});
     batch.AddTo(*a_Shore.root);
-    for (const Vector2 mooring : {Vector2{-38, 38}, {-30, 110}, {70, 85}})
-        a_Shore.AddFloat(mooring).AddChild("Boat", {}, Quaternion::Euler(0, mooring.x * 3, 0)).AddComponent<MeshRenderer>(
-            SailingBoat().Scale(1.4f).ToMesh());
+    for (const Vector2 mooring : {Vector2{-38, 38}, {-42, 100}, {42, 105}})
+        a_Shore.AddFloat(mooring)
+            .AddChild("Boat", {}, Quaternion::Euler(0, mooring.x * 3, 0))
+            .AddComponent<MeshRenderer>(SailingBoat().Scale(1.4f).ToMesh());
 }
 
 /// A shaft of gold that can be seen from anywhere in the bay, with birds wheeling in it.
@@ -87,14 +97,18 @@ void AddGathering(SceneBuilder& a_Scene)
     volume.m_Height = 260;
 
     Shape shaft;
-    for (const float share : {0.3f, 0.55f, 0.8f}) {
-        const float radius = GATHERING_RADIUS * share;
-        shaft.Add(Lathe({{radius, -GATHERING.y}, {radius, 0}, {radius, 35}, {radius, 120}}, 14));
+    for (int ray = 0; ray < 9; ++ray) {
+        // A ray is brightest along its middle and fades to nothing at its edges and its ends.
+        const auto middle = GATHERING_RADIUS * 0.55f * Speckle({float(ray), 0, 0});
+        Shape sheet =
+            HeightField({-3.5f, 0, 3.5f}, {-GATHERING.y, 6 - GATHERING.y, 20, 110}, [](Vector2) { return 0.0f; });
+        sheet.Turn(-90, 0, 0).PaintVertices([](Vector3 a_Point) {
+            const bool lit = std::abs(a_Point.x) < 1 && a_Point.y > 1 - GATHERING.y && a_Point.y < 100;
+            return Color::Hex(0xFFF3C4, lit ? 0.55f : 0);
+        });
+        shaft.Add(sheet.Move({middle, 0, 0}).Turn(0, 20 * float(ray), 0));
     }
-    shaft.PaintVertices([](Vector3 a_Point) { return Color::Hex(0xFFF6D2, 0.3f * SmoothStep(120, -10, a_Point.y)); });
-    RenderState light = TRANSPARENT_STATE;
-    light.twoSided = false;
-    gathering.AddComponent<MeshRenderer>(shaft.ToMesh(), Material::Create("unlit", light));
+    gathering.AddComponent<MeshRenderer>(shaft.ToMesh(), Material::Create("unlit", TRANSPARENT_STATE));
     AddFarBirds(gathering, {}, 14);
     AddFarBirds(gathering, {0, 16, 0}, 10);
 }
@@ -125,7 +139,8 @@ EternalMrOmbry& AddFlier(SceneBuilder& a_Scene, const Shore& a_Shore)
     // A dive ends in a skim over the sand or the waves.
     bird.AddComponent<LateStep>([&transform = bird.GetTransform(), terrain = a_Shore.terrain] {
         const Vector3 position = transform.Position();
-        transform.SetPosition(position.WithY(std::max(position.y, std::max(terrain->HeightAt(position.XZ()), 0.0f) + 1.5f)));
+        transform.SetPosition(
+            position.WithY(std::max(position.y, std::max(terrain->HeightAt(position.XZ()), 0.0f) + 1.5f)));
     });
     return flight;
 }
@@ -141,7 +156,7 @@ void AddChaseCamera(SceneBuilder& a_Scene, Transform& a_Bird, const Shore& a_Sho
     chase.m_FollowsHeading = true;
     chase.m_FollowOffset = {0, 1.5f, -2.9f};
     chase.m_FollowDamping = 0.16f;
-    chase.m_LookAtOffset = {0, 0.75f, 0};
+    chase.m_LookAtOffset = {0, 0.9f, 0};
     chase.m_FieldOfView = 52;
 }
 
@@ -165,6 +180,7 @@ private:
         m_Flight->SetEnabled(false);
         m_Flight->GetObject().GetComponentInChildren<Animator>()->SetBool("Flap", true);
         m_Overlay->SetHelpAvailable(false);
+        m_Overlay->FadeOut();
         m_Bars->LerpIn();
         PlayEffect(Effect::Success);
         Invoke([this] { m_Caption->FadeIn(); }, 2.5f);
@@ -193,7 +209,6 @@ private:
             co_await NextFrame{};
         }
     }
-
 };
 
 SceneObject& AddFarewell(SceneBuilder& a_Scene, EternalMrOmbry& a_Flight, UIInitializer& a_Overlay, float a_SunHeading)
@@ -209,7 +224,8 @@ SceneObject& AddFarewell(SceneBuilder& a_Scene, EternalMrOmbry& a_Flight, UIInit
     SceneObject& flock = root.AddChild("Flock");
     farewell.m_Flock = flock.GetTransform();
     const ControllerPtr flapping = ControllerOf(OmbryFlap());
-    for (const Vector3 place : {Vector3{-2.2f, 0.2f, 1.6f}, {2.3f, -0.1f, 1.8f}, {0.1f, 0.7f, 4}, {-4.4f, -0.5f, -0.2f}})
+    for (const Vector3 place :
+         {Vector3{-2.2f, 0.2f, 1.6f}, {2.3f, -0.1f, 1.8f}, {0.1f, 0.7f, 4}, {-4.4f, -0.5f, -0.2f}})
         AddOmbry(flock.AddChild("Wild Pelican", place), flapping).animator->SetSpeed(0.9f + place.x * 0.04f);
 
     auto& shot = root.AddChild("Shot").AddComponent<VirtualCamera>();
@@ -230,8 +246,18 @@ SceneObject& AddFarewell(SceneBuilder& a_Scene, EternalMrOmbry& a_Flight, UIInit
 
 void AddWavingCorvel(SceneBuilder& a_Scene, const Shore& a_Shore)
 {
-    SceneObject& boy = a_Scene.Add("Corvel", a_Shore.OnGround(-57, 0), Quaternion::Euler(0, 215, 0));
-    AddCorvel(boy, ControllerOf(CorvelWave()));
+    SceneObject& boy = a_Scene.Add("Corvel", a_Shore.OnGround(-56.5f, -2), Quaternion::Euler(0, 205, 0));
+    auto waving = std::make_shared<AnimatorController>(*ControllerOf(CorvelWave()));
+    waving->AddFloat("Speed");
+    waving->AddBool("IsTurning");
+    AddCorvel(boy, waving);
+    boy.AddComponent<RigidBody>().SetKinematic(true);
+    boy.AddComponent<CorvelCharacter>();
+    boy.AddComponent<CorvelHubController>();
+
+    // It is the hubs' boy, but here the player's input is the pelican's.
+    auto& pause = boy.AddComponent<EternalCorvel>();
+    boy.AddComponent<InvokeEventOnStart>().m_OnStart.Subscribe(pause, &EternalCorvel::PauseMovement);
 }
 
 } // namespace
@@ -240,16 +266,20 @@ void BuildEternal(SceneBuilder& a_Scene)
 {
     Mood mood = AMBER_EVENING;
     mood.hazeDistance = 380;
-    const Shore shore = AddShore(a_Scene, mood, {.area = {-170, -50, 340, 280}, .cellSize = 5, .land = Bay(), .clearings = {{-80, -12, 40, 24}}});
+    const Shore shore =
+        AddShore(a_Scene, mood,
+                 {.area = {-170, -50, 340, 280}, .cellSize = 5, .land = Bay(), .clearings = {{-80, -12, 40, 24}}});
     AddLandmarks(shore);
     AddGathering(a_Scene);
     AddWavingCorvel(a_Scene, shore);
 
     EternalMrOmbry& flight = AddFlier(a_Scene, shore);
     AddChaseCamera(a_Scene, flight.GetTransform(), shore);
-    flight.m_EndingCutscene = AddFarewell(a_Scene, flight, AddMinigameOverlay(a_Scene, MinigameFlags::Eternal), mood.sun.heading);
+    flight.m_EndingCutscene =
+        AddFarewell(a_Scene, flight, AddMinigameOverlay(a_Scene, MinigameFlags::Eternal), mood.sun.heading);
 
-    AddSoundscape(a_Scene, {.music = Music::Flight, .ambience = {{Ambience::Surf, 0.4f}, {Ambience::Slipstream, 0.6f}}});
+    AddSoundscape(a_Scene,
+                  {.music = Music::Flight, .ambience = {{Ambience::Surf, 0.4f}, {Ambience::Slipstream, 0.6f}}});
 }
 
 } // namespace content

@@ -14,6 +14,7 @@
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
+#include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/scene.h"
@@ -49,7 +50,8 @@ void AddReefs(const Shore& a_Shore)
     for (float z = -10; z < GOAL + 50; z += 7) {
         for (const float side : {-1.0f, 1.0f}) {
             const float scale = random.Range(1.8f, 4.4f);
-            const Vector3 place{side * (CORRIDOR + 1.5f + scale * 1.2f + random.Range(0, 3)), -0.4f, z + random.Range(-2, 2)};
+            const Vector3 place{side * (CORRIDOR + 1.5f + scale * 1.2f + random.Range(0, 3)), -0.4f,
+                                z + random.Range(-2, 2)};
             batch.Add(*rocks[random.Index(rocks.size())], {place, random.Range(0, 360), scale}, Stuff::Distant);
         }
     }
@@ -60,21 +62,41 @@ void AddReefs(const Shore& a_Shore)
 Transform& AddGoalMarker(SceneBuilder& a_Scene, const Shore& a_Shore, std::string a_Name)
 {
     constexpr float LAMP_HEIGHT = ALTITUDE + 1.2f;
-    Shape buoy = Lathe({{0, -0.6f}, {0.85f, -0.2f}, {0.9f, 0.35f}, {0.35f, 0.8f}, {0.24f, 1.7f}, {0.2f, 2.6f}, {0.15f, 3.5f},
-                        {0.1f, LAMP_HEIGHT - 0.4f}, {0.4f, LAMP_HEIGHT - 0.35f}, {0, LAMP_HEIGHT - 0.3f}});
-    buoy.PaintFaces([](const Facet& a_Facet) {
-        return Color::Hex(int(a_Facet.centre.y / 0.88f) % 2 == 0 ? 0xD8553D : 0xFBF5E6);
-    });
+    Shape buoy = Lathe({{0, -0.6f},
+                        {0.85f, -0.2f},
+                        {0.9f, 0.35f},
+                        {0.35f, 0.8f},
+                        {0.24f, 1.7f},
+                        {0.2f, 2.6f},
+                        {0.15f, 3.5f},
+                        {0.1f, LAMP_HEIGHT - 0.4f},
+                        {0.4f, LAMP_HEIGHT - 0.35f},
+                        {0, LAMP_HEIGHT - 0.3f}});
+    buoy.PaintFaces(
+        [](const Facet& a_Facet) { return Color::Hex(int(a_Facet.centre.y / 0.88f) % 2 == 0 ? 0xD8553D : 0xFBF5E6); });
     SceneObject& marker = a_Scene.Add(std::move(a_Name), {0, 0, GOAL});
     SceneObject& floating = a_Shore.AddFloat({}, &marker);
     floating.AddComponent<MeshRenderer>(buoy.ToMesh());
-    AddLantern(floating, {0, LAMP_HEIGHT, 0}, 17).GetTransform().SetLocalScale(Vector3::ONE * 2.4f);
+    const Light& lamp = AddLantern(floating, {0, LAMP_HEIGHT, 0}, 17);
+    lamp.GetTransform().SetLocalScale(Vector3::ONE * 2.4f);
+
+    // The haze would swallow an ordinary halo, so this one grows with its distance.
+    SceneObject& halo = floating.AddChild("Halo", {0, LAMP_HEIGHT, 0});
+    Shape glow = Lathe({{1, 0}, {0.35f, 0.001f}, {0, 0.002f}}, 12).Turn(-90, 0, 0).PaintVertices([](Vector3 a_Point) {
+        const float radius = a_Point.XY().Length();
+        return radius < 0.1f ? Color::Hex(0xFFF6D8) : Color::Hex(0xFFC860, radius < 0.5f ? 0.55f : 0);
+    });
+    halo.AddComponent<MeshRenderer>(glow.ToMesh(), Material::Create("unlit", TRANSPARENT_STATE));
+    halo.AddComponent<LateStep>([&transform = halo.GetTransform()] {
+        const float distance = Distance(Camera::Main()->GetTransform().Position(), transform.Position());
+        transform.SetLocalScale(Vector3::ONE * (0.9f + distance * 0.011f));
+    });
     return marker.GetTransform();
 }
 
 void AddStrandedBoat(const Shore& a_Shore)
 {
-    SceneObject& boat = a_Shore.AddFloat({3.5f, GOAL + 20}).AddChild("Boat", {}, Quaternion::Euler(0, 62, 9));
+    SceneObject& boat = a_Shore.AddFloat({0, GOAL + 34}).AddChild("Boat", {}, Quaternion::Euler(0, 62, 9));
     Shape hull = SailingBoat();
     for (const float along : {-0.9f, 0.9f}) {
         // A sailor in oilskins, with an arm up for the line.
@@ -109,10 +131,13 @@ SailorsMrOmbry& AddFlier(SceneBuilder& a_Scene, Camera& a_Camera)
     ombry.rig.Bone(OmbryBone::Body).SetParent(&model.GetTransform(), false);
 
     // The line trails from his bill, and a soft light keeps him white against the night.
-    ombry.rig.Bone(OmbryBone::Grip).GetObject().AddComponent<MeshRenderer>(
-        Tube({{0, 0, 0}, {0.05f, -0.3f, -0.25f}, {0.1f, -0.65f, -1}, {0.1f, -1.2f, -2.6f}, {0.1f, -2.6f, -7}}, 0.014f, 0.014f, 4)
-            .Paint(Color::Hex(0xE0C38C))
-            .ToMesh());
+    ombry.rig.Bone(OmbryBone::Grip)
+        .GetObject()
+        .AddComponent<MeshRenderer>(
+            Tube({{0, 0, 0}, {0.05f, -0.3f, -0.25f}, {0.1f, -0.65f, -1}, {0.1f, -1.2f, -2.6f}, {0.1f, -2.6f, -7}},
+                 0.014f, 0.014f, 4)
+                .Paint(Color::Hex(0xE0C38C))
+                .ToMesh());
     auto& glow = model.AddChild("Glow", {0, 2.2f, -1.5f}).AddComponent<Light>();
     glow.m_Type = LightType::Point;
     glow.m_Range = 4.5f;
@@ -153,7 +178,8 @@ void Tune(SailorsMrOmbry& a_Flight)
     a_Flight.m_RainRotationRate = 420;
 }
 
-SceneObject& AddWayOn(SceneObject& a_Row, SailorsDialogWindow& a_Dialog, std::string a_Name, std::string a_Term, Icon a_Icon)
+SceneObject& AddWayOn(SceneObject& a_Row, SailorsDialogWindow& a_Dialog, std::string a_Name, std::string a_Term,
+                      Icon a_Icon)
 {
     Button& button = AddButton(a_Row, {.name = std::move(a_Name),
                                        .term = std::move(a_Term),
@@ -161,7 +187,8 @@ SceneObject& AddWayOn(SceneObject& a_Row, SailorsDialogWindow& a_Dialog, std::st
                                        .placement = Placement::Sized({360, theme::TOUCH_SIZE}),
                                        .focus = Focus::PointerOnly,
                                        .onPaper = true});
-    button.m_OnClick.Subscribe(a_Dialog, a_Icon == Icon::Retry ? &SailorsDialogWindow::PlayAgain : &SailorsDialogWindow::NextScene);
+    button.m_OnClick.Subscribe(a_Dialog, a_Icon == Icon::Retry ? &SailorsDialogWindow::PlayAgain
+                                                               : &SailorsDialogWindow::NextScene);
     return button.GetObject();
 }
 
