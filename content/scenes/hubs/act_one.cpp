@@ -1,0 +1,74 @@
+#include "content/scenery/effects.h"
+#include "content/scenery/props/belongings.h"
+#include "content/scenery/props/buildings.h"
+#include "content/scenery/props/stones.h"
+#include "content/scenes/hubs/hub_scenes.h"
+#include "content/scenes/hubs/kit/hotspots.h"
+#include "content/scenes/hubs/kit/landmarks.h"
+#include "content/scenes/hubs/kit/story.h"
+
+using namespace engine;
+using namespace Corvel;
+
+namespace content {
+namespace {
+
+constexpr float COCKLES = -20, DRAWING = 2, FEEDING = 24;
+
+void AddHome(const Hub& a_Hub, Landmarks& a_Marks)
+{
+    SceneObject& hut = AddHut(a_Hub.shore, {a_Hub.OnTrail(-50.4f, 4.9f), -24});
+    AddChimneySmoke(hut.AddChild("Smoke", {1.1f, 4.4f, 0.6f}));
+    a_Marks.Put(DryingNet(), -44.6f, 4.2f, 12);
+    a_Marks.Put(LobsterPot(), -46.3f, 2.6f, 60);
+    a_Marks.Put(LobsterPot(), -45.6f, 2.9f, 110);
+    a_Marks.PutJetty(-36, 3.2f, 11, 8);
+    a_Marks.Moor(SailingBoat(), -31.2f, 15, 55);
+}
+
+void AddPastimes(const Hub& a_Hub, Landmarks& a_Marks)
+{
+    AddPastime(a_Hub, COCKLES, MinigameFlags::Cockles);
+    a_Marks.Put(FilledPail(Color::Hex(0xF1E2CB)), COCKLES - 1.5f, 1.6f);
+    a_Marks.Put(Spade(), COCKLES - 2, 1.8f, 15);
+    for (int i = 0; i < 9; ++i)
+        a_Marks.Put(Shell(i), COCKLES - 2.6f + i * 0.62f, 2.2f + std::sin(i * 2.4f) * 0.6f, i * 70.0f, 1.3f);
+
+    // The sand to the left of it is kept bare for the last drawing.
+    AddPastime(a_Hub, DRAWING, MinigameFlags::Drawing);
+    a_Marks.Put(SandCastle(), DRAWING + 2.8f, 2.1f, 20);
+
+    AddPastime(a_Hub, FEEDING, MinigameFlags::Feeding);
+    a_Marks.Put(FilledPail(Color::Hex(0xA9C4D4)), FEEDING - 1.4f, 1.6f);
+    a_Marks.PutPelicans({{FEEDING + 2.4f, 2.3f, -115}, {FEEDING + 3.7f, 3.3f, -100}, {FEEDING - 2.9f, 3, 120}});
+}
+
+} // namespace
+
+void BuildHubActOne(SceneBuilder& a_Scene)
+{
+    const Hub hub = AddHub(a_Scene, {.flag = HubFlags::ActOne,
+                                     .mood = DAWN,
+                                     .shore = {.land = Beach{.waterline = 7, .width = 15},
+                                               .clearings = {{-55, 0, 14, 9}, {DRAWING - 7, -2, 12, 7}}},
+                                     .trail = {{-49, -0.5f}, {-34, 0.6f}, {-18, -0.2f}, {2, 0}, {22, 1}, {48, -0.8f}},
+                                     .sound = {.music = Music::Dawn}});
+    AddWalkingHint(hub);
+    AddStory(hub, "story.dawn", {-40.5f, -27, -9, 13, 33, 41});
+    AddWayOn(hub, HubFlags::ActTwo);
+
+    Landmarks marks(hub);
+    AddHome(hub, marks);
+    AddPastimes(hub, marks);
+    marks.Put(RockCluster(3), -13, 7, 0, 1.4f);
+    marks.Put(Driftwood(2), -7, 2.6f, 15);
+    marks.Put(RowingBoat().Turn(0, 0, 13).Move({0, 0.2f, 0}), 15.5f, 3.6f, 62);
+    marks.Moor(SailingBoat(), 9, 42, -70);
+    marks.Put(RockCluster(1), 30.5f, 5.8f, 40, 1.2f);
+    marks.Put(Driftwood(4), 37, 2.4f, -20, 1.1f);
+    marks.PutFence(43, 2.6f, 11);
+    StrewForeground(hub, marks.Batch());
+    marks.Finish();
+}
+
+} // namespace content

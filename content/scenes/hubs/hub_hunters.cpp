@@ -1,0 +1,89 @@
+#include "content/kit/noise.h"
+#include "content/scenery/props/plants.h"
+#include "content/scenery/effects.h"
+#include "content/scenery/props/belongings.h"
+#include "content/scenery/props/buildings.h"
+#include "content/scenery/props/stones.h"
+#include "content/scenes/hubs/hub_scenes.h"
+#include "content/scenes/hubs/kit/hotspots.h"
+#include "content/scenes/hubs/kit/landmarks.h"
+#include "content/scenes/hubs/kit/story.h"
+
+using namespace engine;
+using namespace Corvel;
+
+namespace content {
+namespace {
+
+constexpr float HIDE = 2;
+
+/// Beds of reeds in the shallows, with gaps that show the water, and low ones before the trail.
+void StrewReeds(const Hub& a_Hub, SceneryBatch& a_Batch)
+{
+    const auto inBeds = [](Vector3 a_Point) {
+        return SmoothStep(0.42f, 0.15f, std::abs(a_Point.y + 0.1f)) *
+               SmoothStep(-0.15f, 0.25f, Noise({a_Point.x / 5, a_Point.z / 7}, 3)) * 0.75f;
+    };
+    const Rect trail = a_Hub.AroundTrail(0);
+    a_Hub.shore.Strew(a_Batch, {Variants(Reeds, 5),
+                                {trail.x - 16, 2, trail.width + 32, 14},
+                                0.8f,
+                                inBeds,
+                                {0.7f, 1.15f},
+                                Stuff::TallPlant});
+
+    const auto inClumps = [](Vector3 a_Point) { return SmoothStep(0.3f, 0.5f, Noise(a_Point.XZ() / 2.5f, 9)); };
+    a_Hub.shore.Strew(a_Batch, {Variants(Reeds, 4),
+                                {trail.x - 6, -3.6f, trail.width + 12, 1},
+                                0.6f,
+                                inClumps,
+                                {0.35f, 0.55f},
+                                Stuff::TallPlant});
+}
+
+Mood StillEvening()
+{
+    Mood mood = AMBER_EVENING;
+    mood.waveHeight = 0.06f;
+    mood.mirror = 0.5f;
+    return mood;
+}
+
+} // namespace
+
+void BuildHubHunters(SceneBuilder& a_Scene)
+{
+    const Hub hub = AddHub(
+        a_Scene, {.flag = HubFlags::Hunters,
+                  .mood = StillEvening(),
+                  .shore = {.land = Beach{.waterline = 5.5f, .meander = 1.8f, .width = 14, .rise = 0.8f, .seed = 2},
+                            .clearings = {{HIDE - 2.5f, 0, 8, 9}},
+                            .seed = 2},
+                  .trail = {{-45, 0}, {-26, -0.5f}, {-6, 0}, {14, -0.4f}, {30, 0}, {45, -0.3f}},
+                  .sound = {.music = Music::Evening, .ambience = {{Ambience::Reeds}, {Ambience::Lapping}}}});
+    AddStory(hub, "story.reeds", {-38, -26, -13, -1, 13, 26, 38});
+    AddWayOn(hub, MinigameFlags::Eternal);
+
+    Landmarks marks(hub);
+    marks.Put(BirdSign(), -42, 1.9f, 10);
+    marks.PutFence(-51, 2.2f, 7);
+    marks.PutPelicans({{-28.5f, 3.6f, 70}, {-24, 4.2f, -60}, {-22.8f, 3.3f, -110}, {28.5f, 3, -95}, {30, 4, -70}});
+    AddFarBirds(*hub.shore.root, {-22, 6, 30}, 9);
+    AddFarBirds(*hub.shore.root, {42, 8, 34}, 14);
+
+    // What the hunters have brought, and the sign that they have knocked down.
+    marks.Put(BirdSign().Turn(58, 0, 20), -11, 1.7f, 20);
+    marks.Put(RowingBoat().Turn(0, 0, -9).Move({0, 0.15f, 0}), -15.5f, 4.2f, -40);
+    marks.Put(HuntersHide(), HIDE, 2.9f, -12);
+    marks.Put(Barrel(), HIDE + 1.7f, 2.3f, 0, 0.8f);
+    for (const Vector3 place : {Vector3{2.5f, 7.5f, 80}, {4, 8.6f, -70}, {5.2f, 7.2f, 110}, {-2.5f, 8.2f, -100}})
+        marks.Moor(Decoy().Scale(1.3f), HIDE + place.x, place.y, place.z);
+
+    marks.Put(Driftwood(3), 17, 2.2f, 10, 1.1f);
+    marks.Put(WindsweptTree(3), 48.5f, 2.6f, 170);
+    StrewReeds(hub, marks.Batch());
+    StrewForeground(hub, marks.Batch(), 0.6f);
+    marks.Finish();
+}
+
+} // namespace content

@@ -1,0 +1,163 @@
+#include "content/scenes/hubs/kit/hotspots.h"
+
+#include "content/characters/corvel_clips.h"
+#include "content/kit/primitives.h"
+#include "content/scenery/props/buildings.h"
+#include "content/ui/gallery.h"
+#include "content/ui/postcards.h"
+#include "engine/core/time.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/resources.h"
+#include "game/hub/hotspots/mini_game_hot_spot.h"
+#include "game/hub/walking/corvel_hub_controller.h"
+#include "game/hub/world/on_enter_update_transform.h"
+#include "game/shell/transitions/scene_transition_info.h"
+#include "game/shell/ui/fade_in_out.h"
+
+using namespace engine;
+using namespace Corvel;
+using namespace Corvel::SceneTransitions;
+
+namespace content {
+namespace {
+
+constexpr float ZONE_LENGTH = 3;
+constexpr float RING_RADIUS = 1.1f;
+constexpr float POLE_HEIGHT = 1.85f;
+
+struct Card {
+    std::string scene;
+    std::string term;
+    const char* hintTerm;
+    std::shared_ptr<Sprite> picture;
+};
+
+class Flutter : public Component {
+    void OnFrame() override
+    {
+        const float phase = Time::Now() * 3.1f + GetTransform().Position().x;
+        GetTransform().SetLocalEulerAngles(
+            {5 * std::sin(phase * 2.7f), 17 * std::sin(phase) + 7 * std::sin(phase * 2.3f), 0});
+    }
+};
+
+/// It is run up its pole when the boy comes near.
+void AddPennant(const Hub& a_Hub, SceneObject& a_Zone)
+{
+    const Shape pole = Tube({{0, -0.3f, 0}, {0, POLE_HEIGHT, 0}}, 0.035f, 0.022f)
+                           .Add(Ellipsoid({0.045f, 0.045f, 0.045f}, 6, 3), {0, POLE_HEIGHT, 0})
+                           .Paint(Color::Hex(0x8A6B4F));
+    const float x = a_Zone.GetTransform().Position().x;
+    SceneObject& post = a_Hub.shore.Place("Pennant", pole.ToMesh(), {a_Hub.OnTrail(x + 1.25f, 1.45f)});
+
+    const auto ripple = [](float a_X) { return 0.05f * std::sin(a_X * 9); };
+    Shape cloth;
+    for (int strip = 0; strip < 5; ++strip) {
+        const float from = strip * 0.14f, to = from + 0.14f;
+        const float fromHalf = 0.19f * (1 - from / 0.71f), toHalf = 0.19f * (1 - to / 0.71f);
+        cloth.Add(Polygon({{from, -fromHalf, ripple(from)},
+                           {from, fromHalf, ripple(from)},
+                           {to, toHalf, ripple(to)},
+                           {to, -toHalf, ripple(to)}})
+                      .Paint(strip == 1 ? theme::PAPER : theme::CORAL));
+    }
+    SceneObject& flag = post.AddChild("Cloth", {0, POLE_HEIGHT - 0.62f, 0});
+    flag.AddComponent<MeshRenderer>(cloth.AddBackFaces().ToMesh())
+        .MaterialInstance()
+        .SetColor("_Emission", theme::CORAL.Shaded(0.18f));
+    flag.AddComponent<Flutter>();
+
+    auto& hoist = a_Zone.AddComponent<OnEnterUpdateTransform>();
+    hoist.m_TransformToUpdate = flag.GetTransform();
+    hoist.m_duration = 0.3f;
+    hoist.m_updateRotation = false;
+    hoist.m_updatePosition = true;
+    hoist.m_targetHeight = POLE_HEIGHT - 0.25f;
+}
+
+void AddRingOfStones(const Hub& a_Hub, float a_X)
+{
+    constexpr int STONES = 18;
+    Shape ring;
+    for (int i = 0; i < STONES; ++i) {
+        const Quaternion round = Quaternion::Euler(0, 360.0f * i / STONES, 0);
+        const Vector3 place = a_Hub.OnTrail(a_X) + round * Vector3::FORWARD * RING_RADIUS;
+        ring.Add(Ellipsoid({0.095f, 0.045f, 0.07f}, 5, 3).Roughen(0.012f, i).Paint(i % 3 ? Color::WHITE : theme::CORAL),
+                 a_Hub.shore.OnGround(place.x, place.z) + Vector3::UP * 0.015f, round);
+    }
+    a_Hub.shore.Place("Ring", ring.ToMesh(), {});
+}
+
+void AddPrompt(const Hub& a_Hub, MiniGameHotSpot& a_Hotspot, const Card& a_Card)
+{
+    SceneObject& canvas = MakeWorldCanvas(
+        a_Hub.scene.Add("Prompt", a_Hotspot.GetTransform().Position() + Vector3{0, 2.65f, 0}), {276, 216}, 0.0078f);
+    Button& button = AddRectangle<Button>(canvas, "Enter " + a_Card.scene);
+    SceneObject& card = button.GetObject();
+    StyleControl(button, AddShape(card, "Face", Placement::Fill(), theme::PAPER, 22), Focus::PointerOnly);
+    AddPicture(card, a_Card.picture, Placement::At(Anchor::TOP, {0, -8}, {260, 130})).m_CornerRadius = 15;
+    StyleContent(button, AddText(card, a_Card.term, Placement::Strip(0, 38, 34, 12)));
+    StyleContent(button, AddText(card, a_Card.hintTerm, Placement::Strip(0, 12, 26, 12), theme::CAPTION));
+    button.m_OnClick.Subscribe(*a_Hub.corvel, &CorvelHubController::InteractWithCurrentHotspot);
+
+    FadeInOut& fader = AddFader(canvas, false, 0.2f);
+    a_Hotspot.m_OnHotspotEnter.Subscribe(fader, &FadeInOut::FadeIn);
+    a_Hotspot.m_OnHotspotLeave.Subscribe(fader, &FadeInOut::FadeOut);
+    a_Hotspot.m_transitionToEvents.Subscribe(fader, &FadeInOut::FadeOut);
+    a_Hotspot.m_OnHotspotEnterOnce.Subscribe([] { PlayEffect(Effect::Chime, 0.5f); });
+}
+
+SceneTransitionInfo& AddHotspot(const Hub& a_Hub, float a_X, const Card& a_Card)
+{
+    auto& info = a_Hub.scene.AddAsset<SceneTransitionInfo>(a_Card.scene);
+    info.m_SceneName = a_Card.scene;
+
+    SceneObject& zone = a_Hub.AddZone("Hotspot " + a_Card.scene, a_X, ZONE_LENGTH);
+    auto& hotspot = zone.AddComponent<MiniGameHotSpot>();
+    hotspot.m_MiniGameSetupInfo = info;
+    AddPennant(a_Hub, zone);
+    AddRingOfStones(a_Hub, a_X);
+    AddPrompt(a_Hub, hotspot, a_Card);
+    return info;
+}
+
+/// The boy stops within the zone however long the player holds on.
+void AddWayOn(const Hub& a_Hub, const Card& a_Card)
+{
+    AddHotspot(a_Hub, a_Hub.trail.EndTime() - 0.8f, a_Card).m_transitionType = TransitionType::PopAndPush;
+}
+
+Card CardOf(MinigameFlags a_Minigame, const char* a_HintTerm)
+{
+    const auto& minigame = *std::ranges::find(MINIGAMES, a_Minigame, &Destination<MinigameFlags>::flag);
+    return {minigame.scene, std::string(minigame.term) + ".name", a_HintTerm, Postcard(a_Minigame)};
+}
+
+void AddPastime(const Hub& a_Hub, float a_X, const Card& a_Card)
+{
+    AddHotspot(a_Hub, a_X, a_Card).m_transitionAnimationClip =
+        Resources::Shared("CorvelSitDown", [] { return std::make_shared<AnimationClip>(CorvelSitDown()); });
+}
+
+} // namespace
+
+void AddPastime(const Hub& a_Hub, float a_X, MinigameFlags a_Minigame)
+{
+    AddPastime(a_Hub, a_X, CardOf(a_Minigame, "hub.hint.play"));
+}
+
+void AddPastime(const Hub& a_Hub, float a_X, MinigameFlags a_Minigame, const char* a_Scene, const char* a_Term)
+{
+    AddPastime(a_Hub, a_X, Card{a_Scene, a_Term, "hub.hint.play", Postcard(a_Minigame)});
+}
+
+void AddWayOn(const Hub& a_Hub, HubFlags a_Next)
+{
+    const auto& next = *std::ranges::find(HUBS, a_Next, &Destination<HubFlags>::flag);
+    AddWayOn(a_Hub, Card{next.scene, next.term, "hub.hint.go_on", Postcard(a_Next)});
+}
+
+void AddWayOn(const Hub& a_Hub, MinigameFlags a_Next) { AddWayOn(a_Hub, CardOf(a_Next, "hub.hint.go_on")); }
+
+} // namespace content

@@ -1,0 +1,50 @@
+#include "content/scenes/hubs/kit/landmarks.h"
+
+#include "content/characters/characters.h"
+#include "content/characters/ombry_clips.h"
+#include "content/kit/noise.h"
+#include "content/scenery/props/buildings.h"
+#include "engine/animation/animator.h"
+#include "engine/render/mesh_renderer.h"
+
+using namespace engine;
+
+namespace content {
+
+void Landmarks::Put(const Shape& a_Shape, float a_X, float a_Seaward, float a_Yaw, float a_Scale)
+{
+    m_Batch.Add(*a_Shape.ToMesh(), {m_Hub.OnTrail(a_X, a_Seaward), a_Yaw, a_Scale});
+}
+
+void Landmarks::PutFence(float a_X, float a_Seaward, float a_Length)
+{
+    const Vector3 start = m_Hub.OnTrail(a_X, a_Seaward).WithY(0);
+    const auto ground = [&](float a_Along) { return m_Hub.shore.HeightAt(start.x + a_Along, start.z); };
+    m_Batch.Add(*SandFence(a_Length, ground, int(a_X)).ToMesh(), {start});
+}
+
+void Landmarks::PutJetty(float a_X, float a_Seaward, float a_Length, float a_Yaw)
+{
+    m_Batch.Add(*Jetty(a_Length).ToMesh(), {m_Hub.OnTrail(a_X, a_Seaward + 2.5f).WithY(0), a_Yaw});
+}
+
+SceneObject& Landmarks::Moor(const Shape& a_Shape, float a_X, float a_Seaward, float a_Yaw)
+{
+    SceneObject& moored =
+        m_Hub.shore.AddFloat(m_Hub.OnTrail(a_X, a_Seaward).XZ()).AddChild("Moored", {}, Quaternion::Euler(0, a_Yaw, 0));
+    moored.AddComponent<MeshRenderer>(a_Shape.ToMesh());
+    return moored;
+}
+
+void Landmarks::PutPelicans(std::initializer_list<Vector3> a_Places)
+{
+    constexpr Plumage DUN{.body = Color::Hex(0xD9CFC0), .wingEdge = Color::Hex(0x6A5A4C), .bill = Color::Hex(0xE8C07A)};
+    const ControllerPtr idle = ControllerOf(OmbryIdle());
+    for (const Vector3 place : a_Places) {
+        SceneObject& pelican = m_Hub.scene.Add("Pelican", m_Hub.OnTrail(place.x, place.y), Quaternion::Euler(0, place.z, 0));
+        pelican.GetTransform().SetLocalScale(Vector3::ONE * (0.88f + Speckle(place) * 0.07f));
+        AddOmbry(pelican, idle, DUN).animator->SetSpeed(1 + Speckle(place, 1) * 0.3f);
+    }
+}
+
+} // namespace content

@@ -1,0 +1,77 @@
+#include "content/scenes/hubs/kit/story.h"
+
+#include "content/scenery/effects.h"
+#include "content/ui/widgets.h"
+#include "engine/animation/virtual_camera.h"
+#include "game/hub/environment/text_dissolve_effect.h"
+#include "game/hub/hotspots/hot_spot.h"
+#include "game/hub/walking/corvel_hub_controller.h"
+#include "game/hub/world/dismissable_world_space_text.h"
+#include "game/hub/world/hub_position_manager.h"
+
+using namespace engine;
+using namespace Corvel;
+
+namespace content {
+namespace {
+
+constexpr float ZONE_LENGTH = 0.6f;
+
+void AddPassageOnTrail(const Hub& a_Hub, const std::string& a_Term, float a_X)
+{
+    SceneObject& zone = a_Hub.AddZone(a_Term, a_X, ZONE_LENGTH);
+
+    // Low and tilted up, to make room for the words above the horizon.
+    auto& shot = zone.AddChild("Shot", {-0.7f, 1.4f, -7.6f}, Quaternion::Euler(-3.2f, 0, 0)).AddComponent<VirtualCamera>();
+    shot.m_Priority = 20;
+    shot.SetEnabled(false);
+
+    const Passage passage = AddPassage(shot.GetObject(), a_Term, *a_Hub.bars, a_Hub.isDark);
+    passage.text.m_Corvel = a_Hub.corvel;
+    passage.text.m_ReturnMovementControlOnExit = true;
+    passage.onDismiss.Subscribe(shot, [&shot] { shot.SetEnabled(false); });
+
+    Event<>& onReached = zone.AddComponent<WorldSpaceTextHotspot>().m_OnHotspotEnterOnce;
+    onReached.Subscribe(passage.show);
+    onReached.Subscribe(shot, [&shot] { shot.SetEnabled(true); });
+
+    // A boy who comes back to the hub has read what lies behind him.
+    a_Hub.positions->m_OnLoadingPositions.Subscribe(zone, [&zone, &corvel = a_Hub.corvel->GetTransform(), a_X] {
+        zone.SetActive(corvel.Position().x < a_X - ZONE_LENGTH);
+    });
+}
+
+} // namespace
+
+Passage AddPassage(SceneObject& a_Shot, const std::string& a_Term, CinematicBars& a_Bars, bool a_IsDark)
+{
+    SceneObject& canvas = MakeWorldCanvas(a_Shot.AddChild("Words", {0, 1.2f, 7.6f}), {860, 190}, 0.0077f);
+    Text& words = AddText(canvas, a_Term, Placement::Fill(), theme::STORY);
+    words.SetMaterial(MakeDissolvingTextMaterial());
+    words.SetColor(a_IsDark ? theme::PAPER : theme::INK);
+    words.m_ShadowColor = a_IsDark ? theme::INK : theme::PAPER.WithAlpha(0.55f);
+    words.m_ShadowOffset = {0, -1.5f};
+
+    auto& dissolve = canvas.AddComponent<TextDissolveEffect>();
+    dissolve.m_DissolveInTime = 1.4f;
+    dissolve.m_DissolveOutTime = 0.8f;
+    canvas.SetActive(false);
+
+    auto& text = a_Shot.AddComponent<DismissableWorldSpaceText>();
+    text.m_CinematicBars = a_Bars;
+    text.m_MinimumUptime = dissolve.m_DissolveInTime;
+    text.m_OnDismiss.Subscribe(dissolve, &TextDissolveEffect::DissolveOut);
+    const auto show = [&text, &dissolve] {
+        text.SetIsActive(true);
+        dissolve.DissolveIn();
+    };
+    return {text.m_OnDismiss, {text, show}, text};
+}
+
+void AddStory(const Hub& a_Hub, std::string_view a_TermPrefix, std::initializer_list<float> a_Places)
+{
+    for (int number = 0; const float x : a_Places)
+        AddPassageOnTrail(a_Hub, fmt::format("{}.{}", a_TermPrefix, ++number), x);
+}
+
+} // namespace content

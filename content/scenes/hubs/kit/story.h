@@ -1,0 +1,26 @@
+#pragma once
+
+#include "content/scenes/hubs/kit/hub.h"
+
+namespace Corvel {
+class DismissableWorldSpaceText;
+}
+
+namespace content {
+
+struct Passage {
+    engine::Event<>& onDismiss;
+
+    /// Dissolves the words in and brings the bars.
+    engine::Delegate<void()> show;
+    Corvel::DismissableWorldSpaceText& text;
+};
+
+/// Hidden words in the sky of a shot, in pale letters if that is dark. Dismissing dissolves them.
+Passage AddPassage(engine::SceneObject& a_Shot, const std::string& a_Term, Corvel::CinematicBars& a_Bars, bool a_IsDark);
+
+/// Passages that stop the boy the first time that he comes to each x. Their terms are `a_TermPrefix` and a number
+/// from 1. Keep them clear of hotspots, since the same key dismisses the one and enters the other.
+void AddStory(const Hub& a_Hub, std::string_view a_TermPrefix, std::initializer_list<float> a_Places);
+
+} // namespace content

@@ -1,0 +1,151 @@
+#include "content/scenes/hubs/kit/walkers.h"
+
+#include "content/characters/characters.h"
+#include "content/characters/corvel_model.h"
+#include "content/kit/primitives.h"
+#include "content/scenery/effects.h"
+#include "engine/animation/spline_path.h"
+#include "engine/navigation/nav_mesh.h"
+#include "engine/navigation/nav_mesh_agent.h"
+#include "engine/physics/mesh_collider.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "game/hub/audio/audio_randomizer.h"
+#include "game/hub/ground/footstep_manager.h"
+#include "game/hub/pelican/ai_pelican.h"
+#include "game/hub/pelican/pelican_tasks.h"
+#include "game/hub/walking/corvel_character.h"
+#include "game/hub/walking/corvel_hub_controller.h"
+
+using namespace engine;
+using namespace Corvel;
+
+namespace content {
+namespace {
+
+/// Close enough for the path to hug the ground between them.
+constexpr float WAYPOINT_SPACING = 1.5f;
+constexpr float OMBRY_SEAWARD = 0.75f;
+
+SplinePath& AddPath(const Hub& a_Hub, std::string a_Name, float a_Seaward)
+{
+    auto& path = a_Hub.scene.Add<SplinePath>(std::move(a_Name));
+    const Rect trail = a_Hub.AroundTrail(0);
+    const int segments = int(trail.width / WAYPOINT_SPACING);
+    for (int i = 0; i <= segments; ++i)
+        path.m_Waypoints.push_back(a_Hub.OnTrail(trail.x + trail.width * i / segments, a_Seaward));
+    return path;
+}
+
+/// A bare right foot, or with -1 a left one.
+Template Footprint(float a_Side)
+{
+    Shape print;
+    const auto addOval = [&print](Vector2 a_Centre, Vector2 a_Radii) {
+        std::vector<Vector3> rim;
+        for (int corner = 0; corner < 8; ++corner) {
+            const float angle = corner * PI / 4;
+            rim.push_back({a_Centre.x + a_Radii.x * std::sin(angle), 0.012f, a_Centre.y + a_Radii.y * std::cos(angle)});
+        }
+        print.Add(Polygon(rim));
+    };
+    addOval({0, -0.03f}, {0.038f, 0.05f});
+    addOval({0.006f, 0.08f}, {0.052f, 0.065f});
+    addOval({-0.022f, 0.168f}, {0.02f, 0.024f});
+    print.Scale({a_Side, 1, 1}).Paint(Color::Hex(0x3A2418, 0.24f));
+
+    return {"Footprint", [mesh = print.ToMesh(), material = Material::Create("unlit", DECAL_STATE)](SceneObject& a_Root) {
+                a_Root.AddComponent<Footstep>();
+                a_Root.AddComponent<MeshRenderer>(mesh, material);
+            }};
+}
+
+void AddFootsteps(const Hub& a_Hub, SceneObject& a_Corvel, const Rig& a_Rig)
+{
+    auto& ground = a_Hub.scene.Add<MeshCollider>("Trail ground");
+    ground.GetObject().SetLayer(TERRAIN_NO_COLLISION_LAYER);
+    ground.SetMesh(a_Hub.shore.terrain->MeshWithin(a_Hub.AroundTrail(1)));
+    ground.m_CollidesWith = 0;
+
+    AddEffectSource(a_Corvel);
+    auto& steps = a_Corvel.AddComponent<FootstepManager>();
+    const auto takes = EffectTakes(Effect::Footstep, 6);
+    steps.m_LeftFootstepSFXClips = {takes.begin(), takes.begin() + 3};
+    steps.m_RightFootstepSFXClips = {takes.begin() + 3, takes.end()};
+    steps.m_LeftFootstepTemplate = Footprint(-1);
+    steps.m_RightFootstepTemplate = Footprint(1);
+    if (!a_Hub.isDark)
+        steps.m_LeftFootLiftParticles = steps.m_RightFootLiftParticles = FootPuffTemplate();
+    steps.m_LeftFoot = a_Rig.Bone(CorvelBone::LeftFoot);
+    steps.m_RightFoot = a_Rig.Bone(CorvelBone::RightFoot);
+    steps.m_MaxLiveFootsteps = 32;
+    steps.m_FootstepThreshold = steps.m_FootLiftThreshold = 0.3f;
+    steps.m_TestSurfaceHeight = true;
+    steps.m_MinSurfaceHeight = 0.02f;
+}
+
+} // namespace
+
+CorvelHubController& AddWalkingCorvel(const Hub& a_Hub)
+{
+    SceneObject& object = a_Hub.scene.Add("Corvel", {}, Quaternion::Euler(0, 125, 0));
+    const Character model = AddCorvel(object, CorvelHubAnimator());
+    auto& capsule = object.AddComponent<CapsuleCollider>();
+    capsule.m_Radius = 0.2f;
+    capsule.m_Height = CORVEL_HEIGHT;
+    capsule.m_Centre = {0, CORVEL_HEIGHT / 2, 0};
+    object.AddComponent<RigidBody>();
+    object.AddComponent<CorvelCharacter>();
+    AddFootsteps(a_Hub, object, model.rig);
+    a_Hub.shore.BendGrassAround(object.GetTransform());
+
+    auto& controller = object.AddComponent<CorvelHubController>();
+    controller.m_pathToFollow = AddPath(a_Hub, "Corvel's path", 0);
+    controller.m_lockHorizonalMovement = true;
+    // Less than a full move, so that at a run he is always steered to the path ahead and faces the way it bends.
+    controller.m_onPathTolerance = 0.85f;
+    return controller;
+}
+
+SceneObject& AddFollowingOmbry(const Hub& a_Hub)
+{
+    auto& ground = a_Hub.scene.Add<NavMesh>("Pelican's ground");
+    ground.m_Settings.cellSize = 0.4f;
+    ground.AddGround(a_Hub.shore.terrain->MeshWithin(a_Hub.AroundTrail(2)));
+
+    SceneObject& object = a_Hub.scene.Add("Mr Ombry", a_Hub.OnTrail(a_Hub.AroundTrail(0).x + 0.2f, OMBRY_SEAWARD),
+                                          Quaternion::Euler(0, 105, 0));
+    a_Hub.shore.BendGrassAround(object.GetTransform());
+    auto& agent = object.AddComponent<NavMeshAgent>();
+    agent.m_Speed = 1.8f;
+    agent.m_AngularSpeed = 420;
+    agent.m_StoppingDistance = 1.15f;
+
+    auto& follow = a_Hub.scene.AddAsset<Follow_Task>("Follow");
+    auto& idle = a_Hub.scene.AddAsset<Idle_Task>("Idle");
+    follow.m_followDelay = 0.35f;
+    follow.m_followSpeed = 2.4f;
+    follow.m_catchUpSpeed = 3.6f;
+    follow.m_catchUpDistance = 3.2f;
+    follow.m_transitionToIdleThreshold = 0.03f;
+    follow.m_idleTask = idle;
+    idle.m_followTask = follow;
+
+    auto& mind = object.AddComponent<AI_Pelican>();
+    mind.m_transformToUpdate = a_Hub.scene.Add("Pelican's goal").GetTransform();
+    mind.m_navAgent = agent;
+    mind.m_pelicanAnimator = AddOmbry(object, OmbryHubAnimator()).animator;
+    mind.m_aiPath = AddPath(a_Hub, "Pelican's path", OMBRY_SEAWARD);
+    mind.m_corvelTransform = a_Hub.corvel->GetTransform();
+    mind.m_startingTask = follow;
+
+    AddEffectSource(object, nullptr, 0.5f);
+    auto& voice = object.AddComponent<AudioRandomizer>();
+    voice.m_Clips = {EffectClip(Effect::Grumble), EffectClip(Effect::Grumble, 1), EffectClip(Effect::BillClack)};
+    voice.m_MinAudioInterval = 9;
+    voice.m_MaxAudioInterval = 22;
+    return object;
+}
+
+} // namespace content
