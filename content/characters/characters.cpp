@@ -118,7 +118,9 @@ void AddOmbryHeadLook(AnimatorController& a_Controller)
 ControllerPtr OmbryHubAnimator()
 {
     return SharedController("OmbryHub", [](AnimatorController& a_Controller) {
-        a_Controller.AddFloat("Speed");
+        for (const char* name : {"Speed", "Footsteps", "FootLift"})
+            a_Controller.AddFloat(name);
+        AddOmbryHeadLook(a_Controller);
         a_Controller.BaseLayer().AddState("OnFoot", OmbryOnFoot());
     });
 }

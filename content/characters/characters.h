@@ -25,7 +25,7 @@ engine::ControllerPtr ControllerOf(engine::AnimationClip a_Clip);
 /// "Sitting" and the curves "Footsteps" and "FootLift". The state "SitDown" is named like `CorvelSitDown`.
 engine::ControllerPtr CorvelHubAnimator();
 
-/// The pelican on foot, by "Speed" in metres a second.
+/// The pelican on foot, by "Speed" in metres a second, with the head look. "Footsteps" and "FootLift" stay at 0.
 engine::ControllerPtr OmbryHubAnimator();
 
 /// The pelican in the air, beating his wings while "Flap" is set. Each stroke sends the message "WingBeat".

@@ -3,6 +3,7 @@
 #include "content/scenes/dev/dev_characters.h"
 #include "content/scenes/dev/dev_coast.h"
 #include "content/scenes/dev/dev_screens.h"
+#include "content/scenes/hubs/hub_scenes.h"
 #include "content/scenes/minigames/eternal.h"
 #include "content/scenes/minigames/sailors.h"
 #include "content/scenes/shell/shell_scenes.h"
@@ -26,6 +27,11 @@ std::vector<engine::SceneDefinition> SceneTable()
         {"MinigameUI", BuildMinigameUI},
 
         // The story.
+        {"HubActOne", BuildHubActOne},
+        {"HubActTwo", BuildHubActTwo},
+        {"HubSailors", BuildHubSailors},
+        {"HubHunters", BuildHubHunters},
+        {"Ending", BuildEnding},
 
         // Minigames.
         {"Sailors", BuildSailors},

@@ -62,11 +62,13 @@ void AddGale()
          "Cette nuit-là, Dorrimund compta les bateaux.\nElle les compta deux fois.\nIl en manquait un."},
         {"story.gale.2", "“Stay indoors,” Corvel told Mr Ombry.\nMr Ombry came anyway.",
          "«\u00A0Reste à l’abri\u00A0», dit Corvel à M. Ombry.\nM. Ombry vint quand même."},
-        {"story.gale.3", "They passed the ribs of the old wreck.\nCorvel had always liked to play there.\nTonight he did not look.",
+        {"story.gale.3",
+         "They passed the ribs of the old wreck.\nCorvel had always liked to play there.\nTonight he did not look.",
          "Ils longèrent les côtes de la vieille épave.\nCorvel avait toujours aimé y jouer.\nCe soir-là, il détourna "
          "les yeux."},
         {"story.gale.4", "There! A lamp, far out, going up and down.\nThree sailors, and no way through the rocks.",
-         "Là\u00A0! Une lampe, au large, qui montait et plongeait.\nTrois marins, et pas de passage entre les rochers."},
+         "Là\u00A0! Une lampe, au large, qui montait et plongeait.\nTrois marins, et pas de passage entre les "
+         "rochers."},
         {"story.gale.5", "No boat could reach them.\nNo arm could throw a line so far.\nIt would take wings.",
          "Aucun bateau ne pouvait les atteindre.\nAucun bras ne lancerait une corde si loin.\nIl aurait fallu des "
          "ailes."},
@@ -78,17 +80,22 @@ void AddGale()
 void AddReeds()
 {
     AddTerms({
-        {"story.reeds.1", "The sailors brought Mr Ombry a fish every day\nuntil the reeds turned gold.\nHe bore his fame well.",
+        {"story.reeds.1",
+         "The sailors brought Mr Ombry a fish every day\nuntil the reeds turned gold.\nHe bore his fame well.",
          "Les marins lui offrirent un poisson par jour\njusqu’à ce que les roseaux jaunissent.\nM. Ombry portait bien "
          "la gloire."},
-        {"story.reeds.2", "It was time for the flock to go south.\nBut they were young birds, and did not know the way,\nso they waited.",
+        {"story.reeds.2",
+         "It was time for the flock to go south.\nBut they were young birds, and did not know the way,\nso they "
+         "waited.",
          "Il était temps pour la troupe de partir au sud.\nMais ces jeunes oiseaux ignoraient la route,\nalors ils "
          "attendaient."},
         {"story.reeds.3", "One evening the sign was lying in the mud,\nand there were boot marks all around it.",
          "Un soir, l’écriteau gisait dans la vase,\navec des traces de bottes tout autour."},
         {"story.reeds.4", "Wooden ducks. A screen to hide behind.\nHunters, and they would be back at first light.",
          "Des canards de bois. Un affût de roseaux.\nDes chasseurs, et ils reviendraient à l’aube."},
-        {"story.reeds.5", "Corvel shouted and waved his arms.\nThe flock only looked at him.\nThey would follow nobody but one of their own.",
+        {"story.reeds.5",
+         "Corvel shouted and waved his arms.\nThe flock only looked at him.\nThey would follow nobody but one of their "
+         "own.",
          "Corvel cria, agita les bras.\nLes oiseaux se contentèrent de le regarder.\nIls ne suivraient que l’un des "
          "leurs."},
         {"story.reeds.6", "Mr Ombry knew the way. He had always known it.\nHe was only waiting for Corvel to see.",
@@ -101,13 +108,18 @@ void AddReeds()
 void AddEnding()
 {
     AddTerms({
-        {"story.ending.1", "When the hunters came, there was nothing in the reeds\nbut wind, and a boy who would not say a word.",
+        {"story.ending.1",
+         "When the hunters came, there was nothing in the reeds\nbut wind, and a boy who would not say a word.",
          "Les chasseurs ne trouvèrent dans les roseaux\nque du vent, et un garçon qui ne dit pas un mot."},
-        {"story.ending.2", "All winter there was one line of footprints.\n“A guest is someone who may leave,” said Dorrimund.\n“That is how you know he chose to stay.”",
+        {"story.ending.2",
+         "All winter there was one line of footprints.\n“A guest is someone who may leave,” said Dorrimund.\n“That is "
+         "how you know he chose to stay.”",
          "Tout l’hiver, il n’y eut qu’une ligne de pas.\n«\u00A0Un invité est libre de partir, dit Dorrimund.\nC’est "
          "ce qui donne du prix à sa visite.\u00A0»"},
-        {"story.ending.3", "Corvel still got up before the sun.\nAnd every morning, just in case, he whistled:\ntwo notes, going up.",
-         "Corvel se levait toujours avant le soleil.\nEt chaque matin, à tout hasard, il sifflait\u00A0:\ndeux notes qui "
+        {"story.ending.3",
+         "Corvel still got up before the sun.\nAnd every morning, just in case, he whistled:\ntwo notes, going up.",
+         "Corvel se levait toujours avant le soleil.\nEt chaque matin, à tout hasard, il sifflait\u00A0:\ndeux notes "
+         "qui "
          "montent."},
         {"story.ending.4", "One morning in spring,\nsomebody happened to be going the same way.",
          "Un matin de printemps,\nquelqu’un passa, par pur hasard, du même côté."},

@@ -20,6 +20,7 @@ void LoadTextTable()
     engine::Localization::SetLanguages({"English", "Français"});
     AddMenuText();
     AddAboutText();
+    AddStoryText();
     AddMinigameHelpText();
     AddFlightText();
 }

@@ -19,6 +19,7 @@ void LoadTextTable();
 // The areas, one file each.
 void AddMenuText();
 void AddAboutText();
+void AddStoryText();
 void AddMinigameHelpText();
 void AddFlightText();
 

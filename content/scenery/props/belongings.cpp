@@ -106,7 +106,8 @@ Shape ParkedToboggan()
     Shape board;
     for (const float z : {-0.16f, 0.0f, 0.16f}) {
         std::vector<Section> plank;
-        for (const Vector2 point : {Vector2{-0.65f, 0.04f}, {0.4f, 0.04f}, {0.62f, 0.12f}, {0.67f, 0.28f}, {0.52f, 0.36f}})
+        for (const Vector2 point :
+             {Vector2{-0.65f, 0.04f}, {0.4f, 0.04f}, {0.62f, 0.12f}, {0.67f, 0.28f}, {0.52f, 0.36f}})
             plank.push_back({{point.x, point.y, z}, {0.085f, 0.025f}});
         board.Add(Loft(plank, 4, Vector3::FORWARD).Paint(z == 0 ? RED : WOOD));
     }
@@ -140,7 +141,9 @@ Shape HuntersHide()
 
 Shape Decoy()
 {
-    return Loft({{{0, 0.16f, -0.3f}, {}}, {{0, 0.06f, -0.14f}, {0.11f, 0.08f}}, {{0, 0.05f, 0.1f}, {0.13f, 0.11f}},
+    return Loft({{{0, 0.16f, -0.3f}, {}},
+                 {{0, 0.06f, -0.14f}, {0.11f, 0.08f}},
+                 {{0, 0.05f, 0.1f}, {0.13f, 0.11f}},
                  {{0, 0.06f, 0.24f}, {}}},
                 6)
         .Paint(OLD_WOOD)
@@ -156,8 +159,9 @@ Shape Wreck()
         const float beam = 1.25f * (1 - x * x / 17);
         for (const float side : {-1.0f, 1.0f}) {
             const float top = 1.35f + Speckle({x, side, 0}) * 0.55f;
-            wreck.Add(Tube({{x, 0, 0}, {x, 0.2f, side * beam * 0.65f}, {x, 0.65f, side * beam}, {x, top, side * beam * 1.1f}},
-                           0.09f, 0.05f, 4));
+            wreck.Add(
+                Tube({{x, 0, 0}, {x, 0.2f, side * beam * 0.65f}, {x, 0.65f, side * beam}, {x, top, side * beam * 1.1f}},
+                     0.09f, 0.05f, 4));
         }
     }
     for (const float height : {0.4f, 0.68f})

@@ -29,8 +29,8 @@ void AddHome(const Hub& a_Hub, Landmarks& a_Marks)
 void AddPastimes(const Hub& a_Hub, Landmarks& a_Marks)
 {
     AddPastime(a_Hub, COCKLES, MinigameFlags::Cockles);
-    a_Marks.Put(FilledPail(Color::Hex(0xF1E2CB)), COCKLES - 1.5f, 1.6f);
-    a_Marks.Put(Spade(), COCKLES - 2, 1.8f, 15);
+    a_Marks.Put(FilledPail(Color::Hex(0xF1E2CB)), COCKLES + 1.9f, 1.3f);
+    a_Marks.Put(Spade(), COCKLES + 2.35f, 1.5f, 15);
     for (int i = 0; i < 9; ++i)
         a_Marks.Put(Shell(i), COCKLES - 2.6f + i * 0.62f, 2.2f + std::sin(i * 2.4f) * 0.6f, i * 70.0f, 1.3f);
 
@@ -39,7 +39,7 @@ void AddPastimes(const Hub& a_Hub, Landmarks& a_Marks)
     a_Marks.Put(SandCastle(), DRAWING + 2.8f, 2.1f, 20);
 
     AddPastime(a_Hub, FEEDING, MinigameFlags::Feeding);
-    a_Marks.Put(FilledPail(Color::Hex(0xA9C4D4)), FEEDING - 1.4f, 1.6f);
+    a_Marks.Put(FilledPail(Color::Hex(0xA9C4D4)), FEEDING + 1.8f, 1.2f);
     a_Marks.PutPelicans({{FEEDING + 2.4f, 2.3f, -115}, {FEEDING + 3.7f, 3.3f, -100}, {FEEDING - 2.9f, 3, 120}});
 }
 
@@ -50,7 +50,7 @@ void BuildHubActOne(SceneBuilder& a_Scene)
     const Hub hub = AddHub(a_Scene, {.flag = HubFlags::ActOne,
                                      .mood = DAWN,
                                      .shore = {.land = Beach{.waterline = 7, .width = 15},
-                                               .clearings = {{-55, 0, 14, 9}, {DRAWING - 7, -2, 12, 7}}},
+                                               .clearings = {{-55, 0, 24, 12}, {DRAWING - 7, -2, 12, 7}}},
                                      .trail = {{-49, -0.5f}, {-34, 0.6f}, {-18, -0.2f}, {2, 0}, {22, 1}, {48, -0.8f}},
                                      .sound = {.music = Music::Dawn}});
     AddWalkingHint(hub);
@@ -66,7 +66,8 @@ void BuildHubActOne(SceneBuilder& a_Scene)
     marks.Moor(SailingBoat(), 9, 42, -70);
     marks.Put(RockCluster(1), 30.5f, 5.8f, 40, 1.2f);
     marks.Put(Driftwood(4), 37, 2.4f, -20, 1.1f);
-    marks.PutFence(43, 2.6f, 11);
+    marks.PutFence(49.5f, 2.2f, 7);
+    marks.Put(Shrub(2), 52, 1.2f);
     StrewForeground(hub, marks.Batch());
     marks.Finish();
 }

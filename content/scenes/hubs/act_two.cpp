@@ -1,7 +1,8 @@
 #include "content/kit/noise.h"
-#include "content/scenery/props/plants.h"
+#include "content/scenery/effects.h"
 #include "content/scenery/props/belongings.h"
 #include "content/scenery/props/buildings.h"
+#include "content/scenery/props/plants.h"
 #include "content/scenery/props/stones.h"
 #include "content/scenes/hubs/hub_scenes.h"
 #include "content/scenes/hubs/kit/hotspots.h"
@@ -19,16 +20,16 @@ constexpr float FETCH = -40, SWIMMING = -22, TOBOGGAN = 6, ROLL = 21, SANCTUARY 
 /// From the beach the trail climbs over two dunes, with higher ones between it and the sea.
 HeightFunction Dunes()
 {
-    const Curve trailHeight{{-16, 0}, {TOBOGGAN, 3.1f}, {13.5f, 2.5f}, {ROLL, 3}, {SANCTUARY - 2, 0}};
-    HeightFunction land = [=, beach = Beach{.waterline = 7, .width = 19, .seed = 3}](Vector2 a_Place) {
+    const Curve trailHeight{{-16, 0}, {TOBOGGAN, 2.2f}, {13.5f, 1.8f}, {ROLL, 2.1f}, {SANCTUARY - 2, 0}};
+    HeightFunction land = [=, beach = Beach{.waterline = 7, .width = 19, .duneHeight = 0, .seed = 3}](Vector2 a_Place) {
         const float inDunes = SmoothStep(-22, -6, a_Place.x) * SmoothStep(44, 28, a_Place.x);
-        const float across = SmoothStep(17, 2, a_Place.y) * Lerp(0.55f, 1, SmoothStep(-12, -1, a_Place.y));
+        const float across = SmoothStep(17, 2, a_Place.y) * Lerp(0.7f, 1, SmoothStep(-12, -1, a_Place.y));
         return beach(a_Place - Vector2{0, 17 * inDunes}) + trailHeight.Evaluate(a_Place.x) * across +
                Noise(a_Place / 5, 7) * 0.4f * inDunes * SmoothStep(1, 5, a_Place.y);
     };
-    land = WithMound(land, {-5, 11}, 9, 3);
-    land = WithMound(land, {14, 14}, 9, 4.4f);
-    return WithMound(land, {30, 11}, 8, 2.9f);
+    land = WithMound(land, {-5, 11}, 10, 3.6f);
+    land = WithMound(land, {11, 15}, 11, 5.2f);
+    return WithMound(land, {27, 12}, 10, 3.8f);
 }
 
 float SparseGrass(Vector3 a_Point)
@@ -39,21 +40,21 @@ float SparseGrass(Vector3 a_Point)
 void AddPastimes(const Hub& a_Hub, Landmarks& a_Marks)
 {
     AddPastime(a_Hub, FETCH, MinigameFlags::Fetch);
-    a_Marks.Put(StripedBall(), FETCH - 1.3f, 1.6f, 0, 1.2f);
+    a_Marks.Put(StripedBall(), FETCH + 1.9f, 1.1f, 0, 1.2f);
 
     AddPastime(a_Hub, SWIMMING, MinigameFlags::Swimming);
     a_Marks.PutJetty(SWIMMING - 5, 2.6f, 8, -6);
-    a_Marks.Moor(SailingBoat(), SWIMMING - 3.4f, 11.5f, 35);
+    a_Marks.Moor(SailingBoat(), SWIMMING - 0.5f, 13, 65);
 
     AddPastime(a_Hub, TOBOGGAN, MinigameFlags::Dunes);
-    a_Marks.Put(ParkedToboggan().Turn(-25, 0, 62).Move({0, 0.45f, 0}), TOBOGGAN - 1.8f, 1.7f);
+    a_Marks.Put(ParkedToboggan().Turn(-25, 0, 62).Move({0, 0.45f, 0}), TOBOGGAN + 1.05f, 1.6f);
     AddPastime(a_Hub, ROLL, MinigameFlags::Dunes, "DunesRoll", "hub.dunes_roll");
 
     AddPastime(a_Hub, SANCTUARY, MinigameFlags::Sanctuary);
-    a_Marks.Put(BirdSign(), SANCTUARY - 2.1f, 1.9f, -8);
-    a_Marks.PutFence(SANCTUARY + 2, 2.4f, 7);
-    a_Marks.PutPelicans({{SANCTUARY + 3.5f, 5.2f, -70}, {SANCTUARY + 5.6f, 6, 100}});
-    AddFarBirds(*a_Hub.shore.root, {SANCTUARY + 4, 7, 26}, 12);
+    a_Marks.Put(BirdSign(), SANCTUARY - 2.9f, 1.9f, -8);
+    a_Marks.PutFence(SANCTUARY - 9, 2.6f, 6);
+    a_Marks.PutPelicans({{SANCTUARY + 3.5f, 4.2f, -70}, {SANCTUARY + 5.2f, 5, 100}});
+    AddFarBirds(*a_Hub.shore.root, {SANCTUARY + 4, 5, 44}, 12);
 }
 
 } // namespace
@@ -72,7 +73,7 @@ void BuildHubActTwo(SceneBuilder& a_Scene)
     Landmarks marks(hub);
     AddPastimes(hub, marks);
     marks.Put(Driftwood(1), -57, 2.6f, 20);
-    marks.Put(RockCluster(2), -51, 6.5f, 70, 1.3f);
+    marks.Put(RockCluster(2), -54, 6.5f, 70, 1.3f);
     marks.PutFence(-11, 2.8f, 8);
     marks.Put(WindsweptTree(2), 13.5f, 5, -10, 0.9f);
     marks.PutFence(24, 3, 6);

@@ -1,8 +1,8 @@
 #include "content/kit/noise.h"
-#include "content/scenery/props/plants.h"
 #include "content/scenery/effects.h"
 #include "content/scenery/props/belongings.h"
 #include "content/scenery/props/buildings.h"
+#include "content/scenery/props/plants.h"
 #include "content/scenery/props/stones.h"
 #include "content/scenes/hubs/hub_scenes.h"
 #include "content/scenes/hubs/kit/hotspots.h"
@@ -25,12 +25,9 @@ void StrewReeds(const Hub& a_Hub, SceneryBatch& a_Batch)
                SmoothStep(-0.15f, 0.25f, Noise({a_Point.x / 5, a_Point.z / 7}, 3)) * 0.75f;
     };
     const Rect trail = a_Hub.AroundTrail(0);
-    a_Hub.shore.Strew(a_Batch, {Variants(Reeds, 5),
-                                {trail.x - 16, 2, trail.width + 32, 14},
-                                0.8f,
-                                inBeds,
-                                {0.7f, 1.15f},
-                                Stuff::TallPlant});
+    a_Hub.shore.Strew(
+        a_Batch,
+        {Variants(Reeds, 5), {trail.x - 16, 2, trail.width + 32, 14}, 0.8f, inBeds, {0.7f, 1.15f}, Stuff::TallPlant});
 
     const auto inClumps = [](Vector3 a_Point) { return SmoothStep(0.3f, 0.5f, Noise(a_Point.XZ() / 2.5f, 9)); };
     a_Hub.shore.Strew(a_Batch, {Variants(Reeds, 4),

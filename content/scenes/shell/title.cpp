@@ -7,6 +7,7 @@
 #include "content/ui/user_profile_panel.h"
 #include "engine/scene/scene.h"
 #include "game/hub/utilities/invoke_events.h"
+#include "game/hub/world/hub_position_manager.h"
 #include "game/hub/world/main_menu_spawner.h"
 #include "game/shell/menus/about_screen.h"
 #include "game/shell/menus/main_menu_screen.h"
@@ -65,8 +66,9 @@ void FillMainScreen(MainMenuScreen& a_Screen)
     a_Screen.m_ContinueButton = AddMenuButton(column, "Continue", "common.continue", Icon::Footprints);
     a_Screen.m_ContinueButton->m_OnClick.Subscribe(a_Screen, &MainMenuScreen::Continue);
     a_Screen.m_FirstSelectedButton = a_Screen.m_ContinueButton;
-    AddMenuButton(column, "New game", "menu.new_game", Icon::Wave)
-        .m_OnClick.Subscribe(a_Screen, &MainMenuScreen::NewGame);
+    Button& newGame = AddMenuButton(column, "New game", "menu.new_game", Icon::Wave);
+    newGame.m_OnClick.Subscribe(&HubPositionManager::ClearPositionData);
+    newGame.m_OnClick.Subscribe(a_Screen, &MainMenuScreen::NewGame);
 
     a_Screen.m_RememberButton = AddMenuButton(column, "Remember", "menu.remember", Icon::Shell);
     a_Screen.m_RememberButton->m_OnClick.Subscribe(a_Screen, &MainMenuScreen::Remember);

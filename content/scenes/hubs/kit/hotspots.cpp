@@ -1,8 +1,8 @@
 #include "content/scenes/hubs/kit/hotspots.h"
 
 #include "content/characters/corvel_clips.h"
+#include "content/kit/late_step.h"
 #include "content/kit/primitives.h"
-#include "content/scenery/props/buildings.h"
 #include "content/ui/gallery.h"
 #include "content/ui/postcards.h"
 #include "engine/core/time.h"
@@ -33,15 +33,6 @@ struct Card {
     std::shared_ptr<Sprite> picture;
 };
 
-class Flutter : public Component {
-    void OnFrame() override
-    {
-        const float phase = Time::Now() * 3.1f + GetTransform().Position().x;
-        GetTransform().SetLocalEulerAngles(
-            {5 * std::sin(phase * 2.7f), 17 * std::sin(phase) + 7 * std::sin(phase * 2.3f), 0});
-    }
-};
-
 /// It is run up its pole when the boy comes near.
 void AddPennant(const Hub& a_Hub, SceneObject& a_Zone)
 {
@@ -66,7 +57,10 @@ void AddPennant(const Hub& a_Hub, SceneObject& a_Zone)
     flag.AddComponent<MeshRenderer>(cloth.AddBackFaces().ToMesh())
         .MaterialInstance()
         .SetColor("_Emission", theme::CORAL.Shaded(0.18f));
-    flag.AddComponent<Flutter>();
+    flag.AddComponent<LateStep>([&cloth = flag.GetTransform(), x] {
+        const float phase = Time::Now() * 3.1f + x;
+        cloth.SetLocalEulerAngles({5 * std::sin(phase * 2.7f), 17 * std::sin(phase) + 7 * std::sin(phase * 2.3f), 0});
+    });
 
     auto& hoist = a_Zone.AddComponent<OnEnterUpdateTransform>();
     hoist.m_TransformToUpdate = flag.GetTransform();

@@ -1,5 +1,6 @@
 #include "content/scenes/hubs/kit/hub.h"
 
+#include "content/kit/late_step.h"
 #include "content/kit/noise.h"
 #include "content/scenery/cameras.h"
 #include "content/scenery/props/plants.h"
@@ -28,21 +29,6 @@ using namespace Corvel;
 namespace content {
 namespace {
 
-/// Lets a key or a pad's button press the button beside it, which has no focus.
-class Shortcut : public Component {
-public:
-    explicit Shortcut(std::string a_Action) : m_Action(std::move(a_Action)) {}
-
-private:
-    void OnFrame() override
-    {
-        if (InputExtender::GetButtonDown(m_Action))
-            RequireComponent<Button>().OnPointerClick();
-    }
-
-    std::string m_Action;
-};
-
 Rect BoundsOf(const Curve& a_Trail)
 {
     const auto [nearest, farthest] = std::ranges::minmax(a_Trail.Keys(), {}, &Curve::Key::value);
@@ -63,8 +49,7 @@ ShoreDefinition AlongTrail(ShoreDefinition a_Shore, const Curve& a_Trail)
 
 VirtualCamera& AddFollowingShot(const Hub& a_Hub, std::string a_Name, Vector3 a_Offset, float a_Pitch)
 {
-    auto& shot =
-        a_Hub.scene.Add(std::move(a_Name), {}, Quaternion::Euler(a_Pitch, 0, 0)).AddComponent<VirtualCamera>();
+    auto& shot = a_Hub.scene.Add(std::move(a_Name), {}, Quaternion::Euler(a_Pitch, 0, 0)).AddComponent<VirtualCamera>();
     shot.m_Follow = a_Hub.corvel->GetTransform();
     shot.m_FollowOffset = a_Offset;
     shot.m_FollowDamping = 0.32f;
@@ -96,7 +81,10 @@ void AddMenu(const Hub& a_Hub)
 
     SceneObject& canvas = AddScreenCanvas(a_Hub.scene, "Hub controls", theme::HUD);
     Button& button = AddCornerButton(canvas, "Menu", Icon::Menu, Anchor::TOP_LEFT);
-    button.GetObject().AddComponent<Shortcut>("Help");
+    button.GetObject().AddComponent<LateStep>([&button] {
+        if (InputExtender::GetButtonDown("Help"))
+            button.OnPointerClick();
+    });
     button.m_OnClick.Subscribe(spawner, [&spawner, &opening] {
         if (!SceneTransitions::TransitionManager::PopAndPush(spawner.GetObject().GetScene().Name()))
             return;

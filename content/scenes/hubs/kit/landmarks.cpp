@@ -41,7 +41,8 @@ void Landmarks::PutPelicans(std::initializer_list<Vector3> a_Places)
     constexpr Plumage DUN{.body = Color::Hex(0xD9CFC0), .wingEdge = Color::Hex(0x6A5A4C), .bill = Color::Hex(0xE8C07A)};
     const ControllerPtr idle = ControllerOf(OmbryIdle());
     for (const Vector3 place : a_Places) {
-        SceneObject& pelican = m_Hub.scene.Add("Pelican", m_Hub.OnTrail(place.x, place.y), Quaternion::Euler(0, place.z, 0));
+        SceneObject& pelican =
+            m_Hub.scene.Add("Pelican", m_Hub.OnTrail(place.x, place.y), Quaternion::Euler(0, place.z, 0));
         pelican.GetTransform().SetLocalScale(Vector3::ONE * (0.88f + Speckle(place) * 0.07f));
         AddOmbry(pelican, idle, DUN).animator->SetSpeed(1 + Speckle(place, 1) * 0.3f);
     }

@@ -8,6 +8,7 @@
 #include "game/hub/walking/corvel_hub_controller.h"
 #include "game/hub/world/dismissable_world_space_text.h"
 #include "game/hub/world/hub_position_manager.h"
+#include "game/shell/ui/cinematic_bars.h"
 
 using namespace engine;
 using namespace Corvel;
@@ -22,14 +23,15 @@ void AddPassageOnTrail(const Hub& a_Hub, const std::string& a_Term, float a_X)
     SceneObject& zone = a_Hub.AddZone(a_Term, a_X, ZONE_LENGTH);
 
     // Low and tilted up, to make room for the words above the horizon.
-    auto& shot = zone.AddChild("Shot", {-0.7f, 1.4f, -7.6f}, Quaternion::Euler(-3.2f, 0, 0)).AddComponent<VirtualCamera>();
+    auto& shot =
+        zone.AddChild("Shot", {-0.7f, 1.4f, -7.6f}, Quaternion::Euler(-3.2f, 0, 0)).AddComponent<VirtualCamera>();
     shot.m_Priority = 20;
     shot.SetEnabled(false);
 
     const Passage passage = AddPassage(shot.GetObject(), a_Term, *a_Hub.bars, a_Hub.isDark);
     passage.text.m_Corvel = a_Hub.corvel;
     passage.text.m_ReturnMovementControlOnExit = true;
-    passage.onDismiss.Subscribe(shot, [&shot] { shot.SetEnabled(false); });
+    passage.text.m_OnDismiss.Subscribe(shot, [&shot] { shot.SetEnabled(false); });
 
     Event<>& onReached = zone.AddComponent<WorldSpaceTextHotspot>().m_OnHotspotEnterOnce;
     onReached.Subscribe(passage.show);
@@ -65,7 +67,7 @@ Passage AddPassage(SceneObject& a_Shot, const std::string& a_Term, CinematicBars
         text.SetIsActive(true);
         dissolve.DissolveIn();
     };
-    return {text.m_OnDismiss, {text, show}, text};
+    return {{text, show}, text, words};
 }
 
 void AddStory(const Hub& a_Hub, std::string_view a_TermPrefix, std::initializer_list<float> a_Places)

@@ -2,6 +2,10 @@
 
 #include "content/scenes/hubs/kit/hub.h"
 
+namespace engine {
+class Text;
+}
+
 namespace Corvel {
 class DismissableWorldSpaceText;
 }
@@ -9,15 +13,15 @@ class DismissableWorldSpaceText;
 namespace content {
 
 struct Passage {
-    engine::Event<>& onDismiss;
-
     /// Dissolves the words in and brings the bars.
     engine::Delegate<void()> show;
     Corvel::DismissableWorldSpaceText& text;
+    engine::Text& words;
 };
 
 /// Hidden words in the sky of a shot, in pale letters if that is dark. Dismissing dissolves them.
-Passage AddPassage(engine::SceneObject& a_Shot, const std::string& a_Term, Corvel::CinematicBars& a_Bars, bool a_IsDark);
+Passage AddPassage(engine::SceneObject& a_Shot, const std::string& a_Term, Corvel::CinematicBars& a_Bars,
+                   bool a_IsDark);
 
 /// Passages that stop the boy the first time that he comes to each x. Their terms are `a_TermPrefix` and a number
 /// from 1. Keep them clear of hotspots, since the same key dismisses the one and enters the other.

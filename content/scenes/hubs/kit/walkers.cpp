@@ -2,9 +2,13 @@
 
 #include "content/characters/characters.h"
 #include "content/characters/corvel_model.h"
+#include "content/kit/late_step.h"
+#include "content/kit/noise.h"
 #include "content/kit/primitives.h"
 #include "content/scenery/effects.h"
+#include "engine/animation/animator.h"
 #include "engine/animation/spline_path.h"
+#include "engine/core/time.h"
 #include "engine/navigation/nav_mesh.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/mesh_collider.h"
@@ -38,27 +42,34 @@ SplinePath& AddPath(const Hub& a_Hub, std::string a_Name, float a_Seaward)
     return path;
 }
 
-/// A bare right foot, or with -1 a left one.
-Template Footprint(float a_Side)
+constexpr float PRINT_LIFT = 0.012f;
+
+Template Footprint(Shape a_Outline)
+{
+    const auto mesh = a_Outline.Paint(Color::Hex(0x3A2418, 0.26f)).Move(Vector3::UP * PRINT_LIFT).ToMesh();
+    return {"Footprint", [mesh, material = Material::Create("unlit", DECAL_STATE)](SceneObject& a_Root) {
+                a_Root.AddComponent<Footstep>();
+                a_Root.AddComponent<MeshRenderer>(mesh, material);
+            }};
+}
+
+Shape WebbedFoot() { return Polygon({{0, 0, -0.06f}, {-0.085f, 0, 0.1f}, {0, 0, 0.13f}, {0.085f, 0, 0.1f}}); }
+
+Shape RightFoot()
 {
     Shape print;
     const auto addOval = [&print](Vector2 a_Centre, Vector2 a_Radii) {
         std::vector<Vector3> rim;
         for (int corner = 0; corner < 8; ++corner) {
             const float angle = corner * PI / 4;
-            rim.push_back({a_Centre.x + a_Radii.x * std::sin(angle), 0.012f, a_Centre.y + a_Radii.y * std::cos(angle)});
+            rim.push_back({a_Centre.x + a_Radii.x * std::sin(angle), 0, a_Centre.y + a_Radii.y * std::cos(angle)});
         }
         print.Add(Polygon(rim));
     };
     addOval({0, -0.03f}, {0.038f, 0.05f});
     addOval({0.006f, 0.08f}, {0.052f, 0.065f});
     addOval({-0.022f, 0.168f}, {0.02f, 0.024f});
-    print.Scale({a_Side, 1, 1}).Paint(Color::Hex(0x3A2418, 0.24f));
-
-    return {"Footprint", [mesh = print.ToMesh(), material = Material::Create("unlit", DECAL_STATE)](SceneObject& a_Root) {
-                a_Root.AddComponent<Footstep>();
-                a_Root.AddComponent<MeshRenderer>(mesh, material);
-            }};
+    return print.Scale(1.15f);
 }
 
 void AddFootsteps(const Hub& a_Hub, SceneObject& a_Corvel, const Rig& a_Rig)
@@ -73,8 +84,8 @@ void AddFootsteps(const Hub& a_Hub, SceneObject& a_Corvel, const Rig& a_Rig)
     const auto takes = EffectTakes(Effect::Footstep, 6);
     steps.m_LeftFootstepSFXClips = {takes.begin(), takes.begin() + 3};
     steps.m_RightFootstepSFXClips = {takes.begin() + 3, takes.end()};
-    steps.m_LeftFootstepTemplate = Footprint(-1);
-    steps.m_RightFootstepTemplate = Footprint(1);
+    steps.m_LeftFootstepTemplate = Footprint(RightFoot().Scale({-1, 1, 1}));
+    steps.m_RightFootstepTemplate = Footprint(RightFoot());
     if (!a_Hub.isDark)
         steps.m_LeftFootLiftParticles = steps.m_RightFootLiftParticles = FootPuffTemplate();
     steps.m_LeftFoot = a_Rig.Bone(CorvelBone::LeftFoot);
@@ -83,6 +94,34 @@ void AddFootsteps(const Hub& a_Hub, SceneObject& a_Corvel, const Rig& a_Rig)
     steps.m_FootstepThreshold = steps.m_FootLiftThreshold = 0.3f;
     steps.m_TestSurfaceHeight = true;
     steps.m_MinSurfaceHeight = 0.02f;
+}
+
+/// His waddle has no curve for its steps, so they go by the distance.
+void AddWebbedPrints(SceneObject& a_Ombry, const Rig& a_Rig)
+{
+    constexpr float STRIDE = 0.38f;
+    auto& steps = a_Ombry.AddComponent<FootstepManager>();
+    steps.m_LeftFootstepTemplate = steps.m_RightFootstepTemplate = Footprint(WebbedFoot());
+    steps.m_LeftFoot = a_Rig.Bone(OmbryBone::LeftThigh);
+    steps.m_RightFoot = a_Rig.Bone(OmbryBone::RightThigh);
+    steps.m_MaxLiveFootsteps = 24;
+    a_Ombry.AddComponent<LateStep>([&steps, last = Vector3{}, foot = 0]() mutable {
+        if (Distance(steps.GetTransform().Position(), last) < STRIDE)
+            return;
+        last = steps.GetTransform().Position();
+        steps.DoManualFootstep(foot ^= 1);
+    });
+}
+
+/// Standing, he looks up at the boy, and now and then out to sea or at the player.
+void AddGlances(Animator& a_Ombry)
+{
+    a_Ombry.GetObject().AddComponent<LateStep>([&a_Ombry] {
+        const float whim = Noise({std::floor(Time::Now() / 2.3f) * 1.7f, 0.5f});
+        const bool stands = a_Ombry.GetFloat("Speed") < 0.3f, wanders = stands && std::abs(whim) > 0.25f;
+        a_Ombry.SetFloat("LookLeftRight", wanders ? Sign(whim) * 0.55f : 0, 0.2f, Time::Delta());
+        a_Ombry.SetFloat("LookUpDown", stands && !wanders ? -0.25f : 0, 0.3f, Time::Delta());
+    });
 }
 
 } // namespace
@@ -117,6 +156,9 @@ SceneObject& AddFollowingOmbry(const Hub& a_Hub)
     SceneObject& object = a_Hub.scene.Add("Mr Ombry", a_Hub.OnTrail(a_Hub.AroundTrail(0).x + 0.2f, OMBRY_SEAWARD),
                                           Quaternion::Euler(0, 105, 0));
     a_Hub.shore.BendGrassAround(object.GetTransform());
+    const Character model = AddOmbry(object, OmbryHubAnimator());
+    AddWebbedPrints(object, model.rig);
+    AddGlances(*model.animator);
     auto& agent = object.AddComponent<NavMeshAgent>();
     agent.m_Speed = 1.8f;
     agent.m_AngularSpeed = 420;
@@ -135,7 +177,7 @@ SceneObject& AddFollowingOmbry(const Hub& a_Hub)
     auto& mind = object.AddComponent<AI_Pelican>();
     mind.m_transformToUpdate = a_Hub.scene.Add("Pelican's goal").GetTransform();
     mind.m_navAgent = agent;
-    mind.m_pelicanAnimator = AddOmbry(object, OmbryHubAnimator()).animator;
+    mind.m_pelicanAnimator = model.animator;
     mind.m_aiPath = AddPath(a_Hub, "Pelican's path", OMBRY_SEAWARD);
     mind.m_corvelTransform = a_Hub.corvel->GetTransform();
     mind.m_startingTask = follow;

@@ -1,0 +1,148 @@
+#include "content/ui/gallery.h"
+#include "content/ui/minigame_overlay.h"
+#include "engine/render/camera.h"
+#include "game/hub/ground/footstep_manager.h"
+#include "game/hub/pelican/ai_pelican.h"
+#include "game/hub/walking/corvel_character.h"
+#include "game/shell/transitions/transition_manager.h"
+#include "tests/play/players/hub_player.h"
+
+using namespace engine;
+using namespace Corvel;
+using namespace test;
+
+namespace {
+
+/// The real hubs. The minigames are only their overlays, so that these tests fail only for the hubs' own faults.
+struct HubsTest : DeviceTest {
+    HubsTest()
+    {
+        const auto replace = [this](const char* a_Name, MinigameFlags a_Flag) {
+            std::erase_if(m_Game.scenes, [&](const SceneDefinition& a_Scene) { return a_Scene.name == a_Name; });
+            m_Game.scenes.push_back(
+                {a_Name, [a_Flag](SceneBuilder& a_Scene) { content::AddMinigameOverlay(a_Scene, a_Flag); }});
+        };
+        for (const auto& minigame : content::MINIGAMES)
+            replace(minigame.scene, minigame.flag);
+        replace("DunesRoll", MinigameFlags::Dunes);
+    }
+
+    void StartNewGame()
+    {
+        Use("New game");
+        ASSERT_TRUE(Reaches("HubActOne"));
+    }
+
+    template <class T> static Vector3 PlaceOf() { return The<T>().GetTransform().Position(); }
+};
+
+TEST_P(HubsTest, TheFirstHubLeadsThroughTheSecondAndTheGaleToTheRescue)
+{
+    Boot();
+    StartNewGame();
+    for (const char* next : {"HubActTwo", "HubSailors", "Sailors"}) {
+        ASSERT_NO_FATAL_FAILURE(WalkToEnd(*this));
+        ASSERT_EQ(SceneManager::ActiveScene().Name(), next);
+        EXPECT_EQ(SceneTransitions::TransitionManager::SceneStack().size(), 2u) << "Only the title lies beneath.";
+    }
+}
+
+TEST_P(HubsTest, TheReedsLeadToTheFlightAndTheEndingToTheRememberScreen)
+{
+    BootInto("HubHunters");
+    ASSERT_NO_FATAL_FAILURE(WalkToEnd(*this));
+    EXPECT_EQ(SceneManager::ActiveScene().Name(), "Eternal");
+
+    BootInto("Ending");
+    EXPECT_FALSE(HasEarned(AchievementID::GOODBYE_MR_OMBRY));
+    ASSERT_NO_FATAL_FAILURE(ReadEnding(*this));
+    EXPECT_TRUE(HasEarned(AchievementID::GOODBYE_MR_OMBRY));
+    EXPECT_TRUE(RunUntil([] { return CanUse("Remember"); }));
+    EXPECT_FALSE(CanUse("Continue"));
+}
+
+TEST_P(HubsTest, AMinigameAndTheMenuBothLeadBackToTheSameSpot)
+{
+    Boot();
+    StartNewGame();
+    ASSERT_NO_FATAL_FAILURE(WalkToHotspot(*this, "Cockles"));
+    RunSeconds(3);
+    const Vector3 corvel = PlaceOf<CorvelCharacter>(), ombry = PlaceOf<AI_Pelican>();
+    const Vector3 camera = Camera::Main()->GetTransform().Position();
+    EXPECT_NEAR(Distance(corvel, ombry), 1.4f, 0.4f);
+    EXPECT_GT(SceneManager::FindComponents<Footstep>().size(), 40u);
+
+    ASSERT_NO_FATAL_FAILURE(EnterHotspot(*this, "Cockles"));
+    RunSeconds(1);
+    Do("Back", Key::Escape, PadButton::Back);
+    ASSERT_TRUE(Reaches("HubActOne"));
+    RunSeconds(2);
+    EXPECT_TRUE(IsNear(PlaceOf<CorvelCharacter>(), corvel, 0.02f));
+    EXPECT_TRUE(IsNear(PlaceOf<AI_Pelican>(), ombry, 0.1f));
+    EXPECT_TRUE(IsNear(Camera::Main()->GetTransform().Position(), camera, 0.05f));
+    EXPECT_TRUE(CanUse("Enter Cockles"));
+
+    Do("Menu", Key::H, PadButton::Start);
+    ASSERT_TRUE(RunUntil([] { return CanUse("Start"); }));
+    ASSERT_TRUE(Reaches("HubActOne"));
+    EXPECT_FALSE(CanUse("Enter Cockles"));
+    Use("Start");
+    RunSeconds(4);
+    ASSERT_EQ(SceneManager::ActiveScene().Name(), "HubActOne") << "The press that starts must not enter the hotspot.";
+    EXPECT_TRUE(IsNear(PlaceOf<CorvelCharacter>(), corvel, 0.02f));
+    EXPECT_TRUE(CanUse("Enter Cockles"));
+
+    // Straight back past a passage that has been read: it would cost more than a second.
+    const float setOut = Time::Now();
+    WalkTo(*this, corvel.x - 10);
+    EXPECT_LT(Time::Now() - setOut, 5.8f);
+}
+
+INSTANTIATE_TEST_SUITE_P(ByDevice, HubsTest, DeviceTest::AllDevices(), testing::PrintToStringParamName());
+
+struct KeyboardHubsTest : HubsTest {};
+
+TEST_P(KeyboardHubsTest, EveryPastimeCanBeEntered)
+{
+    using Scenes = std::vector<std::string>;
+    for (const auto& [hub, scenes] : {std::pair{"HubActOne", Scenes{"Drawing", "Feeding"}},
+                                      {"HubActTwo", {"Fetch", "Swimming", "Dunes", "DunesRoll", "Sanctuary"}}}) {
+        BootInto(hub);
+        for (const std::string& scene : scenes) {
+            ASSERT_NO_FATAL_FAILURE(EnterHotspot(*this, scene));
+            PressKey(Key::Escape);
+            ASSERT_TRUE(Reaches(hub));
+        }
+    }
+}
+
+TEST_P(KeyboardHubsTest, ContinuingKeepsThePlaceAndANewGameDoesNot)
+{
+    Boot();
+    StartNewGame();
+    const float start = PlaceOf<CorvelCharacter>().x;
+    WalkTo(*this, start + 3);
+    for (const auto& [button, walked] : {std::pair{"Continue", 3.4f}, {"New game", 0.0f}}) {
+        RunSeconds(1);
+        PressKey(Key::Escape);
+        ASSERT_TRUE(Reaches("Title"));
+        Use(button);
+        ASSERT_TRUE(Reaches("HubActOne"));
+        EXPECT_NEAR(PlaceOf<CorvelCharacter>().x, start + walked, 0.5f) << button;
+    }
+}
+
+TEST_P(KeyboardHubsTest, TheHubCanBeWalkedAtAnyFrameRate)
+{
+    for (const float rate : {20.0f, 144.0f}) {
+        m_FrameTime = 1 / rate;
+        BootInto("HubActOne");
+        ASSERT_NO_FATAL_FAILURE(WalkToHotspot(*this, "Cockles")) << rate;
+        EXPECT_LT(Distance(PlaceOf<CorvelCharacter>(), PlaceOf<AI_Pelican>()), 4) << rate;
+        WalkTo(*this, PlaceOf<CorvelCharacter>().x - 3);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Alone, KeyboardHubsTest, testing::Values(Device::Keyboard), testing::PrintToStringParamName());
+
+} // namespace
