@@ -1,6 +1,7 @@
 #include "content/scenery/effects.h"
 #include "content/scenery/props/belongings.h"
 #include "content/scenery/props/buildings.h"
+#include "content/scenery/props/plants.h"
 #include "content/scenery/props/stones.h"
 #include "content/scenes/hubs/hub_scenes.h"
 #include "content/scenes/hubs/kit/hotspots.h"
