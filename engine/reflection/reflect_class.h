@@ -13,8 +13,8 @@
 ///     class Player {
 ///     public:
 ///         int m_Score = 0;
-///         static void Annotate(engine::Annotations<Player>& a_Annotations) { a_Annotations.OnMember("m_Score",
-///         Saved{}); } ENGINE_REFLECT_CLASS(Player, (), (m_Score), (), ())
+///         static void Annotate(engine::Annotations<Player>& a_Notes) { a_Notes.OnMember("m_Score", Saved{}); }
+///         ENGINE_REFLECT_CLASS(Player, (), (m_Score), (), ())
 ///     };
 #define ENGINE_REFLECT_CLASS(Class, Bases, Public, Protected, Private)                                                 \
     BOOST_DESCRIBE_CLASS(Class, Bases, Public, Protected, Private)                                                     \

@@ -105,7 +105,7 @@ public:
     /// Equal in type and content. A class without an equality operator equals only itself.
     bool Equals(const Value& a_Other) const;
 
-    /// Converts between numbers of any width, flags, characters and texts, and a text to a date, duration or GUID.
+    /// Converts between numbers of any width, flags, characters and texts, and a text to a date.
     /// Throws FormatError, std::overflow_error or InvalidCastError.
     Value ConvertTo(const Type& a_Type) const;
 

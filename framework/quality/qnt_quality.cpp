@@ -30,10 +30,17 @@ struct QualityState {
 
 QualityState& State() { return PerRun<QualityState>(); }
 
+/// Searches the scenes while nothing is held, which is also the case once the held one's scene has been unloaded.
+template <class T> Ref<T> Held(Ref<T>& a_Component)
+{
+    if (!a_Component)
+        a_Component = SceneManager::FindComponent<T>();
+    return a_Component;
+}
+
 void PrepareAttributes()
 {
-    if (!State().m_ShaderLODSetings)
-        State().m_ShaderLODSetings = SceneManager::FindComponent<ShaderLODSettings>();
+    Held(State().m_ShaderLODSetings);
     State().m_AndroidAttributesPrepated = true;
 }
 
@@ -91,8 +98,8 @@ void QNTQuality::SetCurrentQualityLevel(QNTQualityLevel a_Level)
     Log::Message("[QUALITY] qntquality.currentqualitylevel setter, setting level = " + ToString(a_Level));
     State().m_internalQualityLevel = a_Level;
     SecurePlayerPrefs::SetInt(QUALITY_SETTING_PPREF_KEY, int(a_Level));
-    if (State().m_PostQualitySetting)
-        State().m_PostQualitySetting->SetPostEffectsState(a_Level);
+    if (const Ref<PostQualitySetting> postEffects = Held(State().m_PostQualitySetting))
+        postEffects->SetPostEffectsState(a_Level);
 }
 
 void QNTQuality::ApplySettings()
@@ -179,13 +186,8 @@ void QNTQuality::OnStart()
     state.m_internalQualityLevel = StoredLevel();
     Log::Message("[QUALITY] starting QNTQuality script, prefs internal quality level = " +
                  ToString(state.m_internalQualityLevel));
-    if (!state.m_QualityAdaption) {
-        state.m_QualityAdaption = SceneManager::FindComponent<QualityAdaption>();
-        if (state.m_QualityAdaption)
-            state.m_QualityAdaption->SetEnabled(true);
-    }
-    if (!state.m_PostQualitySetting)
-        state.m_PostQualitySetting = SceneManager::FindComponent<PostQualitySetting>();
+    if (!state.m_QualityAdaption && Held(state.m_QualityAdaption))
+        state.m_QualityAdaption->SetEnabled(true);
     CurrentQualityLevel();
 }
 

@@ -1,5 +1,7 @@
 #include "framework/core/application/qnt_application.h"
 
+#include "engine/render/device_info.h"
+#include "engine/render/rendering.h"
 #include "framework/core/application/qnt_build_tool_config.h"
 #include "framework/core/singletons/static_behaviour_events.h"
 
@@ -8,6 +10,8 @@ namespace QNT {
 using namespace engine;
 
 namespace {
+
+constexpr int MINIMUM_SHADER_LEVEL = 30;
 
 struct ApplicationState {
     std::string m_LoadedLevelName;
@@ -86,6 +90,13 @@ void QNTApplication::SetLevelToLoadAfterBlank(const std::string& a_Name) { State
 bool QNTApplication::BlockBlankSceneLoadActivation() { return State().blockBlankSceneLoadActivation; }
 
 void QNTApplication::SetBlockBlankSceneLoadActivation(bool a_Block) { State().blockBlankSceneLoadActivation = a_Block; }
+
+bool QNTApplication::ShaderLevelOK() { return DeviceInfo::Get().shaderLevel >= MINIMUM_SHADER_LEVEL; }
+
+void QNTApplication::CaptureScreenshot(const std::string& a_FileName, int a_SuperSize)
+{
+    ScreenCapture::CaptureScreenshot(a_FileName, a_SuperSize);
+}
 
 void QNTApplication::RegisterLogCallback(const LogCallback& a_Handler)
 {

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/core/random.h"
+#include "engine/storage/bytes.h"
+
+namespace test {
+
+/// Every proper prefix of a sample.
+inline std::vector<engine::Bytes> Truncations(engine::ByteSpan a_Sample)
+{
+    std::vector<engine::Bytes> prefixes;
+    for (std::size_t length = 0; length < a_Sample.size(); ++length)
+        prefixes.emplace_back(a_Sample.begin(), a_Sample.begin() + length);
+    return prefixes;
+}
+
+/// Copies of a sample with a few bytes replaced, dropped or repeated; the same ones in every run.
+inline std::vector<engine::Bytes> Mutations(engine::ByteSpan a_Sample, int a_Count)
+{
+    constexpr std::uint8_t EXTREMES[] = {0x00, 0x7F, 0x80, 0xFF};
+    engine::Random random(a_Sample.size());
+    std::vector<engine::Bytes> copies(a_Count, engine::Bytes(a_Sample.begin(), a_Sample.end()));
+    for (engine::Bytes& bytes : copies) {
+        for (int changes = random.Integer(1, 4); changes > 0; --changes) {
+            const auto place = bytes.begin() + random.Index(bytes.size());
+            const std::uint8_t borrowed = a_Sample[random.Index(a_Sample.size())];
+            switch (random.Index(5)) {
+            case 0: *place = std::uint8_t(random.Bits()); break;
+            case 1: *place = EXTREMES[random.Index(std::size(EXTREMES))]; break;
+            case 2: *place = borrowed; break;
+            case 3: bytes.insert(place, borrowed); break;
+            default: bytes.erase(place);
+            }
+        }
+    }
+    return copies;
+}
+
+} // namespace test
