@@ -15,12 +15,24 @@ constexpr const char* LIBRARY_NAME = "QNT.Framework, Version=0.0.0.0, Culture=ne
 constexpr const char* NAME_MEMBER = "m_name";
 constexpr const char* DATA_MEMBER = "m_saveData";
 
+bool IsValidName(std::string_view a_Name)
+{
+    using namespace std::string_view_literals;
+    return !a_Name.empty() && a_Name.find_first_of("/\\\0"sv) == a_Name.npos;
+}
+
+/// Null unless the map exists and holds a `T` under the key.
+template <class T> const T* FindAs(const ValueMap* a_Map, const char* a_Key)
+{
+    const Value* value = a_Map ? a_Map->Find(a_Key) : nullptr;
+    return value ? value->TryAs<T>() : nullptr;
+}
+
 } // namespace
 
 std::string qntSaveFile::CheckedName(std::string a_name)
 {
-    using namespace std::string_view_literals;
-    if (a_name.empty() || a_name.find_first_of("/\\\0"sv) != std::string::npos)
+    if (!IsValidName(a_name))
         throw std::invalid_argument("[qntSaveParser] A save name cannot be empty, or hold a path separator or a NUL!");
     return a_name;
 }
@@ -43,8 +55,12 @@ qntSaveFile qntSaveFile::FromBinary(ByteSpan a_Bytes)
     const ObjectGraph graph = ReadObjectGraph(a_Bytes);
     if (graph.className != CLASS_NAME)
         throw FormatError("The file holds a [" + graph.className + "], not a save.");
-    qntSaveFile save(graph.members.at(NAME_MEMBER).As<std::string>());
-    save.m_saveData = graph.members.at(DATA_MEMBER).As<ValueMap>();
+    const auto* name = FindAs<std::string>(&graph.members, NAME_MEMBER);
+    const auto* entries = FindAs<ValueMap>(&graph.members, DATA_MEMBER);
+    if (!name || !IsValidName(*name) || !entries)
+        throw FormatError("The save lacks a usable name or its entries.");
+    qntSaveFile save(*name);
+    save.m_saveData = *entries;
     return save;
 }
 
@@ -59,8 +75,7 @@ bool qntSaveFile::FillFromJson(std::string_view a_Text)
         return false;
     }
     const auto* members = decoded.TryAs<ValueMap>();
-    const Value* entries = members ? members->Find(DATA_MEMBER) : nullptr;
-    if (!entries || !entries->TryAs<ValueMap>())
+    if (!FindAs<ValueMap>(members, DATA_MEMBER))
         return false;
     QNTJson::FromDictionary(members, Value::Borrow(*this));
     return true;
