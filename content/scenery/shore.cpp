@@ -8,6 +8,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/post_process.h"
 #include "engine/render/primitives.h"
+#include "framework/quality/post_quality_setting.h"
 #include "game/hub/environment/ocean_buoyancy_controller.h"
 #include "game/hub/environment/vegetation.h"
 
@@ -112,6 +113,7 @@ Shore AddShore(SceneBuilder& a_Scene, const Mood& a_Mood, const ShoreDefinition&
                     return std::ranges::any_of(clearings, covers) || (also && also(a_Place, a_Room));
                 }};
     shore.postEffects->m_Profile = MakePostEffects(a_Mood);
+    shore.postEffects->GetObject().AddComponent<QNT::PostQualitySetting>();
     shore.grassBending->maxCharacters = MOST_GRASS_BENDERS;
     shore.grassBending->Radius = 0.9f;
 

@@ -53,6 +53,7 @@ struct SceneManager::State {
     std::unique_ptr<Scene> persistent{new Scene("", -1)};
     std::vector<std::unique_ptr<Scene>> loaded;
     Ref<Scene> active;
+    Ref<Scene> waking;
     std::deque<Job> queue;
     Event<Scene&, LoadMode> onLoaded;
     Event<Scene&> onUnloaded;
@@ -150,8 +151,10 @@ void SceneManager::LoadNow(int a_BuildIndex, LoadMode a_Mode)
         state.active = scene;
 
     SceneBuilder builder(scene);
+    state.waking = scene;
     Guarded(&scene, [&] { definition.build(builder); });
     Lifecycle::Wake(builder.m_Added);
+    state.waking = nullptr;
 
     if (takesOver)
         state.onActiveChanged.InvokeGuarded(nullptr, scene);
@@ -227,6 +230,12 @@ Scene& SceneManager::ActiveScene()
 {
     const State& state = Service<State>();
     return state.active ? *state.active : *state.persistent;
+}
+
+Scene& SceneManager::SceneOfNewRoots()
+{
+    const State& state = Service<State>();
+    return state.waking ? *state.waking : ActiveScene();
 }
 
 void SceneManager::SetActiveScene(Scene& a_Scene)

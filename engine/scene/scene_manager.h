@@ -42,9 +42,12 @@ public:
     /// Moves everything in `a_Source` to `a_Destination` and unloads the source, at once.
     static void MergeScenes(Scene& a_Source, Scene& a_Destination);
 
-    /// Where new roots go. Before the first scene has loaded this is the nameless `PersistentScene`.
+    /// Before the first scene has loaded this is the nameless `PersistentScene`.
     static Scene& ActiveScene();
     static void SetActiveScene(Scene& a_Scene);
+
+    /// The active scene; but what a scene makes in its own creation steps is its own, even when it loads additively.
+    static Scene& SceneOfNewRoots();
 
     /// In the order of loading, without the persistent scene.
     static std::vector<Scene*> LoadedScenes();

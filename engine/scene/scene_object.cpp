@@ -11,7 +11,7 @@ namespace engine {
 
 SceneObject& SceneObject::Create(std::string a_Name)
 {
-    return Lifecycle::Wake(Lifecycle::CreateDormant(std::move(a_Name), SceneManager::ActiveScene(), nullptr));
+    return Lifecycle::Wake(Lifecycle::CreateDormant(std::move(a_Name), SceneManager::SceneOfNewRoots(), nullptr));
 }
 
 SceneObject::~SceneObject()
@@ -84,7 +84,8 @@ void SceneObject::ThrowMissingComponent(const std::type_info& a_Type) const
 void Destroy(SceneObject& a_Object, float a_Delay)
 {
     if (a_Delay > 0)
-        Service<DelayedCalls>().Add(a_Object, {}, [&a_Object] { Destroy(a_Object); }, a_Delay);
+        Service<DelayedCalls>().Add(
+            a_Object, {}, [&a_Object] { Destroy(a_Object); }, a_Delay);
     else
         Lifecycle::DestroyLater(a_Object);
 }

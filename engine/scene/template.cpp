@@ -10,7 +10,7 @@ namespace {
 
 SceneObject& BuildCopy(const Template& a_Template, Transform* a_Parent)
 {
-    SceneObject& copy = Lifecycle::BuildDormant(a_Template, SceneManager::ActiveScene(), a_Parent);
+    SceneObject& copy = Lifecycle::BuildDormant(a_Template, SceneManager::SceneOfNewRoots(), a_Parent);
     copy.SetName(a_Template.Name() + "(Clone)");
     return copy;
 }

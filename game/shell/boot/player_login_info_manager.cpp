@@ -86,14 +86,11 @@ void PlayerLoginInfoManager::LoadBackToStart()
         SceneManager::UnloadAsync(*menu);
     SaveSystem::ClearSaveGame();
     justSwitchedUser = true;
-    GoToSignOutScene();
-}
 
-void PlayerLoginInfoManager::GoToSignOutScene()
-{
-    // A sign-out can come in the middle of a transition, and must not leave the game running with no user.
+    // A sign-out can come in the middle of a transition. It must leave neither the game running with no user, nor
+    // the progress that the arriving scene writes.
     if (!TransitionManager::PopAllAndPush(m_signOutSceneToLoad) && TransitionManager::IsCurrentlyLoadingScene())
-        TransitionManager::OnCurrentSceneLoadingComplete().Subscribe(*this, &PlayerLoginInfoManager::GoToSignOutScene);
+        TransitionManager::OnCurrentSceneLoadingComplete().Subscribe(*this, &PlayerLoginInfoManager::LoadBackToStart);
 }
 
 } // namespace Corvel

@@ -35,7 +35,6 @@ private:
     void OnSignInAnswer(bool a_Success, ConsoleUser a_User);
     void OnConsoleUsesrSignedOut(const std::vector<ConsoleUser>& a_Users);
     void LoadBackToStart();
-    void GoToSignOutScene();
 };
 
 } // namespace Corvel

@@ -14,6 +14,9 @@ public:
 
     /// The scene's name, not the object's.
     const std::string& Name() const { return m_SceneName; }
+
+    /// For an authoring tool, which then fills the name in afresh. The game never calls it.
+    void OnValidate() { m_SceneName.clear(); }
 };
 
 } // namespace Corvel

@@ -64,13 +64,7 @@ LoadingScreen* FindOrCreateLoadingScreen(const Scene& a_Scene)
 
 bool FadeHasEnded() { return !State().m_loadScreenReference || State().m_loadScreenReference->CanContinue(); }
 
-/// The origin may have the same name, but it is older.
-Scene* NewestSceneNamed(const std::string& a_Name)
-{
-    const std::vector<Scene*> scenes = SceneManager::LoadedScenes();
-    const auto scene = std::ranges::find(scenes.rbegin(), scenes.rend(), a_Name, &Scene::Name);
-    return scene == scenes.rend() ? nullptr : *scene;
-}
+void ActivateNewestScene() { SceneManager::SetActiveScene(*SceneManager::LoadedScenes().back()); }
 
 void TriggerCurrentSceneLoadingCompleteEvent()
 {
@@ -97,9 +91,10 @@ Routine LoadSceneRoutine(SceneStackItem a_Target)
 
     if (origin)
         SceneManager::UnloadAsync(*origin);
-    co_await SceneManager::LoadAsync(a_Target.m_SceneName, LoadMode::Additive);
-    if (Scene* target = NewestSceneNamed(a_Target.m_SceneName))
-        SceneManager::SetActiveScene(*target);
+    const AsyncOperation load = SceneManager::LoadAsync(a_Target.m_SceneName, LoadMode::Additive);
+    // Before the target starts, or whatever it spawns in its first frame would go away with the loading screen.
+    load.WhenDone(&ActivateNewestScene);
+    co_await load;
     Resources::UnloadUnusedAssets();
 
     if (!a_Target.m_DoInstantFadeOut && state.m_loadScreenReference) {

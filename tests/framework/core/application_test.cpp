@@ -43,7 +43,10 @@ struct ApplicationTest : EngineTest {
         });
     }
 
-    bool Arrives() { return RunUntil([] { return !QNTApplication::isInBlankScene(); }); }
+    bool Arrives()
+    {
+        return RunUntil([] { return !QNTApplication::isInBlankScene(); });
+    }
 
     std::vector<std::string> m_Arrivals;
 };
@@ -100,7 +103,9 @@ TEST_F(ApplicationTest, TheBlankSceneWaitsForItsActivationAndThenForThePreparati
 
 TEST_F(ApplicationTest, BuildPathsAreExpandedFromTheBuildInformation)
 {
-    const auto expand = [] { return qntBuildHelper::ReplaceStringWithVersionAndPlatform(R"($n/$p/$v/$fv//$s\\$abvc$r)"); };
+    const auto expand = [] {
+        return qntBuildHelper::ReplaceStringWithVersionAndPlatform(R"($n/$p/$v/$fv//$s\\$abvc$r)");
+    };
     EXPECT_EQ(expand(), R"(SeaStory/Phone/v1.2/1.2.3/x\7)");
     qntBuildHelper::GetFlags() = {true, true, true};
     EXPECT_EQ(expand(), R"(SeaStory/platform/version/fullversion/x\AndroidBundleVersionCode)");

@@ -94,7 +94,8 @@ TEST_F(SceneComponentsTest, ANestedTemplatePlacesOneChildAndRemovesTheRest)
         }
     });
     RunFrames();
-    EXPECT_THAT(TakeErrors(), ElementsAre("NestedTemplate [ Nest ] has been serialized with a child object [ Cuckoo ]!"));
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre("NestedTemplate [ Nest ] has been serialized with a child object [ Cuckoo ]!"));
     ASSERT_THAT(ObjectNames(), ElementsAre("Nest", "Egg(Clone)", "Nest"));
     EXPECT_TRUE(IsNear(SceneManager::FindObject("Egg(Clone)")->GetTransform().Position(), {5, 0, 0}));
 }

@@ -53,7 +53,10 @@ private:
 struct JsonTest : EngineTest {
     JsonTest() { Start(); }
 
-    static std::optional<std::string> Encode(const Value& a_Value) { return QNTJson::jsonEncode(a_Value, false, false); }
+    static std::optional<std::string> Encode(const Value& a_Value)
+    {
+        return QNTJson::jsonEncode(a_Value, false, false);
+    }
     static std::string Nested(int a_Depth) { return std::string(a_Depth, '[') + std::string(a_Depth, ']'); }
 
     static constexpr std::string_view SAMPLE = R"({"a":[1.5,-2e+30,true,null,{"b":"\n\u00e9\ud83d\udc26/"}],"c":{}})";
@@ -87,8 +90,8 @@ TEST_F(JsonTest, MalformedTextFailsAtAnyDepthAndSaysWhere)
         EXPECT_TRUE(QNTJson::jsonDecode(text).IsNone()) << text;
         EXPECT_EQ(QNTJson::getLastErrorIndex(), index) << text;
     }
-    QNTJson::jsonDecode("[1000000, ?bcdefghijklmnopqrstuvwxyz]");
-    EXPECT_EQ(QNTJson::getLastErrorSnippet(), "000, ?bcdefghijklmnop");
+    QNTJson::jsonDecode("[10000000,?bcdefghijklmnopqrstuvwxyz]");
+    EXPECT_EQ(QNTJson::getLastErrorSnippet(), "0000,?bcdefghijklmnop");
     for (const char* text : {"[1-2]", "-", R"("\uzzzz")"})
         EXPECT_THROW(QNTJson::jsonDecode(text), FormatError) << text;
 }
@@ -158,7 +161,7 @@ TEST_F(JsonTest, FillingSkipsUnknownKeysAndRaisesForAValueThatDoesNotFit)
 
 TEST_F(JsonTest, LookupsConvertBetweenNumbersAndOtherwiseAnswerTheDefault)
 {
-    const ValueMap map{{"text", "42"},     {"real", -3.9}, {"whole", 5.0}, {"wide", (int64_t{1} << 32) + 7},
+    const ValueMap map{{"text", "42"},      {"real", -3.9}, {"whole", 5.0}, {"wide", (int64_t{1} << 32) + 7},
                        {"map", ValueMap{}}, {"none", {}},   {"vast", 1e300}};
     const std::pair<const char*, int> ints[] = {{"text", 42}, {"real", -3}, {"wide", 7},   {"map", -1},
                                                 {"none", -1}, {"vast", -1}, {"absent", -1}};

@@ -29,7 +29,8 @@ struct PlayerPrefsTest : EngineTest {
     int m_Saves = 0;
 };
 
-template <class BackEnd> struct BackEndTest : PlayerPrefsTest {};
+template <class BackEnd> struct BackEndTest : PlayerPrefsTest {
+};
 using BackEnds = ::testing::Types<EnginePlayerPrefs, UniqueUserPlayerPrefs, InMemoryPlayerPrefs, SecurePlayerPrefs>;
 TYPED_TEST_SUITE(BackEndTest, BackEnds);
 
@@ -128,7 +129,8 @@ TEST_F(PlayerPrefsTest, AForeignEntryReadsAsZeroAndItsContentsStayOutOfTheLog)
     for (const std::string& stored : {SecurePlayerPrefs::Encrypt("secret"), std::string("AQID"), std::string("?")}) {
         LocalPlayerPrefs::SetString(STORED_KEY, stored);
         EXPECT_EQ(SecurePlayerPrefs::GetInt("level", 9), 0);
-        EXPECT_THAT(TakeErrors(), ElementsAre(EndsWith("Stored value = [" + stored + "], decrypted value = [withheld].")));
+        EXPECT_THAT(TakeErrors(),
+                    ElementsAre(EndsWith("Stored value = [" + stored + "], decrypted value = [withheld].")));
     }
     EXPECT_EQ(CountLogged("Error decrypting string ["), 2);
     EXPECT_EQ(CountLogged("secret"), 0);

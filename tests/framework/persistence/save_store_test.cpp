@@ -228,8 +228,9 @@ TEST_F(SaveStoreTest, ADamagedSaveIsReportedOnceAndKeptFromTheWriteAtQuit)
     Stop();
     WriteFileAtomically(PathOf("qntSaveFile.qntsf"), "precious");
     Start();
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("[qntSaveParser] Error loading file: " +
-                                                    PathOf("qntSaveFile.qntsf").string() + "\n")));
+    EXPECT_THAT(
+        TakeErrors(),
+        ElementsAre(HasSubstr("[qntSaveParser] Error loading file: " + PathOf("qntSaveFile.qntsf").string() + "\n")));
     Start();
     EXPECT_EQ(ReadFile(PathOf("qntSaveFile.qntsf.damaged")), "precious");
 }

@@ -69,7 +69,8 @@ TEST_F(SerializerTest, EveryEncodingHasItsExactBytes)
     ExpectEncoding(1.0, &S::DeserializeDouble, "00 00 00 00 00 00 F0 3F");
     ExpectEncoding(Vector2{1, 2}, &S::DeserializeVector2, "00 00 80 3F 00 00 00 40");
     ExpectEncoding(Vector3{1, 0, 2}, &S::DeserializeVector3, "00 00 80 3F 00 00 00 00 00 00 00 40");
-    ExpectEncoding(Quaternion{0, 1, 0, 0}, &S::DeserializeQuaternion, "00 00 00 00 00 00 80 3F 00 00 00 00 00 00 00 00");
+    ExpectEncoding(Quaternion{0, 1, 0, 0}, &S::DeserializeQuaternion,
+                   "00 00 00 00 00 00 80 3F 00 00 00 00 00 00 00 00");
     ExpectEncoding(Color32{1, 2, 3, 4}, &S::DeserializeColor32, "01 02 03 04");
     ExpectEncoding(DateTime{TimeSpan(5), DateTimeKind::Utc}, &S::DeserializeDateTime, "05 00 00 00 00 00 00 40");
     ExpectEncoding(std::string("ABé"), &S::DeserializeString, "03 00 00 00 41 42 E9");

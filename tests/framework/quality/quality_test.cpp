@@ -1,0 +1,129 @@
+#include "engine/render/device_info.h"
+#include "engine/render/post_process.h"
+#include "engine/render/quality_settings.h"
+#include "engine/render/shader_values.h"
+#include "framework/persistence/preferences/secure_player_prefs.h"
+#include "framework/quality/post_quality_setting.h"
+#include "framework/quality/quality_adaption.h"
+#include "tests/support/engine_test.h"
+
+using namespace engine;
+using namespace test;
+using namespace QNT;
+using enum QNTQualityLevel;
+using ::testing::ElementsAre;
+
+namespace {
+
+struct QualityTest : EngineTest {
+    void StartOn(GraphicsInterface a_Interface)
+    {
+        Start([&](SceneBuilder& a_Scene) {
+            DeviceInfo::Pretend({.graphicsInterface = a_Interface});
+            SceneObject& quality = a_Scene.Add<QNTQuality>("Quality").GetObject();
+            quality.AddComponent<ShaderLODSettings>().m_ShaderQualityLOD = {100, 200, 300};
+            m_Adaption = quality.AddComponent<QualityAdaption>();
+            m_Adaption->SetEnabled(false);
+            m_Volume = a_Scene.Add<PostProcessVolume>("Post");
+            m_Volume->m_Profile = {Bloom{},    AmbientOcclusion{},    LensDistortion{},
+                                   Vignette{}, ChromaticAberration{}, ColorGrading{}};
+            m_Volume->GetObject().AddComponent<PostQualitySetting>();
+        });
+    }
+
+    int EffectsOn() const
+    {
+        const PostProcessProfile& profile = m_Volume->m_Profile;
+        return profile.bloom->active + profile.ambientOcclusion->active + profile.lensDistortion->active +
+               profile.vignette->active + profile.chromaticAberration->active + profile.colorGrading->active;
+    }
+
+    /// Runs at the frame rate that each level gives until the adaptation has finished, and answers the levels visited.
+    std::vector<int> Adapt(std::array<float, 4> a_RateAtLevel)
+    {
+        std::vector<int> levels{QualitySettings::CurrentIndex()};
+        while (!m_Adaption->m_finishedTesting && Time::UnscaledNow() < 60) {
+            m_FrameTime = 1 / a_RateAtLevel[levels.back()];
+            RunFrames();
+            if (QualitySettings::CurrentIndex() != levels.back())
+                levels.push_back(QualitySettings::CurrentIndex());
+        }
+        return levels;
+    }
+
+    Ref<QualityAdaption> m_Adaption;
+    Ref<PostProcessVolume> m_Volume;
+};
+
+TEST_F(QualityTest, TheGraphicsInterfaceChoosesTheLevelWhateverAnEarlierRunStored)
+{
+    using enum GraphicsInterface;
+    for (const auto& [interface, level] :
+         {std::pair(OpenGLES3, High), {OpenGLES2, Low}, {OpenGLCore, Ultra}, {Vulkan, High}}) {
+        StartOn(interface);
+        EXPECT_EQ(QualitySettings::CurrentIndex(), int(level));
+        EXPECT_EQ(SecurePlayerPrefs::GetInt("CurrentQualitySettingSecurePlayerPrefs_v02", -1), int(level));
+        EXPECT_EQ(EffectsOn(), level == Low ? 0 : 6);
+        // The list has no entry for the highest level.
+        EXPECT_EQ(Shader::GlobalMaximumLod() == (int(level) + 1) * 100, level != Ultra);
+    }
+}
+
+TEST_F(QualityTest, ASteadyRateFinishesAfterTwoPeriodsWithoutAStep)
+{
+    StartOn(GraphicsInterface::OpenGLES3);
+    EXPECT_THAT(Adapt({35, 35, 35, 35}), ElementsAre(2));
+    EXPECT_NEAR(Time::UnscaledNow(), 6, 0.15f);
+    EXPECT_FALSE(m_Adaption->IsEnabled());
+}
+
+TEST_F(QualityTest, TheLevelStepsUntilTheRateIsGoodOrTheLadderEndsAndThenHolds)
+{
+    struct Case {
+        std::array<float, 4> rates;
+        std::vector<int> levels;
+        int effects;
+    };
+    for (const Case& test :
+         {Case{{50, 35, 20, 15}, {2, 1}, 1}, Case{{20, 20, 20, 20}, {2, 1, 0}, 0}, Case{{60, 60, 60, 60}, {2, 3}, 6}}) {
+        StartOn(GraphicsInterface::OpenGLES3);
+        EXPECT_EQ(Adapt(test.rates), test.levels);
+        EXPECT_EQ(int(QNTQuality::CurrentQualityLevel()), test.levels.back());
+        EXPECT_EQ(EffectsOn(), test.effects);
+
+        SecurePlayerPrefs::DeleteAll();
+        EXPECT_EQ(int(QNTQuality::CurrentQualityLevel()), test.levels.back());
+    }
+}
+
+TEST_F(QualityTest, DownUpAndDownAgainCountsAsFinishedWhileThePeriodsGoOn)
+{
+    StartOn(GraphicsInterface::OpenGLES3);
+    EXPECT_THAT(Adapt({60, 50, 20, 15}), ElementsAre(2, 1, 2, 1));
+    EXPECT_TRUE(m_Adaption->IsEnabled());
+}
+
+TEST_F(QualityTest, StoppedTimeDoesNotReadAsSpeed)
+{
+    StartOn(GraphicsInterface::OpenGLES3);
+    m_FrameTime = 1 / 35.0f;
+    RunSeconds(3);
+    Time::SetScale(0);
+    RunSeconds(1);
+    Time::SetScale(1);
+    EXPECT_THAT(Adapt({35, 35, 35, 35}), ElementsAre(2));
+}
+
+TEST_F(QualityTest, MissingEffectsAreSkippedAndAMissingVolumeIsAnError)
+{
+    StartOn(GraphicsInterface::OpenGLES3);
+    m_Volume->m_Profile.bloom.reset();
+    QNTQuality::DecreaseLevel();
+    EXPECT_EQ(CountLogged("[QUALITY] bloom = null, so no deactivating"), 1);
+    EXPECT_FALSE(m_Volume->m_Profile.vignette->active);
+
+    Spawn<PostQualitySetting>().SetPostEffectsState(Low);
+    EXPECT_THAT(TakeErrors(), ElementsAre("post effects quality settings cant find a postprocessvolume to set"));
+}
+
+} // namespace
