@@ -46,13 +46,35 @@ std::string DecryptPlayerPrefsValue(const std::string& a_Stored)
     return {};
 }
 
+std::string EncryptPlayerPrefsValueInt(int a_Value) { return EncryptPlayerPrefsValue(std::to_string(a_Value)); }
+
+std::string EncryptPlayerPrefsValueFloat(float a_Value) { return EncryptPlayerPrefsValue(fmt::format("{}", a_Value)); }
+
+int DecryptPlayerPrefsValueInt(const std::string& a_Stored)
+{
+    return TryParseNumber<int>(DecryptPlayerPrefsValue(a_Stored)).value_or(0);
+}
+
+float DecryptPlayerPrefsValueFloat(const std::string& a_Stored)
+{
+    // An entry may have been written in a locale whose decimal separator is a comma.
+    std::string text = DecryptPlayerPrefsValue(a_Stored);
+    std::ranges::replace(text, ',', '.');
+    return TryParseNumber<float>(text).value_or(0);
+}
+
+std::string StoredValue(const std::string& a_Key) { return LocalPlayerPrefs::GetString(HashString(a_Key)); }
+
 } // namespace
 
-void SecurePlayerPrefs::SetInt(const std::string& a_Key, int a_Value) { SetString(a_Key, std::to_string(a_Value)); }
+void SecurePlayerPrefs::SetInt(const std::string& a_Key, int a_Value)
+{
+    LocalPlayerPrefs::SetString(HashString(a_Key), EncryptPlayerPrefsValueInt(a_Value));
+}
 
 void SecurePlayerPrefs::SetFloat(const std::string& a_Key, float a_Value)
 {
-    SetString(a_Key, fmt::format("{}", a_Value));
+    LocalPlayerPrefs::SetString(HashString(a_Key), EncryptPlayerPrefsValueFloat(a_Value));
 }
 
 void SecurePlayerPrefs::SetString(const std::string& a_Key, const std::string& a_Value)
@@ -62,22 +84,17 @@ void SecurePlayerPrefs::SetString(const std::string& a_Key, const std::string& a
 
 int SecurePlayerPrefs::GetInt(const std::string& a_Key, int a_DefaultValue)
 {
-    return HasKey(a_Key) ? TryParseNumber<int>(GetString(a_Key)).value_or(0) : a_DefaultValue;
+    return HasKey(a_Key) ? DecryptPlayerPrefsValueInt(StoredValue(a_Key)) : a_DefaultValue;
 }
 
 float SecurePlayerPrefs::GetFloat(const std::string& a_Key, float a_DefaultValue)
 {
-    if (!HasKey(a_Key))
-        return a_DefaultValue;
-    // An entry may have been written in a locale whose decimal separator is a comma.
-    std::string text = GetString(a_Key);
-    std::ranges::replace(text, ',', '.');
-    return TryParseNumber<float>(text).value_or(0);
+    return HasKey(a_Key) ? DecryptPlayerPrefsValueFloat(StoredValue(a_Key)) : a_DefaultValue;
 }
 
 std::string SecurePlayerPrefs::GetString(const std::string& a_Key, const std::string& a_DefaultValue)
 {
-    return HasKey(a_Key) ? DecryptPlayerPrefsValue(LocalPlayerPrefs::GetString(HashString(a_Key))) : a_DefaultValue;
+    return HasKey(a_Key) ? DecryptPlayerPrefsValue(StoredValue(a_Key)) : a_DefaultValue;
 }
 
 bool SecurePlayerPrefs::HasKey(const std::string& a_Key) { return LocalPlayerPrefs::HasKey(HashString(a_Key)); }

@@ -103,15 +103,16 @@ TEST_F(QualityTest, DownUpAndDownAgainCountsAsFinishedWhileThePeriodsGoOn)
     EXPECT_TRUE(m_Adaption->IsEnabled());
 }
 
-TEST_F(QualityTest, StoppedTimeDoesNotReadAsSpeed)
+TEST_F(QualityTest, APauseDoesNotHideASlowPeriod)
 {
     StartOn(GraphicsInterface::OpenGLES3);
-    m_FrameTime = 1 / 35.0f;
+    m_FrameTime = 1 / 20.0f;
     RunSeconds(3);
     Time::SetScale(0);
     RunSeconds(1);
     Time::SetScale(1);
-    EXPECT_THAT(Adapt({35, 35, 35, 35}), ElementsAre(2));
+    RunSeconds(1.5f);
+    EXPECT_EQ(QualitySettings::Current().name, "Medium");
 }
 
 TEST_F(QualityTest, MissingEffectsAreSkippedAndAMissingVolumeIsAnError)
