@@ -112,7 +112,7 @@ void AddOmbryHeadLook(AnimatorController& a_Controller)
         "LookLeftRight", Motion::Blend("LookLeftRight", {{-1.2f, OmbryLook(-108, 0)}, {1.2f, OmbryLook(108, 0)}}));
     a_Controller.AddAdditiveLayer().AddState(
         "LookUpDown",
-        Motion::Blend("LookUpDown", {{-0.7f, OmbryLook(0, -63)}, {0, OmbryLook(0, 0)}, {0.3f, OmbryLook(0, 27)}}));
+        Motion::Blend("LookUpDown", {{-0.3f, OmbryLook(0, 27)}, {0, OmbryLook(0, 0)}, {0.7f, OmbryLook(0, -50)}}));
 }
 
 ControllerPtr OmbryHubAnimator()

@@ -36,7 +36,7 @@ engine::ControllerPtr OmbryFlightAnimator();
 /// Standing, waddling and running by the float "Speed", which the controller must have.
 engine::Motion OmbryOnFoot();
 
-/// Adds "LookLeftRight" and "LookUpDown", in which 1 is a right angle to the right or downward.
+/// Adds "LookLeftRight" and "LookUpDown", in which 1 is a right angle to the right or upward.
 void AddOmbryHeadLook(engine::AnimatorController& a_Controller);
 
 } // namespace content

@@ -6,6 +6,8 @@
 #include "content/scenes/hubs/hub_scenes.h"
 #include "content/scenes/minigames/eternal.h"
 #include "content/scenes/minigames/sailors.h"
+#include "content/scenes/minigames/feeding/feeding_scene.h"
+#include "content/scenes/minigames/fetch/fetch_scene.h"
 #include "content/scenes/shell/shell_scenes.h"
 
 namespace content {
@@ -36,6 +38,8 @@ std::vector<engine::SceneDefinition> SceneTable()
         // Minigames.
         {"Sailors", BuildSailors},
         {"Eternal", BuildEternal},
+        {"Fetch", BuildFetch},
+        {"Feeding", BuildFeeding},
 
         // For developers; reached only with --scene.
         {"DevCharacters", BuildDevCharacters},

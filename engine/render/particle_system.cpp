@@ -30,8 +30,16 @@ ParticleSystem::ParticleSystem(ParticleSettings a_Settings, std::shared_ptr<Mate
 void ParticleSystem::StepAll()
 {
     if (const ParticleWorld* world = FindService<ParticleWorld>()) {
-        for (ParticleSystem* system : world->systems)
+        std::vector<Ref<SceneObject>> finished;
+        for (ParticleSystem* system : world->systems) {
             system->Step(Time::Delta());
+            if (system->m_Settings.switchOffWhenDone && system->IsDone())
+                finished.push_back(system->GetObject());
+        }
+
+        // Afterwards, since this takes systems off the list.
+        for (const Ref<SceneObject>& object : finished)
+            object->SetActive(false);
     }
 }
 
@@ -104,7 +112,7 @@ void ParticleSystem::Step(float a_Delta)
 
     if (m_Playing)
         EmitDue(previous, position, a_Delta);
-    else if (m_Settings.destroyWhenDone && m_HasPlayed && m_Particles.empty())
+    else if (m_Settings.destroyWhenDone && IsDone())
         Destroy(GetObject());
 }
 

@@ -25,6 +25,7 @@ struct ParticleSettings {
     bool playOnEnable = true;
     bool prewarm = false;         ///< Starts as if it had long been running.
     bool destroyWhenDone = false; ///< Its object, once the last particle has gone.
+    bool switchOffWhenDone = false; ///< The same, for an effect that is replayed by switching it on.
 
     int burst = 0; ///< At the start of each round.
     float rateOverTime = 0;
@@ -98,6 +99,7 @@ private:
     };
 
     const Material& PlainMaterial() const override;
+    bool IsDone() const { return m_HasPlayed && !m_Playing && m_Particles.empty(); }
     void Begin();
     void Step(float a_Delta);
     void EmitDue(Vector3 a_From, Vector3 a_To, float a_Delta);

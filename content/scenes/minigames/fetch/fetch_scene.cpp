@@ -1,0 +1,171 @@
+#include "content/scenes/minigames/fetch/fetch_scene.h"
+
+#include "content/characters/characters.h"
+#include "content/kit/primitives.h"
+#include "content/scenery/cameras.h"
+#include "content/scenery/effects.h"
+#include "content/scenery/props/buildings.h"
+#include "content/scenery/props/stones.h"
+#include "content/scenes/minigames/fetch/fetch_animator.h"
+#include "content/scenes/minigames/throwing.h"
+#include "content/sound/soundscape.h"
+#include "content/ui/minigame_overlay.h"
+#include "engine/navigation/nav_mesh.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/render/mesh_renderer.h"
+#include "game/minigames/fetch/fetch_mr_ombry.h"
+#include "game/minigames/fetch/fetch_ocean_volume.h"
+
+using namespace engine;
+using namespace Corvel;
+
+namespace content {
+namespace {
+
+// The field is level, so that the ball comes to rest.
+constexpr Rect FIELD{-16, -10, 32, 13.5f};
+constexpr float FIELD_HEIGHT = 0.3f;
+constexpr float WATERLINE = 7;
+constexpr Vector3 WAITING_PLACE{0.15f, FIELD_HEIGHT, -1.25f};
+constexpr float BALL_RADIUS = 0.1f;
+
+Shore AddField(SceneBuilder& a_Scene)
+{
+    Mood mood = CLEAR_MORNING;
+    mood.waveHeight = 0.1f; // Any higher, and the swell would hide the floating ball.
+    const Shore shore = AddShore(a_Scene, mood,
+                                 {.area = {-16, -6, 32, 20},
+                                  .land = Levelled(Beach{.waterline = WATERLINE, .meander = 0.5f}, FIELD, FIELD_HEIGHT, 3),
+                                  .clearings = {{-2.6f, -8, 5.2f, 9}}});
+    AddSolidGround(shore, {-40, -20, 80, 32});
+
+    SceneryBatch batch;
+    batch.Add(*RockCluster(3).ToMesh(), {shore.OnGround(9.5f, 8.2f), 20, 1.3f});
+    batch.Add(*Rock(2).ToMesh(), {shore.OnGround(-8.6f, 6.6f), 0, 0.9f});
+    batch.Add(*Driftwood(2).ToMesh(), {shore.OnGround(3.9f, -0.6f), -32, 0.9f});
+    batch.Add(*Starfish().ToMesh(), {shore.OnGround(1.5f, -2.4f), 40});
+    batch.Add(*Pebbles(1).ToMesh(), {shore.OnGround(2.3f, -1.7f)});
+    batch.AddTo(*shore.root);
+    shore.AddFloat({-19, 42})
+        .AddChild("Boat", {}, Quaternion::Euler(0, 70, 0))
+        .AddComponent<MeshRenderer>(SailingBoat().ToMesh());
+
+    // He flies over the same mesh that he walks on, so it goes on across the sea.
+    auto& navMesh = shore.root->AddComponent<NavMesh>();
+    navMesh.m_Settings.cellSize = 0.6f;
+    const auto surface = [&](Vector2 a_Place) { return std::max(shore.terrain->HeightAt(a_Place), 0.0f); };
+    navMesh.AddGround(HeightField({-32, -16, -8, -4, 0, 4, 8, 16, 32}, {-6, 3.5f, 4.5f, 5.5f, 6.5f, 7.5f, 9, 40}, surface).ToMesh());
+    return shore;
+}
+
+FetchBall& AddBall(SceneBuilder& a_Scene, Camera& a_Camera)
+{
+    SceneObject& object = a_Scene.Add("Ball", WAITING_PLACE + Vector3{0, BALL_RADIUS, -0.75f}, Quaternion::Euler(50, 20, 30));
+    Shape shape = Ellipsoid(Vector3::ONE * BALL_RADIUS, 14, 9).PaintFaces([](const Facet& a_Facet) {
+        return Color::Hex(std::abs(a_Facet.centre.y) < 0.2f * BALL_RADIUS ? 0xFFF3D6 : 0xE8452F);
+    });
+    object.AddComponent<MeshRenderer>(shape.Smooth().ToMesh());
+
+    auto& collider = object.AddComponent<SphereCollider>();
+    collider.m_Radius = BALL_RADIUS;
+    collider.m_Bounciness = 0.38f;
+    collider.m_Friction = 1;
+    auto& body = object.AddComponent<RigidBody>();
+    body.m_Drag = 0.06f;
+    body.m_AngularDrag = 9;
+    AddThrowSounds(object);
+
+    // A force of 60 gives the ball 1 m/s.
+    auto& throwable = object.AddComponent<Throwable>();
+    throwable.m_DragDistanceFromCamera = 2;
+    throwable.m_DragReleaseForceMultiplier = 9500;
+    throwable.m_ThrowStrengthCap = 900;
+    throwable.m_FlickLengthInFrames = 8;
+    throwable.m_FlickEndBuffer = 1;
+
+    auto& ball = object.AddComponent<FetchBall>();
+    ball.m_BallPickupRange = 0.14f;
+    ball.m_ControllerMovementRange = 0.45f;
+    ball.m_ControllerReleaseForceMultiplier = 760;
+    ball.m_MainCamera = a_Camera;
+    return ball;
+}
+
+/// Switched off, and ready to play whenever it is switched on.
+ParticleSystem& AddSeaSplash(SceneBuilder& a_Scene, std::string a_Name, float a_Size)
+{
+    SceneObject& object = a_Scene.Add(std::move(a_Name));
+    AddSplash(object.AddChild("Spray"), a_Size);
+    ParticleSystem& ripple = AddRipple(object, a_Size);
+    ripple.m_Settings.switchOffWhenDone = true;
+    object.SetActive(false);
+    return ripple;
+}
+
+SceneObject& AddSea(SceneBuilder& a_Scene, FetchBall& a_Ball)
+{
+    // It lies under the land too, so no ball can fall for ever.
+    SceneObject& sea = a_Scene.Add("Ocean Volume", {0, -10, 0});
+    auto& collider = sea.AddComponent<BoxCollider>();
+    collider.m_Size = {400, 19.98f, 400};
+    collider.m_IsTrigger = true;
+    AddEffectSource(sea, EffectClip(Effect::Splash));
+
+    auto& volume = sea.AddComponent<FetchOceanVolume>();
+    volume.m_Ball = a_Ball;
+    volume.m_BallSplashParticles = AddSeaSplash(a_Scene, "Ball Splash", 1.3f).GetObject();
+    return sea;
+}
+
+void AddFetchingPelican(SceneBuilder& a_Scene, FetchBall& a_Ball, Camera& a_Camera)
+{
+    SceneObject& object = a_Scene.Add("Mr Ombry", WAITING_PLACE, Quaternion::Euler(0, 180, 0));
+    const Rig rig = AddOmbry(object, FetchAnimator()).rig;
+    AddEffectOnMessage(object, "WingBeat", Effect::WingBeat, 0.5f);
+    AddEffectOnMessage(object, "BillClack", Effect::BillClack, 0.7f);
+    AddEffectOnMessage(object, "Plunge", Effect::Dive, 0.7f);
+
+    // On his body, so that it meets the sea when he dives and not while he flies over it.
+    object.AddComponent<RigidBody>().SetKinematic(true);
+    auto& belly = rig.Bone(OmbryBone::Body).GetObject().AddComponent<SphereCollider>();
+    belly.m_Radius = 0.2f;
+    belly.m_IsTrigger = true;
+
+    auto& agent = object.AddComponent<NavMeshAgent>();
+    agent.m_Acceleration = 9;
+    agent.m_AngularSpeed = 420;
+    agent.m_StoppingDistance = 0.45f;
+    agent.SetEnabled(false);
+
+    auto& pelican = object.AddComponent<FetchMrOmbry>();
+    pelican.m_GroundPickupDistance = 0.6f;
+    pelican.m_WaitDistance = 0.55f;
+    pelican.m_ValidThrowDistance = WAITING_PLACE.z + 0.3f;
+    pelican.m_StartFlyingThreshold = WATERLINE;
+    pelican.m_EndFlyingThreshold = 3.5f;
+    pelican.m_WaitTurnRate = 260;
+    pelican.m_PickUpAngle = 8;
+    pelican.m_ValidThrowTimeLimit = 2.2f;
+    pelican.m_OffscreenDelay = 1.2f;
+    pelican.m_HeadTurnRate = 3;
+    pelican.m_BeakLocator = rig.Bone(OmbryBone::Grip).GetObject().AddChild("Beak", {0, 0.04f, 0.02f}).GetTransform();
+    pelican.m_PlayerPosition = a_Scene.Add("Player Position", WAITING_PLACE + Vector3::BACK * 0.5f).GetTransform();
+    pelican.m_Ball = a_Ball;
+    pelican.m_Camera = a_Camera;
+    pelican.m_OceanVolume = AddSea(a_Scene, a_Ball);
+    pelican.m_SplashParticles = AddSeaSplash(a_Scene, "Pelican Splash", 2.2f);
+}
+
+} // namespace
+
+void BuildFetch(SceneBuilder& a_Scene)
+{
+    const Shore shore = AddField(a_Scene);
+    Camera& camera = AddMainCamera(a_Scene, {.position = {0, FIELD_HEIGHT + 1.75f, -6}, .pitch = 9.5f, .fieldOfView = 46});
+    AddFetchingPelican(a_Scene, AddBall(a_Scene, camera), camera);
+    AddSeatedCorvel(a_Scene, shore.OnGround(-1.65f, -2.1f), 62);
+    AddSoundscape(a_Scene, {.music = Music::Play});
+    AddMinigameOverlay(a_Scene, MinigameFlags::Fetch);
+}
+
+} // namespace content

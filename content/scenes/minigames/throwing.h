@@ -1,0 +1,17 @@
+#pragma once
+
+#include "content/scenery/shore.h"
+
+// What the two throwing games share.
+namespace content {
+
+/// Makes the land within an area solid, on a new object.
+engine::SceneObject& AddSolidGround(const Shore& a_Shore, engine::Rect a_Area);
+
+/// For an object with a rigid body: a whoosh as it leaves the hand, and a thud as it lands.
+void AddThrowSounds(engine::SceneObject& a_Thrown);
+
+/// Corvel, sitting in the sand and watching.
+void AddSeatedCorvel(engine::SceneBuilder& a_Scene, engine::Vector3 a_Position, float a_Yaw);
+
+} // namespace content
