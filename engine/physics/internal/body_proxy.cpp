@@ -61,6 +61,8 @@ void BodyProxy::AdoptTransform()
 {
     const Pose actual = TransformPose();
     if (!IsDynamic()) {
+        // With nothing dynamic in the world no step runs, and the solver would not hear of the move.
+        m_WasMoved |= actual != m_Current;
         m_Previous = m_Current = m_Shown = actual;
         return;
     }

@@ -133,7 +133,7 @@ TEST_F(PhysicsTest, AForceActsForOneStepAndAKinematicBodyTakesNone)
 
     body.SetKinematic(false);
     RunSeconds(0.5f);
-    EXPECT_LT(body.GetTransform().Position().y, 4.2f);
+    EXPECT_TRUE(IsNear(body.GetTransform().Position(), {0, 3.95f, 0}, 0.15f));
 }
 
 TEST_F(PhysicsTest, ATriggerNoticesWhateverMovesThroughIt)

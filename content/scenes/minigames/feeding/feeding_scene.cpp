@@ -19,27 +19,27 @@ using namespace Corvel;
 namespace content {
 namespace {
 
-constexpr float GROUND = 0.16f;
-constexpr float PERCH_HEIGHT = 0.62f;
+constexpr float GROUND = 0.32f;
+constexpr float PERCH_HEIGHT = 0.74f;
 
 constexpr Plumage GREY{.body = Color::Hex(0xD5D9DE), .bill = Color::Hex(0xF0C98A), .pouch = Color::Hex(0xF2A890)};
 constexpr Plumage FAWN{.body = Color::Hex(0xE9D3B4), .wingEdge = Color::Hex(0x6B4A36), .pouch = Color::Hex(0xF4B561)};
 
 Shore AddCove(SceneBuilder& a_Scene)
 {
-    const Beach beach{.waterline = 6.4f, .meander = 0.4f, .seed = 3};
+    const Beach beach{.waterline = 6.9f, .meander = 0.4f, .seed = 3};
     const Shore shore = AddShore(a_Scene, CLEAR_MORNING.TurnedBy(-25),
                                  {.area = {-10, 0, 20, 14},
                                   .cellSize = 0.7f,
-                                  .land = Levelled(beach, {-9, -4, 18, 8.9f}, GROUND, 1.5f),
+                                  .land = Levelled(beach, {-9, -4, 18, 9.2f}, GROUND, 2),
                                   .clearings = {{-3, -2, 6, 9}}});
     SceneryBatch batch;
-    batch.Add(*Jetty(12).ToMesh(), {{7.2f, 0, 9}, 14});
+    batch.Add(*Jetty(12).ToMesh(), {{8.4f, 0, 10}, 14});
     batch.Add(*RockCluster(5).ToMesh(), {shore.OnGround(-5.6f, 8.4f), 60});
-    batch.Add(*Wrack(2).ToMesh(), {shore.OnGround(1.2f, 4.2f), 20});
+    batch.Add(*Wrack(2).ToMesh(), {shore.OnGround(0.9f, 4.6f), 20});
     batch.Add(*Shell(1).ToMesh(), {shore.OnGround(1.25f, 3), 30});
     batch.AddTo(*shore.root);
-    shore.AddFloat({5.4f, 19}).AddChild("Boat", {}, Quaternion::Euler(0, -40, 0)).AddComponent<MeshRenderer>(RowingBoat().ToMesh());
+    shore.AddFloat({3.6f, 20}).AddChild("Boat", {}, Quaternion::Euler(0, -40, 0)).AddComponent<MeshRenderer>(RowingBoat().ToMesh());
 
     SceneObject& dust = a_Scene.Add("Sand Puff");
     AddSolidGround(shore, {-14, -6, 28, 16}).AddComponent<FeedingSand>().m_SandParticles = AddSandPuff(dust);
@@ -58,12 +58,11 @@ void BuildFish(SceneObject& a_Root)
     a_Root.AddComponent<RigidBody>().m_AngularDrag = 1;
     AddThrowSounds(a_Root);
 
-    // A force of 60 gives a fish 1 m/s. The steep start and the low cap make most flicks carry about as far
-    // as the pelicans.
+    // A force of 60 gives a fish 1 m/s. The low cap makes every brisk flick carry about as far as the pelicans.
     auto& throwable = a_Root.AddComponent<Throwable>();
     throwable.m_DragDistanceFromCamera = 1.3f;
     throwable.m_DragReleaseForceMultiplier = 11000;
-    throwable.m_ThrowStrengthCap = 430;
+    throwable.m_ThrowStrengthCap = 400;
     throwable.m_FlickLengthInFrames = 8;
     throwable.m_FlickEndBuffer = 1;
     throwable.m_ResetToRootOnAwake = true;
@@ -95,16 +94,17 @@ void AddBucket(SceneBuilder& a_Scene, Vector3 a_Position)
 
     auto& bucket = object.AddComponent<FeedingBucket>();
     bucket.m_FishTemplate = Template("Fish", BuildFish, std::string(FeedingFish::FISH_TAG));
-    bucket.m_ControllerMovementRange = 0.25f;
-    bucket.m_ControllerReleaseForceMultiplier = 336;
+    bucket.m_ControllerMovementRange = 0.4f;
+    bucket.m_ControllerReleaseForceMultiplier = 400;
     bucket.m_FishParent = a_Scene.Add("Thrown Fish").GetTransform();
     bucket.m_SplashParticles = AddFishSplash(a_Scene);
 }
 
-void AddPelican(SceneBuilder& a_Scene, std::string a_Name, Vector3 a_Position, float a_Yaw, const Plumage& a_Plumage,
+void AddPelican(SceneBuilder& a_Scene, std::string a_Name, Placing a_Placing, const Plumage& a_Plumage,
                 ControllerPtr a_Animator)
 {
-    SceneObject& object = a_Scene.Add(std::move(a_Name), a_Position, Quaternion::Euler(0, a_Yaw, 0));
+    SceneObject& object = a_Scene.Add(std::move(a_Name), a_Placing.position, Quaternion::Euler(0, a_Placing.yaw, 0));
+    object.GetTransform().SetLocalScale(Vector3::ONE * a_Placing.scale);
     const Rig rig = AddOmbry(object, std::move(a_Animator), a_Plumage).rig;
     AddEffectOnMessage(object, "BillClack", Effect::BillClack);
     AddEffectOnMessage(object, "Gulp", Effect::Gulp);
@@ -113,9 +113,9 @@ void AddPelican(SceneBuilder& a_Scene, std::string a_Name, Vector3 a_Position, f
 
     // Generous, and round so that no fish stays lying on it.
     auto& collider = object.AddComponent<CapsuleCollider>();
-    collider.m_Centre = {0, 0.66f, 0.2f};
-    collider.m_Radius = 0.36f;
-    collider.m_Height = 1.2f;
+    collider.m_Centre = {0, 0.7f, 0.2f};
+    collider.m_Radius = 0.4f;
+    collider.m_Height = 1.4f;
     collider.m_Friction = 0.05f;
 
     auto& pelican = object.AddComponent<FeedingPelican>();
@@ -124,9 +124,9 @@ void AddPelican(SceneBuilder& a_Scene, std::string a_Name, Vector3 a_Position, f
     pelican.m_BeakOpenTimeMin = 2.6f;
     pelican.m_BeakOpenTimeMax = 4.2f;
     pelican.m_GrowthScalingRate = 0.07f;
-    pelican.m_GrowthScalingMax = 1.42f;
+    pelican.m_GrowthScalingMax = a_Placing.scale + 0.42f;
     pelican.m_FoodEnvyThreshold = 3;
-    pelican.m_AngryAnimationDelay = 0.55f + 0.08f * a_Position.x; // One after the other.
+    pelican.m_AngryAnimationDelay = 0.55f + 0.08f * a_Placing.position.x; // One after the other.
     pelican.m_AimRate = 2.6f;
     pelican.m_CatchLocator = rig.Bone(OmbryBone::Grip);
 }
@@ -146,16 +146,16 @@ Vector3 AddPerch(const Shore& a_Shore, float a_X, float a_Z)
 void BuildFeeding(SceneBuilder& a_Scene)
 {
     const Shore shore = AddCove(a_Scene);
-    AddMainCamera(a_Scene, {.position = {0, GROUND + 1.5f, 0}, .pitch = 10, .fieldOfView = 46});
-    AddBucket(a_Scene, shore.OnGround(0, 2.42f));
+    AddMainCamera(a_Scene, {.position = {0, GROUND + 1.5f, 0}, .pitch = 9, .fieldOfView = 46});
+    AddBucket(a_Scene, shore.OnGround(0.1f, 2.6f));
 
-    // Each stands where a throw by keys comes down: straight ahead, and along the two diagonals.
+    // Each stands where a full throw by stick or keys comes by: straight ahead, and along the two diagonals.
     const ControllerPtr animator = FeedingAnimator();
-    AddPelican(a_Scene, "Left Pelican", AddPerch(shore, -2.3f, 5.15f), 140, GREY, animator);
-    AddPelican(a_Scene, "Mr Ombry", shore.OnGround(0, 4.85f), 200, {}, animator);
-    AddPelican(a_Scene, "Right Pelican", AddPerch(shore, 2.3f, 5.15f), 222, FAWN, animator);
+    AddPelican(a_Scene, "Left Pelican", {AddPerch(shore, -1.85f, 4.5f), 140, 0.95f}, GREY, animator);
+    AddPelican(a_Scene, "Mr Ombry", {shore.OnGround(0, 5.75f), 200, 1.25f}, {}, animator);
+    AddPelican(a_Scene, "Right Pelican", {AddPerch(shore, 1.85f, 4.5f), 222, 0.95f}, FAWN, animator);
 
-    AddSeatedCorvel(a_Scene, shore.OnGround(-1.3f, 2.85f), 48);
+    AddSeatedCorvel(a_Scene, shore.OnGround(-0.85f, 3.0f), 24);
     AddSoundscape(a_Scene, {.music = Music::Play, .ambience = {{Ambience::Lapping}, {Ambience::Breeze}}});
     AddMinigameOverlay(a_Scene, MinigameFlags::Feeding);
 }

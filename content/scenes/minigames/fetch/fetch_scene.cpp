@@ -23,10 +23,10 @@ namespace content {
 namespace {
 
 // The field is level, so that the ball comes to rest.
-constexpr Rect FIELD{-16, -10, 32, 13.5f};
-constexpr float FIELD_HEIGHT = 0.3f;
-constexpr float WATERLINE = 7;
-constexpr Vector3 WAITING_PLACE{0.15f, FIELD_HEIGHT, -1.25f};
+constexpr Rect FIELD{-16, -10, 32, 12.5f};
+constexpr float FIELD_HEIGHT = 0.34f;
+constexpr float WATERLINE = 5.5f;
+constexpr Vector3 WAITING_PLACE{0.15f, FIELD_HEIGHT, -0.9f};
 constexpr float BALL_RADIUS = 0.1f;
 
 Shore AddField(SceneBuilder& a_Scene)
@@ -40,11 +40,11 @@ Shore AddField(SceneBuilder& a_Scene)
     AddSolidGround(shore, {-40, -20, 80, 32});
 
     SceneryBatch batch;
-    batch.Add(*RockCluster(3).ToMesh(), {shore.OnGround(9.5f, 8.2f), 20, 1.3f});
-    batch.Add(*Rock(2).ToMesh(), {shore.OnGround(-8.6f, 6.6f), 0, 0.9f});
-    batch.Add(*Driftwood(2).ToMesh(), {shore.OnGround(3.9f, -0.6f), -32, 0.9f});
-    batch.Add(*Starfish().ToMesh(), {shore.OnGround(1.5f, -2.4f), 40});
-    batch.Add(*Pebbles(1).ToMesh(), {shore.OnGround(2.3f, -1.7f)});
+    batch.Add(*RockCluster(3).ToMesh(), {shore.OnGround(8.2f, 7), 20, 1.3f});
+    batch.Add(*Rock(2).ToMesh(), {shore.OnGround(-6.8f, 5.4f), 0, 0.9f});
+    batch.Add(*Driftwood(2).ToMesh(), {shore.OnGround(3.7f, 0.2f), -32, 0.9f});
+    batch.Add(*Starfish().ToMesh(), {shore.OnGround(1.5f, -2), 40});
+    batch.Add(*Pebbles(1).ToMesh(), {shore.OnGround(2.3f, -1.3f)});
     batch.AddTo(*shore.root);
     shore.AddFloat({-19, 42})
         .AddChild("Boat", {}, Quaternion::Euler(0, 70, 0))
@@ -54,7 +54,7 @@ Shore AddField(SceneBuilder& a_Scene)
     auto& navMesh = shore.root->AddComponent<NavMesh>();
     navMesh.m_Settings.cellSize = 0.6f;
     const auto surface = [&](Vector2 a_Place) { return std::max(shore.terrain->HeightAt(a_Place), 0.0f); };
-    navMesh.AddGround(HeightField({-32, -16, -8, -4, 0, 4, 8, 16, 32}, {-6, 3.5f, 4.5f, 5.5f, 6.5f, 7.5f, 9, 40}, surface).ToMesh());
+    navMesh.AddGround(HeightField({-32, -16, -8, -4, 0, 4, 8, 16, 32}, {-6, 2.5f, 3.5f, 4.5f, 5.5f, 6.5f, 8, 40}, surface).ToMesh());
     return shore;
 }
 
@@ -78,8 +78,8 @@ FetchBall& AddBall(SceneBuilder& a_Scene, Camera& a_Camera)
     // A force of 60 gives the ball 1 m/s.
     auto& throwable = object.AddComponent<Throwable>();
     throwable.m_DragDistanceFromCamera = 2;
-    throwable.m_DragReleaseForceMultiplier = 9500;
-    throwable.m_ThrowStrengthCap = 900;
+    throwable.m_DragReleaseForceMultiplier = 11000;
+    throwable.m_ThrowStrengthCap = 860;
     throwable.m_FlickLengthInFrames = 8;
     throwable.m_FlickEndBuffer = 1;
 
@@ -104,10 +104,11 @@ ParticleSystem& AddSeaSplash(SceneBuilder& a_Scene, std::string a_Name, float a_
 
 SceneObject& AddSea(SceneBuilder& a_Scene, FetchBall& a_Ball)
 {
-    // It lies under the land too, so no ball can fall for ever.
+    // It lies under the land too, so no ball can fall for ever. Its top is a little above the water,
+    // because a fast ball is well inside before it is noticed.
     SceneObject& sea = a_Scene.Add("Ocean Volume", {0, -10, 0});
     auto& collider = sea.AddComponent<BoxCollider>();
-    collider.m_Size = {400, 19.98f, 400};
+    collider.m_Size = {400, 20.04f, 400};
     collider.m_IsTrigger = true;
     AddEffectSource(sea, EffectClip(Effect::Splash));
 
@@ -140,9 +141,9 @@ void AddFetchingPelican(SceneBuilder& a_Scene, FetchBall& a_Ball, Camera& a_Came
     auto& pelican = object.AddComponent<FetchMrOmbry>();
     pelican.m_GroundPickupDistance = 0.6f;
     pelican.m_WaitDistance = 0.55f;
-    pelican.m_ValidThrowDistance = WAITING_PLACE.z + 0.3f;
+    pelican.m_ValidThrowDistance = WAITING_PLACE.z + 0.9f;
     pelican.m_StartFlyingThreshold = WATERLINE;
-    pelican.m_EndFlyingThreshold = 3.5f;
+    pelican.m_EndFlyingThreshold = 3.2f;
     pelican.m_WaitTurnRate = 260;
     pelican.m_PickUpAngle = 8;
     pelican.m_ValidThrowTimeLimit = 2.2f;
@@ -161,9 +162,9 @@ void AddFetchingPelican(SceneBuilder& a_Scene, FetchBall& a_Ball, Camera& a_Came
 void BuildFetch(SceneBuilder& a_Scene)
 {
     const Shore shore = AddField(a_Scene);
-    Camera& camera = AddMainCamera(a_Scene, {.position = {0, FIELD_HEIGHT + 1.75f, -6}, .pitch = 9.5f, .fieldOfView = 46});
+    Camera& camera = AddMainCamera(a_Scene, {.position = {0, FIELD_HEIGHT + 2.35f, -6}, .pitch = 13, .fieldOfView = 44});
     AddFetchingPelican(a_Scene, AddBall(a_Scene, camera), camera);
-    AddSeatedCorvel(a_Scene, shore.OnGround(-1.65f, -2.1f), 62);
+    AddSeatedCorvel(a_Scene, shore.OnGround(-1.7f, -1.6f), 62);
     AddSoundscape(a_Scene, {.music = Music::Play});
     AddMinigameOverlay(a_Scene, MinigameFlags::Fetch);
 }

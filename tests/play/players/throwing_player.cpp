@@ -1,0 +1,91 @@
+#include "tests/play/players/throwing_player.h"
+
+#include "engine/render/camera.h"
+#include "game/minigames/feeding/feeding_bucket.h"
+#include "game/minigames/feeding/feeding_pelican.h"
+#include "game/minigames/fetch/fetch_ball.h"
+
+using namespace engine;
+using namespace Corvel;
+
+namespace test {
+namespace {
+
+void PressAction(GameTest& a_Test)
+{
+    for (const bool held : {true, false}) {
+        a_Test.HoldAction(held);
+        a_Test.RunFrames();
+    }
+}
+
+} // namespace
+
+void WindUp(GameTest& a_Test, Vector3 a_GrabAt, const Throw& a_Throw)
+{
+    if (a_Test.UsesPointer()) {
+        a_Test.Point(Camera::Main()->WorldToViewportPoint(a_GrabAt).XY(), true);
+        a_Test.RunFrames();
+        a_Test.Point(a_Throw.flickFrom, true);
+    } else {
+        PressAction(a_Test);
+        a_Test.Steer(a_Throw.stick);
+    }
+    a_Test.RunSeconds(0.3f);
+}
+
+void LetFly(GameTest& a_Test, const Throw& a_Throw)
+{
+    if (a_Test.UsesPointer()) {
+        for (int frame = 1; frame <= a_Throw.flickFrames; ++frame) {
+            a_Test.Point(Lerp(a_Throw.flickFrom, a_Throw.flickTo, float(frame) / float(a_Throw.flickFrames)), true);
+            a_Test.RunFrames();
+        }
+    } else {
+        PressAction(a_Test);
+    }
+    a_Test.Release();
+}
+
+bool ThrowAndWaitForBall(GameTest& a_Test, const Throw& a_Throw)
+{
+    const auto& ball = GameTest::The<FetchBall>();
+    WindUp(a_Test, ball.GetTransform().Position(), a_Throw);
+    LetFly(a_Test, a_Throw);
+    EXPECT_TRUE(ball.HasBeenThrown());
+    return a_Test.RunUntil([&] { return !ball.HasBeenThrown(); }, 30);
+}
+
+void PlayFetch(GameTest& a_Test)
+{
+    const Throw outToSea{.flickFrom = {0.5f, 0.15f}, .flickTo = {0.52f, 0.7f}, .stick = {0, -1}};
+    for (int trip = 0; trip < 3; ++trip)
+        ASSERT_TRUE(ThrowAndWaitForBall(a_Test, outToSea));
+}
+
+void FeedPelican(GameTest& a_Test, int a_Pelican)
+{
+    const std::array names{"Left Pelican", "Mr Ombry", "Right Pelican"};
+    const auto& pelican = SceneManager::FindObject(names.at(a_Pelican))->RequireComponent<FeedingPelican>();
+    const float side = float(a_Pelican - 1);
+    const Throw aimed{.flickFrom = {0.5f, 0.2f}, .flickTo = {0.5f + 0.25f * side, 0.75f}, .stick = {-side, -1}};
+
+    const auto hasEaten = [&] { return pelican.GetObject().GetComponentInChildren<FeedingFish>() != nullptr; };
+    ASSERT_TRUE(a_Test.RunUntil([&] { return !hasEaten(); }));
+    WindUp(a_Test, GameTest::The<FeedingBucket>().GetTransform().Position() + Vector3::UP * 0.25f, aimed);
+    ASSERT_TRUE(a_Test.RunUntil([&] { return !pelican.IsBeakOpen(); }));
+    ASSERT_TRUE(a_Test.RunUntil([&] { return pelican.IsBeakOpen(); }));
+    LetFly(a_Test, aimed);
+    ASSERT_TRUE(a_Test.RunUntil(hasEaten, 2)) << pelican.Name();
+
+    // The others may be about to lose their tempers, which shuts their bills.
+    a_Test.RunSeconds(1);
+}
+
+void PlayFeeding(GameTest& a_Test)
+{
+    for (const int pelican : {0, 0, 0, 1, 1, 2})
+        ASSERT_NO_FATAL_FAILURE(FeedPelican(a_Test, pelican));
+}
+
+} // namespace test

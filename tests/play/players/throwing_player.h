@@ -1,0 +1,32 @@
+#pragma once
+
+#include "tests/play/game_test.h"
+
+namespace test {
+
+/// A throw as each kind of device makes it. Places are in the view, 0..1 from the bottom left.
+struct Throw {
+    engine::Vector2 flickFrom, flickTo;
+    int flickFrames = 8;
+    engine::Vector2 stick;
+};
+
+/// Takes hold of what is at that place in the world, and winds up.
+void WindUp(GameTest& a_Test, engine::Vector3 a_GrabAt, const Throw& a_Throw);
+
+/// Finishes the throw that `WindUp` began.
+void LetFly(GameTest& a_Test, const Throw& a_Throw);
+
+/// Throws the ball, and answers whether it can be picked up again within half a minute.
+[[nodiscard]] bool ThrowAndWaitForBall(GameTest& a_Test, const Throw& a_Throw);
+
+/// Throws the ball into the sea three times.
+void PlayFetch(GameTest& a_Test);
+
+/// Throws fish to one of the pelicans, 0..2 from the left, until he has eaten one.
+void FeedPelican(GameTest& a_Test, int a_Pelican);
+
+/// Favours one pelican after the other, until all have eaten and all have been angry.
+void PlayFeeding(GameTest& a_Test);
+
+} // namespace test
