@@ -5,9 +5,9 @@
 #include "content/scenes/dev/dev_screens.h"
 #include "content/scenes/hubs/hub_scenes.h"
 #include "content/scenes/minigames/eternal.h"
-#include "content/scenes/minigames/sailors.h"
 #include "content/scenes/minigames/feeding/feeding_scene.h"
 #include "content/scenes/minigames/fetch/fetch_scene.h"
+#include "content/scenes/minigames/sailors.h"
 #include "content/scenes/shell/shell_scenes.h"
 
 namespace content {

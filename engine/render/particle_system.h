@@ -23,8 +23,8 @@ struct ParticleSettings {
     float duration = 1; ///< Of one round of emission.
     bool looping = false;
     bool playOnEnable = true;
-    bool prewarm = false;         ///< Starts as if it had long been running.
-    bool destroyWhenDone = false; ///< Its object, once the last particle has gone.
+    bool prewarm = false;           ///< Starts as if it had long been running.
+    bool destroyWhenDone = false;   ///< Its object, once the last particle has gone.
     bool switchOffWhenDone = false; ///< The same, for an effect that is replayed by switching it on.
 
     int burst = 0; ///< At the start of each round.

@@ -69,7 +69,10 @@ public:
     }
 
     bool IsCarried() const { return m_Ball->GetTransform().Parent() != nullptr; }
-    bool BallComesBack() { return RunUntil([&] { return !m_Ball->HasBeenThrown(); }, 30); }
+    bool BallComesBack()
+    {
+        return RunUntil([&] { return !m_Ball->HasBeenThrown(); }, 30);
+    }
 
     Ref<FetchBall> m_Ball;
     Ref<FetchMrOmbry> m_Pelican;
@@ -120,7 +123,8 @@ TEST_F(Fetch, AShortThrowOutOfViewIsHandedBack)
     const Vector3 waiting = m_Pelican->GetTransform().Position();
     ASSERT_TRUE(ThrowAndWaitForBall(*this, {.flickFrom = {0.5f, 0.2f}, .flickTo = {0.5f, 0.2f}}));
     RunSeconds(1);
-    EXPECT_TRUE(IsNear(m_Ball->GetTransform().Position(), Camera::Main()->GetTransform().Position() + Vector3::FORWARD));
+    EXPECT_TRUE(
+        IsNear(m_Ball->GetTransform().Position(), Camera::Main()->GetTransform().Position() + Vector3::FORWARD));
     EXPECT_EQ(m_Pelican->GetTransform().Position(), waiting);
 }
 

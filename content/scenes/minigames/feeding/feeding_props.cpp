@@ -32,7 +32,10 @@ Shape FishShape()
     Shape fins = Polygon({{0, 0, -0.135f}, {0, 0.05f, -0.17f}, {0, 0, -0.085f}, {0, -0.05f, -0.17f}}).Bind(FISH_TAIL);
     fins.Add(Polygon({{0, 0.04f, 0.05f}, {0, 0.072f, -0.005f}, {0, 0.034f, -0.025f}}));
     fish.Add(fins.AddBackFaces().Paint(BACK));
-    fish.Add(Ellipsoid({0.004f, 0.008f, 0.008f}, 5, 3).Paint(Color::Hex(0x1E2530)).Move({0.016f, 0.008f, 0.105f}).AddMirrorImage());
+    fish.Add(Ellipsoid({0.004f, 0.008f, 0.008f}, 5, 3)
+                 .Paint(Color::Hex(0x1E2530))
+                 .Move({0.016f, 0.008f, 0.105f})
+                 .AddMirrorImage());
     return fish.Turn(0, -90, 0);
 }
 
@@ -128,7 +131,8 @@ ControllerPtr FeedingAnimator()
 void AddBaitFish(SceneObject& a_Object)
 {
     const auto skeleton = Resources::Shared("Bait fish", [] {
-        return std::make_shared<Skeleton>(Skeleton{{"Body", Skeleton::NO_PARENT, {}}, {"Tail", FISH_BODY, {0.03f, 0, 0}}});
+        return std::make_shared<Skeleton>(
+            Skeleton{{"Body", Skeleton::NO_PARENT, {}}, {"Tail", FISH_BODY, {0.03f, 0, 0}}});
     });
     skeleton->AddTo(a_Object, Resources::Shared("Bait fish", [&] { return skeleton->Dress(FishShape()); }));
 
@@ -146,21 +150,25 @@ void AddBaitFish(SceneObject& a_Object)
 Shape BucketOfFish()
 {
     constexpr Color PAIL = Color::Hex(0xE2725B), RIM = Color::Hex(0xFBF5E6), WATER = Color::Hex(0x3B7482);
-    Shape bucket = Lathe({{0.135f, 0}, {0.18f, 0.27f}, {0.192f, 0.275f}, {0.192f, 0.3f}, {0.172f, 0.3f}, {0.162f, 0.22f}, {0, 0.22f}}, 14);
+    Shape bucket = Lathe(
+        {{0.135f, 0}, {0.18f, 0.27f}, {0.192f, 0.275f}, {0.192f, 0.3f}, {0.172f, 0.3f}, {0.162f, 0.22f}, {0, 0.22f}},
+        14);
     bucket.PaintFaces([&](const Facet& a_Face) {
         return a_Face.centre.y > 0.27f ? RIM : a_Face.normal.y > 0.9f ? WATER : PAIL;
     });
 
     std::vector<Vector3> handle;
     for (int step = 0; step <= 8; ++step)
-        handle.push_back(Vector3{0, 0.27f, 0} + Quaternion::Euler(32, 0, 0) * Quaternion::Euler(0, 90 + 22.5f * step, 0) * Vector3{0, 0, 0.205f});
+        handle.push_back(Vector3{0, 0.27f, 0} + Quaternion::Euler(32, 0, 0) *
+                                                    Quaternion::Euler(0, 90 + 22.5f * step, 0) * Vector3{0, 0, 0.205f});
     bucket.Add(Tube(handle, 0.007f, 0.007f, 4).Paint(Color::Hex(0x4A5560)));
 
     // Heads and tails by turns.
     for (int fish = 0; fish < 7; ++fish) {
         const Quaternion around = Quaternion::Euler(0, 51.0f * fish + 10, 0);
         const Quaternion lean = Quaternion::Euler(20.0f * fish, 0, 0) * Quaternion::Euler(0, fish % 2 * 180.0f, 0);
-        bucket.Add(FishShape(), around * Vector3{0.085f, 0.27f, 0}, around * Quaternion::Euler(0, 0, 52 + fish % 3 * 9.0f) * lean, 0.85f);
+        bucket.Add(FishShape(), around * Vector3{0.085f, 0.27f, 0},
+                   around * Quaternion::Euler(0, 0, 52 + fish % 3 * 9.0f) * lean, 0.85f);
     }
     return bucket;
 }

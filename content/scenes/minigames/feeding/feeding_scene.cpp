@@ -39,7 +39,9 @@ Shore AddCove(SceneBuilder& a_Scene)
     batch.Add(*Wrack(2).ToMesh(), {shore.OnGround(0.9f, 4.6f), 20});
     batch.Add(*Shell(1).ToMesh(), {shore.OnGround(1.25f, 3), 30});
     batch.AddTo(*shore.root);
-    shore.AddFloat({3.6f, 20}).AddChild("Boat", {}, Quaternion::Euler(0, -40, 0)).AddComponent<MeshRenderer>(RowingBoat().ToMesh());
+    shore.AddFloat({3.6f, 20})
+        .AddChild("Boat", {}, Quaternion::Euler(0, -40, 0))
+        .AddComponent<MeshRenderer>(RowingBoat().ToMesh());
 
     SceneObject& dust = a_Scene.Add("Sand Puff");
     AddSolidGround(shore, {-14, -6, 28, 16}).AddComponent<FeedingSand>().m_SandParticles = AddSandPuff(dust);
@@ -135,7 +137,8 @@ Vector3 AddPerch(const Shore& a_Shore, float a_X, float a_Z)
 {
     constexpr float BARREL_HEIGHT = 0.8f;
     const Vector3 top{a_X, GROUND + PERCH_HEIGHT, a_Z};
-    auto& collider = a_Shore.Place("Perch", Barrel().ToMesh(), {top + Vector3::DOWN * BARREL_HEIGHT}).AddComponent<SphereCollider>();
+    auto& collider =
+        a_Shore.Place("Perch", Barrel().ToMesh(), {top + Vector3::DOWN * BARREL_HEIGHT}).AddComponent<SphereCollider>();
     collider.m_Centre = {0, 0.45f, 0};
     collider.m_Radius = 0.35f;
     return top;

@@ -90,10 +90,12 @@ AnimationClip Plunge()
     SpreadOmbrysWings(diving, 0.6f).Turn(Bone::Body, 58).Orient(Bone::Head, 78);
     Pose afloat = Proud();
     afloat.Turn(Bone::Body, 16).Orient(Bone::Head, 4).TurnBoth(Bone::RightThigh, 70);
-    const AnimationClip clip = KeyedClip(
-        "Plunge", Playback::Once, {{0, OmbryGliding()}, {0.22f, diving}, {0.5f, diving}, {0.85f, afloat}, {1.3f, afloat}});
-    return WithEvents(Raised(clip, {{0, FLYING_HEIGHT}, {0.1f, FLYING_HEIGHT}, {0.34f, -0.42f}, {0.7f, -0.2f}, {1, -0.28f}}),
-                      {{0.36f, "Plunge"}, Cue(0.42f, "PickUpBall"), {0.8f, "BillClack"}, Cue(1.25f, "PickUpBallEnd")});
+    const AnimationClip clip =
+        KeyedClip("Plunge", Playback::Once,
+                  {{0, OmbryGliding()}, {0.22f, diving}, {0.5f, diving}, {0.85f, afloat}, {1.3f, afloat}});
+    return WithEvents(
+        Raised(clip, {{0, FLYING_HEIGHT}, {0.1f, FLYING_HEIGHT}, {0.34f, -0.42f}, {0.7f, -0.2f}, {1, -0.28f}}),
+        {{0.36f, "Plunge"}, Cue(0.42f, "PickUpBall"), {0.8f, "BillClack"}, Cue(1.25f, "PickUpBallEnd")});
 }
 
 AnimationClip Drop()

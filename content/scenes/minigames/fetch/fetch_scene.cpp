@@ -33,10 +33,11 @@ Shore AddField(SceneBuilder& a_Scene)
 {
     Mood mood = CLEAR_MORNING;
     mood.waveHeight = 0.1f; // Any higher, and the swell would hide the floating ball.
-    const Shore shore = AddShore(a_Scene, mood,
-                                 {.area = {-16, -6, 32, 20},
-                                  .land = Levelled(Beach{.waterline = WATERLINE, .meander = 0.5f}, FIELD, FIELD_HEIGHT, 3),
-                                  .clearings = {{-2.6f, -8, 5.2f, 9}}});
+    const Shore shore =
+        AddShore(a_Scene, mood,
+                 {.area = {-16, -6, 32, 20},
+                  .land = Levelled(Beach{.waterline = WATERLINE, .meander = 0.5f}, FIELD, FIELD_HEIGHT, 3),
+                  .clearings = {{-2.6f, -8, 5.2f, 9}}});
     AddSolidGround(shore, {-40, -20, 80, 32});
 
     SceneryBatch batch;
@@ -54,13 +55,15 @@ Shore AddField(SceneBuilder& a_Scene)
     auto& navMesh = shore.root->AddComponent<NavMesh>();
     navMesh.m_Settings.cellSize = 0.6f;
     const auto surface = [&](Vector2 a_Place) { return std::max(shore.terrain->HeightAt(a_Place), 0.0f); };
-    navMesh.AddGround(HeightField({-32, -16, -8, -4, 0, 4, 8, 16, 32}, {-6, 2.5f, 3.5f, 4.5f, 5.5f, 6.5f, 8, 40}, surface).ToMesh());
+    navMesh.AddGround(
+        HeightField({-32, -16, -8, -4, 0, 4, 8, 16, 32}, {-6, 2.5f, 3.5f, 4.5f, 5.5f, 6.5f, 8, 40}, surface).ToMesh());
     return shore;
 }
 
 FetchBall& AddBall(SceneBuilder& a_Scene, Camera& a_Camera)
 {
-    SceneObject& object = a_Scene.Add("Ball", WAITING_PLACE + Vector3{0, BALL_RADIUS, -0.75f}, Quaternion::Euler(50, 20, 30));
+    SceneObject& object =
+        a_Scene.Add("Ball", WAITING_PLACE + Vector3{0, BALL_RADIUS, -0.75f}, Quaternion::Euler(50, 20, 30));
     Shape shape = Ellipsoid(Vector3::ONE * BALL_RADIUS, 14, 9).PaintFaces([](const Facet& a_Facet) {
         return Color::Hex(std::abs(a_Facet.centre.y) < 0.2f * BALL_RADIUS ? 0xFFF3D6 : 0xE8452F);
     });
@@ -162,7 +165,8 @@ void AddFetchingPelican(SceneBuilder& a_Scene, FetchBall& a_Ball, Camera& a_Came
 void BuildFetch(SceneBuilder& a_Scene)
 {
     const Shore shore = AddField(a_Scene);
-    Camera& camera = AddMainCamera(a_Scene, {.position = {0, FIELD_HEIGHT + 2.35f, -6}, .pitch = 13, .fieldOfView = 44});
+    Camera& camera =
+        AddMainCamera(a_Scene, {.position = {0, FIELD_HEIGHT + 2.35f, -6}, .pitch = 13, .fieldOfView = 44});
     AddFetchingPelican(a_Scene, AddBall(a_Scene, camera), camera);
     AddSeatedCorvel(a_Scene, shore.OnGround(-1.7f, -1.6f), 62);
     AddSoundscape(a_Scene, {.music = Music::Play});
