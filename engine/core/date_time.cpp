@@ -74,6 +74,12 @@ std::string ToString(TimeSpan a_Span, bool a_AlwaysShowFraction)
     return text;
 }
 
+DateTime DateTime::Now()
+{
+    const TimeSpan utc = UNIX_EPOCH + floor<TimeSpan>(system_clock::now().time_since_epoch());
+    return {utc + ZoneOffset(utc), DateTimeKind::Local};
+}
+
 DateTime DateTime::FromDate(year_month_day a_Date, TimeSpan a_TimeOfDay, DateTimeKind a_Kind)
 {
     return Checked({sys_days(a_Date) - YEAR_ONE + a_TimeOfDay, a_Kind});

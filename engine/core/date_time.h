@@ -22,6 +22,8 @@ struct DateTime {
     TimeSpan ticks{};
     DateTimeKind kind = DateTimeKind::Unspecified;
 
+    /// The local time. Unlike the clocks of `Time` it differs from run to run.
+    static DateTime Now();
     static DateTime FromDate(std::chrono::year_month_day a_Date, TimeSpan a_TimeOfDay = {},
                              DateTimeKind a_Kind = DateTimeKind::Unspecified);
     /// Reads "yyyy-mm-dd", optionally followed by " hh:mm:ss" or "Thh:mm:ss", a fraction and "Z".

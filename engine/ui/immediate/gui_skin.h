@@ -22,6 +22,7 @@ struct GuiStyle {
     Color textColor = Color::WHITE;
     Color background = Color::CLEAR;
     bool centred = false;
+    bool clipsText = false; ///< Otherwise a long text runs over the edge of its control.
 
     /// Between laid-out controls, and between a control's edge and its text.
     GuiOffsets margin{4, 4, 4, 4};
