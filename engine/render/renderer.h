@@ -9,6 +9,7 @@ namespace engine {
 
 class Material;
 class Mesh;
+class ShaderValues;
 
 /// Base of the components that cameras draw.
 class Renderer : public Listed<Renderer> {
@@ -18,6 +19,10 @@ public:
         const Mesh* mesh = nullptr;
         Matrix4 localToWorld;
         std::span<const Matrix4> skin; ///< For each bone, from the mesh's space to the world.
+
+        /// Set to draw many copies in one call, as `INSTANCED` in shaders/common.glsl describes. `skin` then
+        /// holds the pose of each copy.
+        const ShaderValues* instancing = nullptr;
     };
 
     bool m_CastsShadows = true; ///< Only with an opaque material.

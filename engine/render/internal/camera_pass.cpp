@@ -76,21 +76,21 @@ void CameraPass::DrawItems(GraphicsDevice& a_Device, const Camera& a_Camera, con
 {
     ShaderValues view = ViewValues(a_Camera);
     const ShaderValues noShadows;
-    std::tuple<const Material*, bool, bool> inUse{};
+    std::tuple<const Material*, const ShaderValues*, bool, bool> inUse{};
     bool usable = false;
     for (const Item& item : a_Items) {
         const Renderer::Geometry geometry = item.renderer->GetGeometry(a_Camera.GetTransform());
         const Material& material = item.renderer->DrawnMaterial();
         const bool skinned = !geometry.skin.empty();
         const bool shadowed = item.renderer->m_ReceivesShadows;
-        if (const std::tuple wanted{&material, skinned, shadowed}; std::exchange(inUse, wanted) != wanted) {
+        if (const std::tuple wanted{&material, geometry.instancing, skinned, shadowed}; std::exchange(inUse, wanted) != wanted) {
             view.SetKeyword("SKINNED", skinned);
             usable = a_Device.Use(material.ShaderName(), material.m_State,
-                                  {&material, &view, shadowed ? &m_Shadows.Values() : &noShadows},
+                                  {&material, geometry.instancing, &view, shadowed ? &m_Shadows.Values() : &noShadows},
                                   {{"_ShadowMap", m_Shadows.MapTexture()}});
         }
         if (usable && geometry.mesh)
-            a_Device.Draw(*geometry.mesh, geometry.localToWorld, geometry.skin);
+            a_Device.Draw(geometry);
     }
 }
 

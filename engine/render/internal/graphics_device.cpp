@@ -66,6 +66,7 @@ bool GraphicsDevice::Use(const std::string& a_Shader, const RenderState& a_State
                          std::initializer_list<OwnTexture> a_Textures)
 {
     std::vector<const ShaderValues*> layers(a_Layers);
+    std::erase(layers, nullptr);
     layers.push_back(&Shader::Globals());
     const Program* program = m_Programs.Find(a_Shader, layers);
     if (!program)
@@ -138,25 +139,26 @@ void GraphicsDevice::UploadSkin(std::span<const Matrix4> a_Skin)
                  m_BoneRows.data());
 }
 
-void GraphicsDevice::Draw(const Mesh& a_Mesh, const Matrix4& a_LocalToWorld, std::span<const Matrix4> a_Skin)
+void GraphicsDevice::Draw(const Renderer::Geometry& a_Geometry)
 {
-    if (m_BoneUnit >= 0 && !a_Skin.empty())
-        UploadSkin(a_Skin);
-    DrawRange(a_Mesh, a_LocalToWorld, 0, a_Mesh.indices.size());
+    if (m_BoneUnit >= 0 && !a_Geometry.skin.empty())
+        UploadSkin(a_Geometry.skin);
+    DrawRange(*a_Geometry.mesh, a_Geometry.localToWorld, 0, a_Geometry.mesh->indices.size(),
+              a_Geometry.instancing ? a_Geometry.skin.size() : 1);
 }
 
 void GraphicsDevice::DrawRange(const Mesh& a_Mesh, const Matrix4& a_LocalToWorld, std::size_t a_FirstIndex,
-                               std::size_t a_IndexCount)
+                               std::size_t a_IndexCount, std::size_t a_Copies)
 {
     if (a_IndexCount == 0 || !m_Resources.BindMesh(a_Mesh))
         return;
     glUniformMatrix4fv(m_ObjectToWorldLocation, 1, GL_FALSE, a_LocalToWorld.Data());
     glFrontFace(IsMirrored(a_LocalToWorld) ? GL_CCW : GL_CW);
-    glDrawElements(GL_TRIANGLES, GLsizei(a_IndexCount), GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(a_FirstIndex * sizeof(std::uint32_t)));
+    glDrawElementsInstanced(GL_TRIANGLES, GLsizei(a_IndexCount), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(a_FirstIndex * sizeof(std::uint32_t)), GLsizei(a_Copies));
 
     ++m_DrawCalls;
-    m_Triangles += std::int64_t(a_IndexCount / 3);
+    m_Triangles += std::int64_t(a_IndexCount / 3 * a_Copies);
     if (m_Triangles - m_TrianglesAtFlush >= TRIANGLES_PER_FLUSH) {
         m_TrianglesAtFlush = m_Triangles;
         glFlush();

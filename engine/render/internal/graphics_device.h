@@ -3,6 +3,7 @@
 #include "engine/render/internal/gpu_resources.h"
 #include "engine/render/internal/program_cache.h"
 #include "engine/render/material.h"
+#include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 
 #include <initializer_list>
@@ -23,14 +24,16 @@ public:
     GpuResources& Resources() { return m_Resources; }
 
     /// Sets up the draws that follow. Each uniform takes its value from the first of `a_Layers` that has
-    /// one, or else from the globals. False when the shader does not compile.
+    /// one, or else from the globals; null layers are passed over. False when the shader does not compile.
     bool Use(const std::string& a_Shader, const RenderState& a_State,
              std::initializer_list<const ShaderValues*> a_Layers, std::initializer_list<OwnTexture> a_Textures = {});
 
-    /// `a_Skin` is for shaders in use with the keyword `SKINNED`.
-    void Draw(const Mesh& a_Mesh, const Matrix4& a_LocalToWorld = {}, std::span<const Matrix4> a_Skin = {});
+    void Draw(const Mesh& a_Mesh) { Draw(Renderer::Geometry{&a_Mesh}); }
+
+    /// A skin needs a shader in use with the keyword `SKINNED`.
+    void Draw(const Renderer::Geometry& a_Geometry);
     void DrawRange(const Mesh& a_Mesh, const Matrix4& a_LocalToWorld, std::size_t a_FirstIndex,
-                   std::size_t a_IndexCount);
+                   std::size_t a_IndexCount, std::size_t a_Copies = 1);
 
     /// Totals of the run.
     std::int64_t DrawCalls() const { return m_DrawCalls; }

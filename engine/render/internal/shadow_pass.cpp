@@ -76,8 +76,8 @@ void ShadowPass::DrawCasters(GraphicsDevice& a_Device, const Camera& a_Camera, c
             continue;
         const Renderer::Geometry geometry = renderer->GetGeometry(a_Camera.GetTransform());
         values.SetKeyword("SKINNED", !geometry.skin.empty());
-        if (a_Device.Use("shadow_caster", {.twoSided = state.twoSided}, {&values}))
-            a_Device.Draw(*geometry.mesh, geometry.localToWorld, geometry.skin);
+        if (a_Device.Use("shadow_caster", {.twoSided = state.twoSided}, {&values, geometry.instancing}))
+            a_Device.Draw(geometry);
     }
 }
 

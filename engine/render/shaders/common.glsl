@@ -24,12 +24,43 @@ layout(location = 6) in vec4 a_BoneWeights;
 // The top three rows of each bone's matrix, 256 bones to a line of texels.
 uniform sampler2D _Bones;
 
+mat3x4 MatrixAt(sampler2D matrices, int column, int line)
+{
+    ivec2 texel = ivec2(column * 3, line);
+    return mat3x4(texelFetch(matrices, texel, 0), texelFetch(matrices, texel + ivec2(1, 0), 0),
+                  texelFetch(matrices, texel + ivec2(2, 0), 0));
+}
+
+#ifdef INSTANCED
+// _Bones holds the pose of each copy instead. The bones come from _Animation, which has a line for each
+// baked frame, and _InstanceFrames has the line of each copy, 256 copies to a line.
+uniform sampler2D _Animation;
+uniform sampler2D _InstanceFrames;
+
+mat3x4 Skin()
+{
+    ivec2 copy = ivec2(gl_InstanceID & 255, gl_InstanceID >> 8);
+    vec2 digits = texelFetch(_InstanceFrames, copy, 0).rg * 255.0 + 0.5;
+    int line = int(digits.x) + 256 * int(digits.y);
+    ivec4 bones = ivec4(a_BoneIndices);
+    mat3x4 skin = MatrixAt(_Animation, bones.x, line) * a_BoneWeights.x +
+                  MatrixAt(_Animation, bones.y, line) * a_BoneWeights.y +
+                  MatrixAt(_Animation, bones.z, line) * a_BoneWeights.z +
+                  MatrixAt(_Animation, bones.w, line) * a_BoneWeights.w;
+    return mat4(skin) * MatrixAt(_Bones, copy.x, copy.y);
+}
+#else
 mat3x4 Bone(float index)
 {
-    ivec2 texel = ivec2((int(index) & 255) * 3, int(index) >> 8);
-    return mat3x4(texelFetch(_Bones, texel, 0), texelFetch(_Bones, texel + ivec2(1, 0), 0),
-                  texelFetch(_Bones, texel + ivec2(2, 0), 0));
+    return MatrixAt(_Bones, int(index) & 255, int(index) >> 8);
 }
+
+mat3x4 Skin()
+{
+    return Bone(a_BoneIndices.x) * a_BoneWeights.x + Bone(a_BoneIndices.y) * a_BoneWeights.y +
+           Bone(a_BoneIndices.z) * a_BoneWeights.z + Bone(a_BoneIndices.w) * a_BoneWeights.w;
+}
+#endif
 #endif
 
 struct Surface {
@@ -41,8 +72,7 @@ struct Surface {
 Surface WorldSurface()
 {
 #ifdef SKINNED
-    mat3x4 skin = Bone(a_BoneIndices.x) * a_BoneWeights.x + Bone(a_BoneIndices.y) * a_BoneWeights.y +
-                  Bone(a_BoneIndices.z) * a_BoneWeights.z + Bone(a_BoneIndices.w) * a_BoneWeights.w;
+    mat3x4 skin = Skin();
     return Surface(vec4(a_Position, 1.0) * skin, normalize(vec4(a_Normal, 0.0) * skin));
 #else
     // The cofactors keep normals upright under an uneven scale.
