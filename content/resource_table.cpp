@@ -3,6 +3,7 @@
 #include "content/achievement_table.h"
 #include "content/build_info.h"
 #include "content/scenes/dev/dev_screens.h"
+#include "content/scenes/dev/tools/dev_tools.h"
 #include "content/ui/popups.h"
 #include "content/ui/system_screens.h"
 #include "framework/console_managers/console_manager_config.h"
@@ -34,6 +35,9 @@ ResourceTable MakeResourceTable()
     table.Add(LoadingScreenTemplate());
     AddPopups(table);
     AddDevScreens(table);
+    AddConsoleSkin(table);
+    AddAutotestTasks(table);
+    AddAnimationBundle(table);
     return table;
 }
 

@@ -4,6 +4,7 @@
 #include "content/scenes/dev/dev_coast.h"
 #include "content/scenes/dev/dev_screens.h"
 #include "content/scenes/hubs/hub_scenes.h"
+#include "content/scenes/dev/tools/dev_tools.h"
 #include "content/scenes/minigames/eternal.h"
 #include "content/scenes/minigames/feeding/feeding_scene.h"
 #include "content/scenes/minigames/fetch/fetch_scene.h"
@@ -44,6 +45,11 @@ std::vector<engine::SceneDefinition> SceneTable()
         // For developers; reached only with --scene.
         {"DevCharacters", BuildDevCharacters},
         {"DevScreens", BuildDevScreens},
+        {"DevConsole", BuildDevConsole},
+        {"DevCheats", BuildDevCheats},
+        {"DevTestBot", BuildDevTestBot},
+        {"DevCubes", BuildDevCubes},
+        {"DevSkinning", BuildDevSkinning},
         {"DevCoast", BuildDevCoast},
         {"DevCoastMorning", BuildDevCoastMorning},
         {"DevCoastNoon", BuildDevCoastNoon},

@@ -83,7 +83,8 @@ void CameraPass::DrawItems(GraphicsDevice& a_Device, const Camera& a_Camera, con
         const Material& material = item.renderer->DrawnMaterial();
         const bool skinned = !geometry.skin.empty();
         const bool shadowed = item.renderer->m_ReceivesShadows;
-        if (const std::tuple wanted{&material, geometry.instancing, skinned, shadowed}; std::exchange(inUse, wanted) != wanted) {
+        if (const std::tuple wanted{&material, geometry.instancing, skinned, shadowed};
+            std::exchange(inUse, wanted) != wanted) {
             view.SetKeyword("SKINNED", skinned);
             usable = a_Device.Use(material.ShaderName(), material.m_State,
                                   {&material, geometry.instancing, &view, shadowed ? &m_Shadows.Values() : &noShadows},

@@ -155,7 +155,7 @@ void GraphicsDevice::DrawRange(const Mesh& a_Mesh, const Matrix4& a_LocalToWorld
     glUniformMatrix4fv(m_ObjectToWorldLocation, 1, GL_FALSE, a_LocalToWorld.Data());
     glFrontFace(IsMirrored(a_LocalToWorld) ? GL_CCW : GL_CW);
     glDrawElementsInstanced(GL_TRIANGLES, GLsizei(a_IndexCount), GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(a_FirstIndex * sizeof(std::uint32_t)), GLsizei(a_Copies));
+                            reinterpret_cast<const void*>(a_FirstIndex * sizeof(std::uint32_t)), GLsizei(a_Copies));
 
     ++m_DrawCalls;
     m_Triangles += std::int64_t(a_IndexCount / 3 * a_Copies);

@@ -118,7 +118,8 @@ void DrawItem(GuiItem::Kind a_Kind, const Rect& a_Screen, std::string_view a_Tex
         pen.y = a_Screen.y + (a_Style.padding.top - a_Style.fontSize) / 2;
     const ImVec4 edges{a_Screen.x, a_Screen.y, a_Screen.Max().x, a_Screen.Max().y};
     target.AddText(&Service<ImGuiBackend>().FontFor(a_Style), a_Style.fontSize, ToIm(pen), ToIm(color),
-                   item.text.c_str(), nullptr, WrapWidth(a_Style, a_Screen.width), a_Style.clipsText ? &edges : nullptr);
+                   item.text.c_str(), nullptr, WrapWidth(a_Style, a_Screen.width),
+                   a_Style.clipsText ? &edges : nullptr);
 }
 
 Rect TakeRow(const GuiStyle& a_Style, std::string_view a_Text, std::optional<float> a_Height)

@@ -59,7 +59,8 @@ void TestBotConsoleWindow::DrawContents(TestBot& a_Bot)
 {
     const qntBuildInfo& build = qntBuildInfo::Instance();
     int row = 0;
-    DrawLabel(row++, fmt::format("Version: {} (revision {})", build.FullBuildVersion(), build.VersionControlRevision()));
+    DrawLabel(row++,
+              fmt::format("Version: {} (revision {})", build.FullBuildVersion(), build.VersionControlRevision()));
     DrawLabel(row++, "Current Scene: " + m_currentSceneName);
     DrawLabel(row++, PerRun<SharedState>().m_currentTask);
     DrawLabel(row++, fmt::format("Running time: {:.2f}", (m_endTime >= 0 ? m_endTime : Time::Now()) - m_startTime));

@@ -126,7 +126,8 @@ void Spawner::Clear()
 
 void Spawner::OnGui()
 {
-    Gui::Window(PANEL_ID, PANEL, [this](int) { DrawPanel(); }, "");
+    Gui::Window(
+        PANEL_ID, PANEL, [this](int) { DrawPanel(); }, "");
 }
 
 void Spawner::DrawPanel()

@@ -51,7 +51,8 @@ InputField& AddEntry(SceneObject& a_Row, const Placement& a_Placement)
 {
     auto& field = AddRectangle<InputField>(a_Row, "Entry", a_Placement);
     AddFace(field);
-    SceneObject& window = AddRectangle<RectMask>(field.GetObject(), "Window", Placement::Fill(10, 0, 10, 0)).GetObject();
+    SceneObject& window =
+        AddRectangle<RectMask>(field.GetObject(), "Window", Placement::Fill(10, 0, 10, 0)).GetObject();
     Text& text = AddText(window, "", Placement::Fill(), WIDGET_TEXT, Anchor::LEFT);
     text.m_Fit = TextFit::None;
     text.m_Wrap = false;
@@ -150,7 +151,7 @@ void BuildPanel(SceneObject& a_Root)
     cheats.m_DragBackgroundBlocker = AddBackdrop(a_Root, INK.WithAlpha(0.12f)).GetObject();
     cheats.m_DragBackgroundBlocker->SetActive(false);
 
-    SceneObject& panel = AddPanel(a_Root, "Panel", {.position = {-320, 0}, .sizeDelta = {560, 560}}, CORNER_RADIUS);
+    SceneObject& panel = AddPanel(a_Root, "Panel", {.position = {-320, 0}, .sizeDelta = {560, 620}}, CORNER_RADIUS);
     cheats.m_Panel = RectTransform::Of(panel);
 
     PointerTrigger& title = AddGrip(panel, "Drag area", Placement::Strip(1, 0, TITLE_HEIGHT));

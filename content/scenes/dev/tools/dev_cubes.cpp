@@ -7,6 +7,7 @@
 #include "engine/input/input.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/material.h"
+#include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/primitives.h"
 #include "engine/scene/resources.h"
