@@ -1,0 +1,268 @@
+#include "content/scenes/minigames/sanctuary/sanctuary.h"
+
+#include "content/characters/characters.h"
+#include "content/characters/corvel_model.h"
+#include "content/characters/ombry_clips.h"
+#include "content/kit/noise.h"
+#include "content/kit/primitives.h"
+#include "content/scenery/cameras.h"
+#include "content/scenery/effects.h"
+#include "content/scenery/props/buildings.h"
+#include "content/scenery/props/plants.h"
+#include "content/scenery/props/stones.h"
+#include "content/scenery/shore.h"
+#include "content/scenes/minigames/sanctuary/marsh_birds.h"
+#include "content/sound/soundscape.h"
+#include "content/ui/minigame_overlay.h"
+#include "engine/animation/animator.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
+#include "engine/scene/scene.h"
+#include "game/minigames/sanctuary/sanctuary_arc_camera.h"
+#include "game/minigames/sanctuary/sanctuary_birds.h"
+#include "game/minigames/sanctuary/sanctuary_corvel.h"
+#include "game/minigames/sanctuary/sanctuary_environment.h"
+#include "game/shell/input/directed_swipe_control.h"
+
+using namespace engine;
+using namespace Corvel;
+
+namespace content {
+namespace {
+
+using Bone = CorvelBone;
+
+constexpr float SPEED = 5.5f;
+constexpr float LOWEST = 0.42f, HIGHEST = 6.5f;
+constexpr float MAX_PITCH = 36;
+constexpr float SECTION_WIDTH = 12;
+
+/// On his front with his arms for wings, and his hips at the root.
+Pose Soaring(float a_Climb, float a_Phase)
+{
+    const float beat = Wave(a_Phase) * (0.45f + std::max(a_Climb, -12.0f) / 36);
+    Pose pose(CorvelSkeleton());
+    pose.Shift(Bone::Hips, {0, -0.66f - 0.04f * beat, -0.15f}).Turn(Bone::Hips, 80 - a_Climb);
+    pose.Turn(Bone::Spine, -7).Turn(Bone::Chest, -8).Turn(Bone::Neck, -20).Turn(Bone::Head, -28);
+    pose.Turn(Bone::Hair, -14 + 8 * Wave(4 * a_Phase));
+    for (const float side : {-1.0f, 1.0f}) {
+        const bool right = side > 0;
+        pose[right ? Bone::RightArm : Bone::LeftArm].rotation =
+            Quaternion::Euler(0, side * (18 + 30 * beat), 0) * Quaternion::Euler(0, 0, side * (88 + std::min(a_Climb, 0.0f)));
+        pose.Turn(right ? Bone::RightForearm : Bone::LeftForearm, 12 * Wave(a_Phase - 0.15f));
+        const float kick = Wave(a_Phase + side * 0.25f);
+        pose.Turn(right ? Bone::RightThigh : Bone::LeftThigh, 4 + 4 * kick, 0, side * 3);
+        pose.Turn(right ? Bone::RightShin : Bone::LeftShin, right ? 12 + 8 * kick : 42 + 10 * kick);
+        pose.Turn(right ? Bone::RightFoot : Bone::LeftFoot, 55);
+    }
+    return pose;
+}
+
+Motion::Child Flight(float a_Climb)
+{
+    AnimationClip clip = SampledClip("Fly", 1.3f, Playback::Loop, [=](float a_Phase) { return Soaring(a_Climb, a_Phase); });
+    return {a_Climb / 90, Travelling(std::move(clip), Quaternion::Euler(-a_Climb, 0, 0) * Vector3::FORWARD * SPEED)};
+}
+
+/// The root turns only in the middle of the clip, clear of the cross-fades, so that it is exactly half a turn.
+AnimationClip UTurn()
+{
+    constexpr float SECONDS = 1.1f;
+    constexpr int KEYS = 22;
+    AnimationClip clip = SampledClip("UTurn", SECONDS, Playback::Once, [](float a_Phase) {
+        Pose pose = Soaring(14 * Pulse(0, 1, a_Phase), a_Phase);
+        return pose.Turn(Bone::Hips, 0, 0, -50 * Pulse(0, 1, a_Phase));
+    });
+    Vector3 position;
+    for (int key = 0; key <= KEYS; ++key) {
+        const float phase = float(key) / KEYS;
+        const Quaternion heading = Quaternion::Euler(0, 180 * SmoothStep(0.16f, 0.8f, phase), 0);
+        clip.rootRotation.Add(phase * SECONDS, heading);
+        clip.rootPosition.Add(phase * SECONDS, position);
+        position += heading * Vector3::FORWARD * (SPEED * SECONDS / KEYS);
+    }
+    clip.events = {{0, "Whoosh"}, {SECONDS * 0.84f, "FinishTurn"}};
+    return clip;
+}
+
+ControllerPtr FlierAnimator()
+{
+    auto controller = std::make_shared<AnimatorController>();
+    controller->AddFloat("AimUpDown");
+    controller->AddFloat("DragFeet");
+    controller->AddTrigger("UTurn");
+    AnimatorLayer& layer = controller->BaseLayer();
+    layer.AddState("Fly", Motion::Blend("AimUpDown", {Flight(-MAX_PITCH), Flight(0), Flight(MAX_PITCH)})).To("UTurn", 0.12f).When("UTurn");
+    layer.AddState("UTurn", UTurn()).To("Fly", 0.15f).After(0.86f);
+    return controller;
+}
+
+SanctuaryCorvel& AddFlier(SceneBuilder& a_Scene)
+{
+    SceneObject& boy = a_Scene.Add("Corvel", {0, 2.2f, 0}, Quaternion::Euler(0, 90, 0));
+    AddCorvel(boy, FlierAnimator()).animator->SetApplyRootMotion(true);
+    AddEffectOnMessage(boy, "Whoosh", Effect::Whoosh);
+    AddOmbry(boy.AddChild("Mr Ombry", {-0.5f, 0.55f, -1.9f}), ControllerOf(OmbryFlap())).animator->SetSpeed(0.7f);
+    boy.AddComponent<DirectedSwipeControl>().m_SwipeDetectionThreshold = 45;
+
+    // He stands still while the world goes by, so the spray has to be thrown backwards at his own speed.
+    ParticleSystem& spray = AddSplash(boy.AddChild("Spray", {0, -LOWEST, -0.3f}));
+    ParticleSettings& drops = spray.m_Settings;
+    drops.looping = true;
+    drops.playOnEnable = false;
+    drops.burst = 0;
+    drops.rateOverTime = 110;
+    drops.direction = {0, 0.55f, -1};
+    drops.spread = {0, 16};
+    drops.speed = {SPEED * 0.6f, SPEED * 1.1f};
+    AddAmbienceLoop(boy, Ambience::Lapping, [&spray] { return spray.IsPlaying() ? 1.0f : 0.3f; });
+
+    auto& flier = boy.AddComponent<SanctuaryCorvel>();
+    flier.m_SteerUpDownRate = 90;
+    flier.m_FlightHeightMin = flier.m_FlightHeightAbsoluteMin = LOWEST;
+    flier.m_FlightHeightMax = HIGHEST;
+    flier.m_FlightHeightAbsoluteMax = HIGHEST + 1;
+    flier.m_MaxUpDownAngle = MAX_PITCH;
+    flier.m_UpDownPitchRate = 70;
+    flier.m_WaterSplashParticles = spray;
+    return flier;
+}
+
+/// A low bank that rises out of the water: sand at its edge, and green on top.
+Shape Bank(Vector3 a_Radii, int a_Seed)
+{
+    Shape bank = Lathe({{1.15f, -0.8f}, {1, 0}, {0.8f, 0.5f}, {0.45f, 0.88f}, {0, 1}}, 11).Roughen(0.09f, a_Seed);
+    bank.PaintFaces([=](const Facet& a_Facet) {
+        const Color grass = Lerp(Color::Hex(0xC5C27A), Color::Hex(0x8FA35C), a_Facet.centre.y + Speckle(a_Facet.centre, a_Seed) * 0.3f);
+        return a_Facet.centre.y < 0.42f ? Color::Hex(0xE3CFA4) : grass;
+    });
+    return bank.Scale(a_Radii).Mottle(0.03f, a_Seed);
+}
+
+/// Islets stand apart in open water, so any section joins any other.
+Template Section(int a_Seed)
+{
+    Random random{std::uint64_t(a_Seed)};
+    const auto reeds = Variants(Reeds, 3), tufts = Variants(GrassTuft, 3);
+    auto solid = std::make_shared<Mesh>(), plants = std::make_shared<Mesh>();
+    const auto place = [&](Mesh& a_Into, const Mesh& a_Mesh, Vector3 a_Position, float a_Scale = 1) {
+        a_Into.Append(a_Mesh, Matrix4::TRS(a_Position, Quaternion::Euler(0, random.Range(0, 360), 0), Vector3::ONE * a_Scale));
+    };
+
+    for (const float distance : {5.0f, 12.0f, 22.0f}) {
+        const float radius = random.Range(1.6f, 2.6f) + distance * 0.1f;
+        const Vector3 centre{random.Range(-3.5f, 3.5f), 0, distance + random.Range(-1, 2)};
+        const auto within = [&](float a_Share, float a_Height) {
+            const Vector2 offset = random.InsideUnitCircle() * (radius * a_Share);
+            return centre + Vector3{offset.x, a_Height, offset.y * 0.6f};
+        };
+        solid->Append(*Bank({radius, 0.45f, radius * 0.6f}, a_Seed).ToMesh(), Matrix4::TRS(centre));
+        for (int i = random.Integer(2, 7); i > 0; --i)
+            place(*plants, *reeds[random.Index(reeds.size())], within(0.9f, 0), random.Range(0.7f, 1.15f));
+        for (int i = 0; i < 5; ++i)
+            place(*plants, *tufts[random.Index(tufts.size())], within(0.5f, 0.33f));
+        for (int i = random.Integer(1, 4); i > 0; --i)
+            place(*solid, *Wader(random.Integer(0, 6)).ToMesh(), within(0.1f, 0) + Vector3{random.Range(-5, 5), 0, -radius * 0.8f});
+        if (distance > 10 && random.Value() < 0.5f) {
+            const Shape feature = distance > 20 ? WindsweptTree(a_Seed) : a_Seed % 2 ? Shrub(a_Seed) : RockCluster(a_Seed);
+            solid->Append(*feature.ToMesh(), Matrix4::TRS(within(0.3f, 0.3f)));
+        }
+    }
+
+    // Lily pads, right under him, are what shows the water going by.
+    for (int i = 0; i < 26; ++i) {
+        Shape pad = Lathe({{0.22f, 0}, {0, 0.01f}}, 7).Paint(Lerp(Color::Hex(0x7FA35C), Color::Hex(0xA9C272), random.Value()));
+        if (i % 7 == 0)
+            pad.Add(Lathe({{0.02f, 0}, {0.08f, 0.09f}, {0, 0.05f}}, 5).Paint(Color::Hex(0xFBE3E0)));
+        const Vector3 raft{Speckle({float(i / 7), 0, 0}, a_Seed) * 5, 0.04f, Speckle({0, float(i / 7), 0}, a_Seed) * 3.5f};
+        place(*solid, *pad.ToMesh(), raft + random.InsideUnitSphere().WithY(0), random.Range(0.6f, 1.2f));
+    }
+
+    return {"Section", [solid, plants, material = MakePlantMaterial()](SceneObject& a_Root) {
+                a_Root.AddComponent<MeshRenderer>(solid).m_CastsShadows = false;
+                a_Root.AddComponent<MeshRenderer>(plants, material).m_CastsShadows = false;
+                a_Root.AddComponent<SanctuaryEnvironmentSection>();
+            }};
+}
+
+/// `a_Tile` is drawn side by side often enough to fill the widest view, so the wrap cannot be seen.
+void AddLayer(SceneBuilder& a_Scene, SanctuaryCorvel& a_Flier, const Shape& a_Tile, float a_Width, float a_Distance)
+{
+    SceneObject& object = a_Scene.Add("Layer", {0, 0, a_Distance});
+    const auto mesh = a_Tile.ToMesh();
+    for (int copy = -2; copy <= 2; ++copy) {
+        auto& renderer = object.AddChild("Tile", {a_Width * float(copy), 0, 0}).AddComponent<MeshRenderer>(mesh);
+        renderer.m_CastsShadows = renderer.m_ReceivesShadows = false;
+    }
+    auto& layer = object.AddComponent<SanctuaryScrollingEnvironment>();
+    layer.m_Width = a_Width;
+    layer.m_Corvel = a_Flier;
+}
+
+void AddMarsh(SceneBuilder& a_Scene, SanctuaryCorvel& a_Flier)
+{
+    auto& ring = a_Scene.Add<SanctuaryEnvironmentManager>("Marsh");
+    ring.m_SectionWidth = SECTION_WIDTH;
+    ring.m_Corvel = a_Flier;
+    ring.m_EnvironmentParent = ring.GetTransform();
+    for (int seed = 1; seed <= 7; ++seed)
+        ring.m_SectionTemplates.push_back(Section(seed));
+
+    Shape woods;
+    for (int bank = 0; bank < 3; ++bank) {
+        const Vector3 centre{float(bank - 1) * 36, 0, float(bank % 2) * 16};
+        woods.Add(Bank({15, 1.8f, 7}, bank), centre);
+        for (const float along : {-5.0f, 1.0f, 6.0f})
+            woods.Add(along == 1 ? WindsweptTree(bank) : Shrub(bank), centre + Vector3{along, 1.3f, 0}, {}, along == 1 ? 1.3f : 2);
+    }
+    AddLayer(a_Scene, a_Flier, woods, 110, 62);
+
+    Shape hills = Headland({150, 20, 60}, 2).Add(Lighthouse(), {36, 14, 0});
+    AddLayer(a_Scene, a_Flier, hills.Add(Headland({190, 30, 80}, 5), {170, 0, 70}), 380, 230);
+}
+
+void AddBirds(SceneBuilder& a_Scene, SanctuaryCorvel& a_Flier)
+{
+    auto& birds = a_Scene.Add("Birds", {0, 0, 5}).AddComponent<SanctuaryBirdSpawner>();
+    birds.m_BirdTemplates = CrossingBirds();
+    birds.m_Corvel = a_Flier;
+    birds.m_MaxXTravel = 19;
+    birds.m_XSpawnBuffer = 1;
+    birds.m_MinSpawnHeight = 2.2f;
+    birds.m_MaxSpawnHeight = HIGHEST + 2;
+    birds.m_MinSpawnInterval = 0.15f;
+    birds.m_MaxSpawnInterval = 0.7f;
+    birds.m_MinBirdSpeed = 2;
+    birds.m_MaxBirdSpeed = 3.6f;
+    birds.m_MaxFlyingAngle = 2;
+}
+
+} // namespace
+
+void BuildSanctuary(SceneBuilder& a_Scene)
+{
+    Mood mood = CLEAR_MORNING;
+    mood.waveHeight = 0.03f;
+    mood.windStrength = 0.6f;
+    mood.deep = Color::Hex(0x4FA3A0);
+    mood.mirror = 0.55f;
+    mood.hazeDistance = 170;
+    AddShore(a_Scene, mood,
+             {.area = {-20, -8, 40, 40}, .cellSize = 4, .land = [](Vector2) { return -4.0f; }, .strewn = false, .headlands = false});
+
+    SanctuaryCorvel& flier = AddFlier(a_Scene);
+    AddMarsh(a_Scene, flier);
+    AddBirds(a_Scene, flier);
+
+    auto& camera = AddMainCamera(a_Scene).GetObject().AddComponent<SanctuaryArcCamera>();
+    camera.m_CameraDistance = 7.5f;
+    camera.m_Focus = flier.GetObject().AddChild("Focus", {0, 0.45f, 0}).GetTransform();
+    camera.m_HorizonPoint = a_Scene.Add("Horizon", {0, -1.2f, 34}).GetTransform();
+
+    AddMinigameOverlay(a_Scene, MinigameFlags::Sanctuary);
+    AddSoundscape(a_Scene, {.music = Music::Flight, .ambience = {{Ambience::Reeds}, {Ambience::Slipstream, 0.4f}}});
+}
+
+} // namespace content
