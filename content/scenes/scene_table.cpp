@@ -9,6 +9,7 @@
 #include "content/scenes/minigames/feeding/feeding_scene.h"
 #include "content/scenes/minigames/fetch/fetch_scene.h"
 #include "content/scenes/minigames/sailors.h"
+#include "content/scenes/minigames/sanctuary/sanctuary.h"
 #include "content/scenes/shell/shell_scenes.h"
 
 namespace content {
@@ -37,6 +38,7 @@ std::vector<engine::SceneDefinition> SceneTable()
         {"Ending", BuildEnding},
 
         // Minigames.
+        {"Sanctuary", BuildSanctuary},
         {"Sailors", BuildSailors},
         {"Eternal", BuildEternal},
         {"Fetch", BuildFetch},

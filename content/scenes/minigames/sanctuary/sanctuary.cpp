@@ -257,9 +257,9 @@ void BuildSanctuary(SceneBuilder& a_Scene)
     AddBirds(a_Scene, flier);
 
     auto& camera = AddMainCamera(a_Scene).GetObject().AddComponent<SanctuaryArcCamera>();
-    camera.m_CameraDistance = 7.5f;
+    camera.m_CameraDistance = 6.4f;
     camera.m_Focus = flier.GetObject().AddChild("Focus", {0, 0.45f, 0}).GetTransform();
-    camera.m_HorizonPoint = a_Scene.Add("Horizon", {0, -1.2f, 34}).GetTransform();
+    camera.m_HorizonPoint = a_Scene.Add("Horizon", {0, -3, 70}).GetTransform();
 
     AddMinigameOverlay(a_Scene, MinigameFlags::Sanctuary);
     AddSoundscape(a_Scene, {.music = Music::Flight, .ambience = {{Ambience::Reeds}, {Ambience::Slipstream, 0.4f}}});
