@@ -94,6 +94,14 @@ SceneObject& Shore::AddFloat(Vector2 a_Place, SceneObject* a_Carrier) const
     return floating;
 }
 
+PostProcessVolume& AddPostEffects(SceneObject& a_Parent, const Mood& a_Mood)
+{
+    auto& volume = a_Parent.AddChild("Post Effects").AddComponent<PostProcessVolume>();
+    volume.m_Profile = MakePostEffects(a_Mood);
+    volume.GetObject().AddComponent<QNT::PostQualitySetting>();
+    return volume;
+}
+
 Shore AddShore(SceneBuilder& a_Scene, const Mood& a_Mood, const ShoreDefinition& a_Definition)
 {
     // Coarse terrain is meant to be seen from afar, which the usual haze would not allow.
@@ -104,7 +112,7 @@ Shore AddShore(SceneBuilder& a_Scene, const Mood& a_Mood, const ShoreDefinition&
     Shore shore{.terrain = std::make_shared<Terrain>(a_Definition.land, a_Definition.area, a_Definition.cellSize),
                 .root = &root,
                 .sun = &AddSky(root, mood, a_Definition.seed),
-                .postEffects = &root.AddChild("Post Effects").AddComponent<PostProcessVolume>(),
+                .postEffects = &AddPostEffects(root, a_Mood),
                 .grassBending = &root.AddComponent<Corvel::CharacterVertexOffset>(),
                 .overgrowth = a_Definition.overgrowth,
                 .isKeptClear = [clearings = a_Definition.clearings, also = a_Definition.isKeptClear](Vector2 a_Place,
@@ -112,8 +120,6 @@ Shore AddShore(SceneBuilder& a_Scene, const Mood& a_Mood, const ShoreDefinition&
                     const auto covers = [&](Rect a_Clearing) { return DistanceOutside(a_Clearing, a_Place) <= a_Room; };
                     return std::ranges::any_of(clearings, covers) || (also && also(a_Place, a_Room));
                 }};
-    shore.postEffects->m_Profile = MakePostEffects(a_Mood);
-    shore.postEffects->GetObject().AddComponent<QNT::PostQualitySetting>();
     shore.grassBending->maxCharacters = MOST_GRASS_BENDERS;
     shore.grassBending->Radius = 0.9f;
 

@@ -94,6 +94,9 @@ struct Shore {
 /// The sky, the light, the wind, the land, the sea and the post effects of a scene. The sea's level is y = 0.
 Shore AddShore(engine::SceneBuilder& a_Scene, const Mood& a_Mood, const ShoreDefinition& a_Definition = {});
 
+/// For a scene that has a sky but no shore.
+engine::PostProcessVolume& AddPostEffects(engine::SceneObject& a_Parent, const Mood& a_Mood);
+
 /// The hut, raised so that its steps meet the ground, with its windows, which after dark glow beside a lantern.
 engine::SceneObject& AddHut(const Shore& a_Shore, Placing a_Placing, bool a_Lit = false);
 

@@ -5,6 +5,7 @@
 #include "content/scenes/dev/dev_screens.h"
 #include "content/scenes/hubs/hub_scenes.h"
 #include "content/scenes/dev/tools/dev_tools.h"
+#include "content/scenes/minigames/dunes/dunes.h"
 #include "content/scenes/minigames/eternal.h"
 #include "content/scenes/minigames/feeding/feeding_scene.h"
 #include "content/scenes/minigames/fetch/fetch_scene.h"
@@ -38,6 +39,8 @@ std::vector<engine::SceneDefinition> SceneTable()
         {"Ending", BuildEnding},
 
         // Minigames.
+        {"Dunes", BuildDunes},
+        {"DunesRoll", BuildDunesRoll},
         {"Sanctuary", BuildSanctuary},
         {"Sailors", BuildSailors},
         {"Eternal", BuildEternal},

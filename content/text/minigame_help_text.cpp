@@ -64,6 +64,17 @@ void AddMinigameHelpText()
          "Flèches pour tourner. Maintenez Espace pour accélérer."},
         {"dunes.help.pad", "The stick steers. Hold A to go faster.", "Stick pour tourner. Maintenez A pour accélérer."},
 
+        // The tumble shares the dunes' overlay, with these words in place of the toboggan's.
+        {"roll.name", "The tumble", "La roulade"},
+        {"roll.opening", "Who needs a toboggan? Touch the screen, or use the arrows or the stick, and over he goes.",
+         "Pas besoin de luge\u00A0! Touchez l’écran, ou prenez les flèches ou le stick, et le voilà parti."},
+        {"roll.help.pointer", "Touch a side to roll that way, or low down to tuck. A mouse does nothing here.",
+         "Touchez un côté pour y rouler, le bas pour faire la boule. La souris ne sert pas ici."},
+        {"roll.help.keys", "Left and right roll sideways. Down tucks into a ball.",
+         "Gauche et droite pour rouler de côté. Bas pour faire la boule."},
+        {"roll.help.pad", "The stick rolls sideways. Down tucks into a ball.",
+         "Le stick fait rouler de côté. Bas pour faire la boule."},
+
         {"sanctuary.name", "The sanctuary", "La réserve"},
         {"sanctuary.opening", "Corvel shuts his eyes and imagines wings. Swipe or steer to climb, swoop and turn.",
          "Corvel ferme les yeux et s’imagine des ailes. Glissez ou dirigez pour monter, piquer et virer."},

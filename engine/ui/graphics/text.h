@@ -44,6 +44,9 @@ public:
     /// Shows a term of `Localization`, and follows the language.
     void SetTerm(std::string a_Key);
 
+    /// Empty while it shows a plain text.
+    std::string_view Term() const { return m_IsTerm ? m_TextOrKey : std::string_view(); }
+
     /// The room that the wrapped text takes.
     Vector2 TextSize();
 

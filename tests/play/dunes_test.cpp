@@ -1,0 +1,90 @@
+#include "engine/physics/puppet.h"
+#include "engine/render/camera.h"
+#include "game/minigames/dunes/dunes_corvel.h"
+#include "game/minigames/dunes/dunes_mr_ombry.h"
+#include "game/minigames/dunes/dunes_toboggan.h"
+#include "content/scenes/minigames/dunes/slope.h"
+#include "tests/play/players/flight_players.h"
+
+using namespace engine;
+using namespace Corvel;
+
+namespace {
+
+struct DunesTest : test::DeviceTest {
+    static float HeightAboveSand(const Transform& a_Rider)
+    {
+        const Vector3 position = a_Rider.Position();
+        return position.y - content::OnSlope(position.x, position.z).y;
+    }
+};
+
+TEST_P(DunesTest, TheTobogganGoesThroughThreeResetsUprightAndWithoutAJolt)
+{
+    BootInto("Dunes");
+    const Transform& toboggan = The<DunesToboggan>().GetTransform();
+    float lastZ = toboggan.Position().z, lastStep = 0, greatestJolt = 0, leastUpright = 1, lowest = 1;
+    Bounds visited;
+    test::PlayDunes(*this, 3, [&] {
+        // Seen from the sand, which repeats, a reset is a step like the one before it.
+        const float z = toboggan.Position().z;
+        const float step = std::remainder(z - std::exchange(lastZ, z), content::SLOPE_STRETCH);
+        if (lastStep != 0)
+            greatestJolt = std::max(greatestJolt, std::abs(step - lastStep));
+        lastStep = step;
+        leastUpright = std::min(leastUpright, toboggan.Up().y);
+        lowest = std::min(lowest, HeightAboveSand(toboggan));
+        visited.Include(toboggan.Position());
+    });
+    EXPECT_LT(greatestJolt, 0.06f);
+    EXPECT_GT(leastUpright, 0.75f);
+    EXPECT_GT(lowest, 0);
+    EXPECT_GT(visited.Size().x, 4);
+    EXPECT_LT(visited.Size().z, content::SLOPE_STRETCH + 1);
+}
+
+TEST_P(DunesTest, SteeringRightGoesRightOnTheScreen)
+{
+    BootInto("Dunes");
+    const auto& toboggan = The<DunesToboggan>();
+    const Vector3 start = toboggan.GetTransform().Position();
+    UsesPointer() ? Point({0.9f, 0.5f}, true) : Steer({1, 0});
+    RunSeconds(2);
+    const Vector3 moved = toboggan.GetTransform().Position() - start;
+    EXPECT_GT(moved.x * toboggan.m_Camera->GetTransform().Right().x, 1.5f);
+}
+
+TEST_P(DunesTest, TheBoyWaitsForInputThenTumblesThroughThreeResetsInOnePiece)
+{
+    BootInto("DunesRoll");
+    const Transform& boy = The<DunesCorvel>().GetTransform();
+    const Vector3 start = boy.Position();
+    if (m_Device == test::Device::Mouse)
+        Point({0.9f, 0.2f}, true);
+    RunSeconds(2);
+    EXPECT_EQ(boy.Position(), start);
+    if (m_Device == test::Device::Mouse) {
+        Use("Help");
+        EXPECT_TRUE(RunUntil([] { return test::IsTextShown("A mouse does nothing here"); }, 2));
+        return;
+    }
+
+    const std::vector<Muscle>& muscles = The<Puppet>().m_Muscles;
+    const Transform& pelican = The<DunesMrOmbry>().GetTransform();
+    float greatestTear = 0, farthestPelican = 0, lowest = 1, radiansRolled = 0;
+    test::PlayDunes(*this, 3, [&] {
+        for (const Muscle& muscle : muscles)
+            greatestTear = std::max(greatestTear, Distance(muscle.body->GetTransform().Position(), muscle.target->Position()));
+        farthestPelican = std::max(farthestPelican, Distance(pelican.Position(), boy.Position()));
+        lowest = std::min(lowest, HeightAboveSand(boy));
+        radiansRolled += muscles.front().body->AngularVelocity().x * m_FrameTime;
+    });
+    EXPECT_LT(greatestTear, 0.15f);
+    EXPECT_LT(farthestPelican, 9);
+    EXPECT_GT(lowest, 0);
+    EXPECT_GT(radiansRolled / (2 * PI), 40);
+}
+
+INSTANTIATE_TEST_SUITE_P(, DunesTest, test::DeviceTest::AllDevices(), testing::PrintToStringParamName());
+
+} // namespace

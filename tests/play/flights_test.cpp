@@ -1,0 +1,123 @@
+#include "engine/render/camera.h"
+#include "engine/render/particle_system.h"
+#include "game/minigames/eternal/eternal_mr_ombry.h"
+#include "game/minigames/sailors/sailors_dialog_window.h"
+#include "game/minigames/sailors/sailors_mr_ombry.h"
+#include "game/minigames/sanctuary/sanctuary_birds.h"
+#include "game/minigames/sanctuary/sanctuary_corvel.h"
+#include "game/minigames/sanctuary/sanctuary_environment.h"
+#include "game/shell/overlay/minigame_origin_info.h"
+#include "tests/play/players/flight_players.h"
+
+using namespace engine;
+using namespace Corvel;
+
+namespace {
+
+struct FlightsTest : test::DeviceTest {
+    void FlyIntoTheRocks()
+    {
+        UsesPointer() ? Point({0.99f, 0.5f}, true) : Steer({1, 0});
+        ASSERT_TRUE(RunUntil([] { return test::IsTextShown("Blown off course"); }));
+        Release();
+    }
+};
+
+TEST_P(FlightsTest, TheRescueIsWonAndLeadsOnThroughTheStory)
+{
+    BootInto("Sailors");
+    test::PlaySailors(*this);
+    EXPECT_TRUE(HasEarned(AchievementID::OUR_HERO));
+    PressKey(Key::Space);
+    EXPECT_TRUE(test::IsTextShown("They have the line!"));
+    Do("Continue", Key::N, PadButton::North);
+    EXPECT_TRUE(Reaches("HubHunters"));
+}
+
+TEST_P(FlightsTest, EachFailureWidensTheGapAndTheThirdMayBeSkipped)
+{
+    BootInto("Sailors");
+    const Transform& marker = *The<SailorsMrOmbry>().m_RightGoalMarker;
+    for (const float halfGap : {3, 5}) {
+        EXPECT_EQ(marker.Position().x, halfGap);
+        FlyIntoTheRocks();
+        PressKey(Key::N);
+        EXPECT_FALSE(test::CanUse("Skip") || test::CanUse("Quit"));
+        Do("TryAgain", Key::Space, PadButton::South);
+    }
+    FlyIntoTheRocks();
+    Do("Skip", Key::N, PadButton::North);
+    EXPECT_TRUE(Reaches("HubHunters"));
+    EXPECT_FALSE(HasEarned(AchievementID::OUR_HERO));
+}
+
+TEST_P(FlightsTest, FromTheMenuTheRescueCanBeQuitButNotSkipped)
+{
+    BootInto("Sailors");
+    Spawn<MinigameOriginInfo>().m_IsMainMenu = true;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (attempt > 0)
+            Do("TryAgain", Key::Space, PadButton::South);
+        FlyIntoTheRocks();
+    }
+    EXPECT_FALSE(test::CanUse("Skip"));
+    Do("Quit", Key::Backspace, PadButton::East);
+    EXPECT_TRUE(Reaches("Title"));
+}
+
+TEST_P(FlightsTest, FifteenTurnsOverTheSanctuaryLeaveItsRingWhole)
+{
+    BootInto("Sanctuary");
+    RunSeconds(20);
+    EXPECT_FALSE(HasEarned(AchievementID::BORN_TO_FLY));
+    test::PlaySanctuary(*this);
+    EXPECT_TRUE(HasEarned(AchievementID::BORN_TO_FLY));
+
+    const auto& ring = The<SanctuaryEnvironmentManager>();
+    std::vector<float> places;
+    for (const auto* section : SceneManager::FindComponents<SanctuaryEnvironmentSection>())
+        places.push_back(section->GetTransform().Position().x);
+    std::ranges::sort(places);
+    ASSERT_EQ(std::ssize(places), ring.m_NumberOfConcurrentSections);
+    for (std::size_t i = 1; i < places.size(); ++i)
+        EXPECT_NEAR(places[i] - places[i - 1], ring.m_SectionWidth, 0.01f);
+    EXPECT_NEAR(places[places.size() / 2], 0, ring.m_SectionWidth);
+    for (const auto* layer : SceneManager::FindComponents<SanctuaryScrollingEnvironment>())
+        EXPECT_LE(std::abs(layer->GetTransform().Position().x), layer->m_Width / 2);
+    EXPECT_THAT(SceneManager::FindComponents<SanctuaryBird>().size(), testing::AllOf(testing::Gt(0u), testing::Lt(40u)));
+}
+
+TEST_P(FlightsTest, ASwoopEndsInSprayAndAClimbLevelsOut)
+{
+    BootInto("Sanctuary");
+    const auto& flier = The<SanctuaryCorvel>();
+    const auto head = [&](float a_Climb) {
+        if (UsesPointer()) {
+            Point({0.5f, 0.5f}, true);
+            Point({0.6f, 0.5f + 0.2f * a_Climb}, true);
+        } else {
+            Steer({0, a_Climb});
+        }
+        RunSeconds(4);
+        Release();
+    };
+    head(-1);
+    EXPECT_EQ(flier.GetTransform().Position(), Vector3::UP * flier.m_FlightHeightMin);
+    EXPECT_TRUE(flier.m_WaterSplashParticles->IsPlaying());
+    head(1);
+    EXPECT_GE(flier.GetTransform().Position().y, flier.m_FlightHeightMax);
+    EXPECT_LT(flier.GetTransform().Position().y, flier.m_FlightHeightAbsoluteMax);
+    EXPECT_FALSE(flier.m_WaterSplashParticles->IsPlaying());
+}
+
+TEST_P(FlightsTest, TheFreeFlightReachesItsCutsceneAndTheEnding)
+{
+    BootInto("Eternal");
+    test::PlayEternal(*this);
+    EXPECT_TRUE(RunUntil([] { return test::IsTextShown("kept a place for him"); }));
+    EXPECT_TRUE(Reaches("Ending"));
+}
+
+INSTANTIATE_TEST_SUITE_P(, FlightsTest, test::DeviceTest::AllDevices(), testing::PrintToStringParamName());
+
+} // namespace

@@ -1,0 +1,104 @@
+#include "tests/play/players/flight_players.h"
+
+#include "game/minigames/dunes/dunes_rider.h"
+#include "game/minigames/eternal/eternal_mr_ombry.h"
+#include "game/minigames/sailors/sailors_dialog_window.h"
+#include "game/minigames/sailors/sailors_mr_ombry.h"
+#include "game/minigames/sanctuary/sanctuary_corvel.h"
+
+using namespace engine;
+using namespace Corvel;
+
+namespace test {
+namespace {
+
+/// The stick, or the pointer held at the matching place in the view.
+void Lean(GameTest& a_Game, Vector2 a_Deflection)
+{
+    const Vector2 limited{Clamp(a_Deflection.x, -1, 1), Clamp(a_Deflection.y, -1, 1)};
+    if (a_Game.UsesPointer())
+        a_Game.Point(Vector2{0.5f, 0.5f} + Scale(limited, {0.49f, 0.35f}), true);
+    else
+        a_Game.Steer(limited);
+}
+
+} // namespace
+
+bool FlyToTheSailors(GameTest& a_Game)
+{
+    const auto& flight = GameTest::The<SailorsMrOmbry>();
+    const SailorsDialogWindow& dialog = *flight.m_DialogWindow;
+    float lastX = flight.GetTransform().Position().x;
+    EXPECT_TRUE(a_Game.RunUntil(
+        [&] {
+            const float x = flight.GetTransform().Position().x;
+            const float drift = (x - std::exchange(lastX, x)) / a_Game.m_FrameTime;
+            Lean(a_Game, {-0.5f * x - 0.7f * drift, 0});
+            return dialog.IsActiveAndEnabled();
+        },
+        40));
+    a_Game.Release();
+    return dialog.m_Success->IsActiveSelf();
+}
+
+void PlaySailors(GameTest& a_Game)
+{
+    for (int attempt = 0; !FlyToTheSailors(a_Game); ++attempt) {
+        ASSERT_LT(attempt, 4);
+        a_Game.Do("TryAgain", Key::Space, PadButton::South);
+    }
+}
+
+void PlaySanctuary(GameTest& a_Game)
+{
+    const Transform& flier = GameTest::The<SanctuaryCorvel>().GetTransform();
+    for (int turn = 0; turn < SanctuaryCorvel::TURNS_FOR_ACHIEVEMENT; ++turn) {
+        const float back = -Sign(flier.Forward().x);
+        if (a_Game.UsesPointer()) {
+            a_Game.Point({0.5f, 0.4f}, true);
+            a_Game.RunFrames();
+        }
+        Lean(a_Game, {back * 0.5f, a_Game.UsesPointer() ? -0.2f : 0});
+        a_Game.RunFrames(3);
+        a_Game.Release();
+        a_Game.RunSeconds(1.3f);
+        ASSERT_NEAR(flier.Forward().x, back, 0.001f) << "turn " << turn;
+    }
+}
+
+void PlayEternal(GameTest& a_Game)
+{
+    const auto& flight = GameTest::The<EternalMrOmbry>();
+    const Vector3 light = SceneManager::FindObjectWithTag(EternalMrOmbry::GAME_END_VOLUME_TAG)->GetTransform().Position();
+    if (!a_Game.UsesPointer())
+        a_Game.HoldAction(true);
+    EXPECT_TRUE(a_Game.RunUntil(
+        [&] {
+            const Transform& bird = flight.GetTransform();
+            Lean(a_Game, {SignedAngleAroundAxis(bird.Forward(), light - bird.Position(), Vector3::UP) / 15, 0});
+            return flight.m_EndingCutscene->IsActiveSelf();
+        },
+        40));
+    a_Game.Release();
+}
+
+void PlayDunes(GameTest& a_Game, int a_Resets, const std::function<void()>& a_EachFrame)
+{
+    const Transform& rider = GameTest::The<DunesRider>().GetTransform();
+    float lastZ = rider.Position().z;
+    int resets = 0;
+    if (!a_Game.UsesPointer())
+        a_Game.HoldAction(true);
+    EXPECT_TRUE(a_Game.RunUntil(
+        [&] {
+            Lean(a_Game, {std::sin(Time::Now()), -0.6f});
+            const float z = rider.Position().z;
+            resets += z < std::exchange(lastZ, z) - 10;
+            a_EachFrame();
+            return resets == a_Resets;
+        },
+        45 * float(a_Resets)));
+    a_Game.Release();
+}
+
+} // namespace test

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "tests/play/game_test.h"
+
+// Each plays the loaded scene with the test's device, and returns without leaving it.
+namespace test {
+
+/// Holds the middle of the corridor until the flight ends, and answers whether he reached the sailors.
+bool FlyToTheSailors(GameTest& a_Game);
+
+/// Tries until the sailors are saved.
+void PlaySailors(GameTest& a_Game);
+
+/// Turns round often enough for the achievement.
+void PlaySanctuary(GameTest& a_Game);
+
+/// Flies to the light. The cutscene then leaves the scene by itself.
+void PlayEternal(GameTest& a_Game);
+
+/// Rides either of the dunes' slopes, weaving from side to side, through so many resets.
+/// `a_EachFrame` is for a test's own checks.
+void PlayDunes(GameTest& a_Game, int a_Resets = 1, const std::function<void()>& a_EachFrame = [] {});
+
+} // namespace test
