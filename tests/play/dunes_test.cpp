@@ -1,9 +1,9 @@
+#include "content/scenes/minigames/dunes/slope.h"
 #include "engine/physics/puppet.h"
 #include "engine/render/camera.h"
 #include "game/minigames/dunes/dunes_corvel.h"
 #include "game/minigames/dunes/dunes_mr_ombry.h"
 #include "game/minigames/dunes/dunes_toboggan.h"
-#include "content/scenes/minigames/dunes/slope.h"
 #include "tests/play/players/flight_players.h"
 
 using namespace engine;
@@ -64,6 +64,7 @@ TEST_P(DunesTest, TheBoyWaitsForInputThenTumblesThroughThreeResetsInOnePiece)
     RunSeconds(2);
     EXPECT_EQ(boy.Position(), start);
     if (m_Device == test::Device::Mouse) {
+        Release();
         Use("Help");
         EXPECT_TRUE(RunUntil([] { return test::IsTextShown("A mouse does nothing here"); }, 2));
         return;
@@ -74,7 +75,8 @@ TEST_P(DunesTest, TheBoyWaitsForInputThenTumblesThroughThreeResetsInOnePiece)
     float greatestTear = 0, farthestPelican = 0, lowest = 1, radiansRolled = 0;
     test::PlayDunes(*this, 3, [&] {
         for (const Muscle& muscle : muscles)
-            greatestTear = std::max(greatestTear, Distance(muscle.body->GetTransform().Position(), muscle.target->Position()));
+            greatestTear =
+                std::max(greatestTear, Distance(muscle.body->GetTransform().Position(), muscle.target->Position()));
         farthestPelican = std::max(farthestPelican, Distance(pelican.Position(), boy.Position()));
         lowest = std::min(lowest, HeightAboveSand(boy));
         radiansRolled += muscles.front().body->AngularVelocity().x * m_FrameTime;

@@ -84,7 +84,8 @@ TEST_P(FlightsTest, FifteenTurnsOverTheSanctuaryLeaveItsRingWhole)
     EXPECT_NEAR(places[places.size() / 2], 0, ring.m_SectionWidth);
     for (const auto* layer : SceneManager::FindComponents<SanctuaryScrollingEnvironment>())
         EXPECT_LE(std::abs(layer->GetTransform().Position().x), layer->m_Width / 2);
-    EXPECT_THAT(SceneManager::FindComponents<SanctuaryBird>().size(), testing::AllOf(testing::Gt(0u), testing::Lt(40u)));
+    EXPECT_THAT(SceneManager::FindComponents<SanctuaryBird>().size(),
+                testing::AllOf(testing::Gt(0u), testing::Lt(40u)));
 }
 
 TEST_P(FlightsTest, ASwoopEndsInSprayAndAClimbLevelsOut)

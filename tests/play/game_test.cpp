@@ -3,6 +3,7 @@
 #include "app/corvel_game.h"
 #include "engine/host/screen.h"
 #include "engine/storage/preferences.h"
+#include "game/shell/overlay/minigame_origin_info.h"
 #include "game/shell/transitions/transition_manager.h"
 
 using namespace engine;
@@ -30,6 +31,7 @@ void GameTest::Boot()
 void GameTest::BootInto(const std::string& a_Scene)
 {
     Boot();
+    Spawn<Corvel::MinigameOriginInfo>();
     TransitionManager::Push(a_Scene);
     ASSERT_TRUE(Reaches(a_Scene));
 }

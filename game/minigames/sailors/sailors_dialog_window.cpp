@@ -50,7 +50,9 @@ void SailorsDialogWindow::OnFrame()
     if (!m_WasSuccessful && InputExtender::GetButtonDown("UISubmit")) {
         PlayAgain();
     } else if (MinigameOriginInfo::FromMainMenu()) {
-        if (InputExtender::GetButtonDown("ExitMinigame"))
+        // The overlay leaves at the same press, and a second pop would find the stack empty.
+        if (InputExtender::GetButtonDown("ExitMinigame") &&
+            !SceneTransitions::TransitionManager::IsCurrentlyLoadingScene())
             NextScene();
     } else if ((m_WasSuccessful || m_Attempts >= m_AttemptsToSkip) && InputExtender::GetButtonDown("SceneNext")) {
         NextScene();

@@ -69,7 +69,8 @@ void PlaySanctuary(GameTest& a_Game)
 void PlayEternal(GameTest& a_Game)
 {
     const auto& flight = GameTest::The<EternalMrOmbry>();
-    const Vector3 light = SceneManager::FindObjectWithTag(EternalMrOmbry::GAME_END_VOLUME_TAG)->GetTransform().Position();
+    const Vector3 light =
+        SceneManager::FindObjectWithTag(EternalMrOmbry::GAME_END_VOLUME_TAG)->GetTransform().Position();
     if (!a_Game.UsesPointer())
         a_Game.HoldAction(true);
     EXPECT_TRUE(a_Game.RunUntil(

@@ -19,6 +19,7 @@ void PlayEternal(GameTest& a_Game);
 
 /// Rides either of the dunes' slopes, weaving from side to side, through so many resets.
 /// `a_EachFrame` is for a test's own checks.
-void PlayDunes(GameTest& a_Game, int a_Resets = 1, const std::function<void()>& a_EachFrame = [] {});
+void PlayDunes(
+    GameTest& a_Game, int a_Resets = 1, const std::function<void()>& a_EachFrame = [] {});
 
 } // namespace test

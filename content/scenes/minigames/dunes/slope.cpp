@@ -42,7 +42,9 @@ float RepeatingNoise(Vector2 a_Place, float a_Size, int a_Seed)
 {
     const float angle = 2 * PI * a_Place.y / SLOPE_STRETCH;
     const Vector2 round = Vector2{std::cos(angle), std::sin(angle)} * (SLOPE_STRETCH / (2 * PI));
-    return (Noise((round + Vector2{a_Place.x, 0}) / a_Size, a_Seed) + Noise((round + Vector2{0, a_Place.x}) / a_Size, a_Seed + 1)) * 0.7f;
+    return (Noise((round + Vector2{a_Place.x, 0}) / a_Size, a_Seed) +
+            Noise((round + Vector2{0, a_Place.x}) / a_Size, a_Seed + 1)) *
+           0.7f;
 }
 
 /// A shallow trough with gentle humps, between grassy banks.
@@ -56,7 +58,8 @@ float Relief(Vector2 a_Place)
 
 float Grassiness(Vector2 a_Place)
 {
-    return SmoothStep(RUN_HALF_WIDTH - 1, RUN_HALF_WIDTH + 4, std::abs(a_Place.x)) * SmoothStep(-0.45f, 0.25f, RepeatingNoise(a_Place, 8, 5));
+    return SmoothStep(RUN_HALF_WIDTH - 1, RUN_HALF_WIDTH + 4, std::abs(a_Place.x)) *
+           SmoothStep(-0.45f, 0.25f, RepeatingNoise(a_Place, 8, 5));
 }
 
 float HeightAt(Vector2 a_Place) { return TOP + Fall(a_Place.y) + Relief(a_Place); }
@@ -86,20 +89,24 @@ Piece MakePiece(float a_From)
         xs.insert(xs.begin(), -far);
         xs.push_back(far);
     }
-    Shape sand = HeightField(xs, Steps(a_From, a_From + PIECE, 1.6f), HeightAt, 0.2f).PaintVertices([](Vector3 a_Point) {
-        const Color bare = Lerp(LIT_SAND, HOLLOW, 0.3f - RepeatingNoise(a_Point.XZ(), 7, 1));
-        return Lerp(bare, Lerp(DRY_GRASS, GREEN_GRASS, 0.5f + RepeatingNoise(a_Point.XZ(), 11, 7)), Grassiness(a_Point.XZ()) * 0.85f);
-    });
+    Shape sand =
+        HeightField(xs, Steps(a_From, a_From + PIECE, 1.6f), HeightAt, 0.2f).PaintVertices([](Vector3 a_Point) {
+            const Color bare = Lerp(LIT_SAND, HOLLOW, 0.3f - RepeatingNoise(a_Point.XZ(), 7, 1));
+            return Lerp(bare, Lerp(DRY_GRASS, GREEN_GRASS, 0.5f + RepeatingNoise(a_Point.XZ(), 11, 7)),
+                        Grassiness(a_Point.XZ()) * 0.85f);
+        });
     Piece piece{SandMesh(sand)};
 
     Random random{std::uint64_t(a_From)};
-    const auto strew = [&](Mesh& a_Into, const std::vector<std::shared_ptr<Mesh>>& a_Kinds, int a_Tries, float a_Reach, bool a_InGrass) {
+    const auto strew = [&](Mesh& a_Into, const std::vector<std::shared_ptr<Mesh>>& a_Kinds, int a_Tries, float a_Reach,
+                           bool a_InGrass) {
         for (int i = 0; i < a_Tries; ++i) {
             const Vector2 place{random.Range(-a_Reach, a_Reach), a_From + random.Range(0, PIECE)};
             if (a_InGrass && random.Value() > Grassiness(place))
                 continue;
             a_Into.Append(*a_Kinds[random.Index(a_Kinds.size())],
-                          Matrix4::TRS(OnSlope(place.x, place.y) - Vector3::UP * 0.04f, Quaternion::Euler(0, random.Range(0, 360), 0),
+                          Matrix4::TRS(OnSlope(place.x, place.y) - Vector3::UP * 0.04f,
+                                       Quaternion::Euler(0, random.Range(0, 360), 0),
                                        Vector3::ONE * random.Range(0.9f, 1.6f)));
         }
     };
@@ -110,7 +117,11 @@ Piece MakePiece(float a_From)
     // Palings line the run on alternate sides.
     const float side = int(a_From / PIECE) % 2 == 0 ? 1.0f : -1.0f;
     const float x = side * (RUN_HALF_WIDTH + 2) - 1;
-    piece.props->Append(*SandFence(9, [&](float a_Along) { return HeightAt({x, a_From + a_Along}); }).ToMesh(),
+    piece.props->Append(*SandFence(9,
+                                   [&](float a_Along) {
+                                       return HeightAt({x, a_From + a_Along});
+                                   })
+                             .ToMesh(),
                         Matrix4::TRS({x, 0, a_From}, Quaternion::Euler(0, -90, 0)));
     return piece;
 }
@@ -140,7 +151,8 @@ void AddFarDunes(SceneObject& a_Root, Camera& a_Camera)
         return uphill + Lerp(-3, 2.5f + FractalNoise(a_Place / 38, 2, 9) * 6, away);
     };
     Shape hills = HeightField({-180, -150, 330, 200}, 8, height, 0.22f).PaintVertices([](Vector3 a_Point) {
-        return Lerp(LIT_SAND, GREEN_GRASS, SmoothStep(-0.3f, 0.5f, Noise(a_Point.XZ() / 21, 4)) * SmoothStep(4, 22, std::abs(a_Point.x)));
+        return Lerp(LIT_SAND, GREEN_GRASS,
+                    SmoothStep(-0.3f, 0.5f, Noise(a_Point.XZ() / 21, 4)) * SmoothStep(4, 22, std::abs(a_Point.x)));
     });
     SceneObject& object = a_Root.AddChild("Far Dunes");
     auto& renderer = object.AddComponent<MeshRenderer>(SandMesh(hills), MakeSandMaterial());
@@ -170,7 +182,8 @@ void AddResetVolume(SceneObject& a_Root)
         line.AddChild("One Stretch Up", {0, -Fall(SLOPE_STRETCH), -SLOPE_STRETCH}).GetTransform();
 
     for (const float side : {-1.0f, 1.0f}) {
-        SceneObject& wall = a_Root.AddChild("Edge of the Run", {side * (RUN_HALF_WIDTH + 1.3f), TOP, SLOPE_STRETCH / 2});
+        SceneObject& wall =
+            a_Root.AddChild("Edge of the Run", {side * (RUN_HALF_WIDTH + 1.3f), TOP, SLOPE_STRETCH / 2});
         wall.SetLayer(IGNORE_RAYCAST_LAYER);
         auto& edge = wall.AddComponent<BoxCollider>();
         edge.m_Size = {2, 2 * TOP, SLOPE_STRETCH + 60};

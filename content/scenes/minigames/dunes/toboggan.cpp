@@ -31,7 +31,8 @@ constexpr float TOP_SPEED = 14;
 Shape Toboggan()
 {
     constexpr Color WOOD = Color::Hex(0xB9854F), PAINT = Color::Hex(0x3F7F9A), ROPE = Color::Hex(0xE9DAB4);
-    const std::vector<Vector3> keel{{0, -0.07f, -1.1f}, {0, -0.08f, 0.45f}, {0, -0.05f, 0.68f}, {0, 0.06f, 0.82f}, {0, 0.2f, 0.8f}, {0, 0.24f, 0.69f}};
+    const std::vector<Vector3> keel{{0, -0.07f, -1.1f}, {0, -0.08f, 0.45f}, {0, -0.05f, 0.68f},
+                                    {0, 0.06f, 0.82f},  {0, 0.2f, 0.8f},    {0, 0.24f, 0.69f}};
     Shape toboggan;
     for (int slat = -2; slat <= 2; ++slat) {
         std::vector<Section> sections;
@@ -41,7 +42,9 @@ Shape Toboggan()
     }
     for (const Vector3 batten : {Vector3{0, -0.045f, -0.95f}, {0, -0.05f, 0.4f}, {0, 0.245f, 0.69f}})
         toboggan.Add(Box({0.6f, 0.035f, 0.06f}).Paint(WOOD.Shaded(0.8f)), batten);
-    toboggan.Add(Tube({{0.27f, 0.245f, 0.69f}, {0.22f, 0.25f, 0.42f}, {0.16f, 0.3f, 0.2f}}, 0.011f, 0.011f, 4).Paint(ROPE).AddMirrorImage());
+    toboggan.Add(Tube({{0.27f, 0.245f, 0.69f}, {0.22f, 0.25f, 0.42f}, {0.16f, 0.3f, 0.2f}}, 0.011f, 0.011f, 4)
+                     .Paint(ROPE)
+                     .AddMirrorImage());
     return toboggan.Mottle(0.03f);
 }
 
@@ -51,9 +54,11 @@ AnimationClip Riding(float a_Lean, float a_Speed)
     return SampledClip("Ride", 0.8f, Playback::Loop, [=](float a_Phase) {
         const float shake = Wave(4 * a_Phase) * a_Speed;
         Pose pose(CorvelSkeleton());
-        pose.Shift(Bone::Hips, {0, -0.62f + 0.004f * shake, -0.1f}).Turn(Bone::Hips, -14 + 10 * a_Speed, 0, -9 * a_Lean);
+        pose.Shift(Bone::Hips, {0, -0.62f + 0.004f * shake, -0.1f})
+            .Turn(Bone::Hips, -14 + 10 * a_Speed, 0, -9 * a_Lean);
         pose.Turn(Bone::Spine, 8 + 10 * a_Speed, 6 * a_Lean, -12 * a_Lean).Turn(Bone::Chest, 4, 0, -5 * a_Lean);
-        pose.Orient(Bone::Head, -12 + 1.5f * shake, -10 + 14 * a_Lean, -8 * a_Lean).Turn(Bone::Hair, -26 * a_Speed + 12 * shake);
+        pose.Orient(Bone::Head, -12 + 1.5f * shake, -10 + 14 * a_Lean, -8 * a_Lean)
+            .Turn(Bone::Hair, -26 * a_Speed + 12 * shake);
         for (const float side : {-1.0f, 1.0f}) {
             const int foot = side > 0 ? Bone::RightFoot : Bone::LeftFoot;
             pose.Reach(foot, {0.12f * side, 0.03f, 0.4f}, {0.3f * side, 1, 0}).Orient(foot, -45, 10 * side);
@@ -68,7 +73,8 @@ Motion Bounce(const char* a_Parameter, float a_Lift)
 {
     Pose lifted(CorvelSkeleton());
     lifted.Shift(Bone::Spine, {0, a_Lift * 0.3f, 0}).Turn(Bone::Spine, -a_Lift * 90).Turn(Bone::Hair, -a_Lift * 160);
-    return Motion::Blend(a_Parameter, {{CLEARANCE, StillClip("Seated", Pose(CorvelSkeleton()))}, {CLEARANCE + 0.3f, StillClip("Lifted", lifted)}});
+    return Motion::Blend(a_Parameter, {{CLEARANCE, StillClip("Seated", Pose(CorvelSkeleton()))},
+                                       {CLEARANCE + 0.3f, StillClip("Lifted", lifted)}});
 }
 
 ControllerPtr RiderAnimator()
@@ -77,7 +83,8 @@ ControllerPtr RiderAnimator()
     for (const char* name : {"Forward", "LeftRight", "PosY", "PrevPosY"})
         controller->AddFloat(name);
     const auto leaning = [](float a_Speed) {
-        return Motion::Blend("LeftRight", {{-1, Riding(-1, a_Speed)}, {0, Riding(0, a_Speed)}, {1, Riding(1, a_Speed)}});
+        return Motion::Blend("LeftRight",
+                             {{-1, Riding(-1, a_Speed)}, {0, Riding(0, a_Speed)}, {1, Riding(1, a_Speed)}});
     };
     controller->BaseLayer().AddState("Ride", Motion::Blend("Forward", {{0, leaning(0)}, {1, leaning(1)}}));
 
@@ -91,8 +98,12 @@ AnimationClip Surfing()
 {
     return SampledClip("Surf", 2.4f, Playback::Loop, [](float a_Phase) {
         Pose pose = OmbryStanding();
-        pose.Shift(OmbryBone::Body, {0, -0.02f, 0}).Turn(OmbryBone::Body, -8, 0, 5 * Wave(a_Phase)).Orient(OmbryBone::Head, -6, -38);
-        SpreadOmbrysWings(pose, 1).TurnBoth(OmbryBone::RightWing, -25, 10, 24).Turn(OmbryBone::Crest, 12 * Wave(10 * a_Phase));
+        pose.Shift(OmbryBone::Body, {0, -0.02f, 0})
+            .Turn(OmbryBone::Body, -8, 0, 5 * Wave(a_Phase))
+            .Orient(OmbryBone::Head, -6, -38);
+        SpreadOmbrysWings(pose, 1)
+            .TurnBoth(OmbryBone::RightWing, -25, 10, 24)
+            .Turn(OmbryBone::Crest, 12 * Wave(10 * a_Phase));
         BeatOmbrysWings(pose, 3 * a_Phase, 0.2f).Turn(OmbryBone::Pouch, 0, 0, 8 * Wave(7 * a_Phase));
         return PlantOmbrysFeet(pose);
     });

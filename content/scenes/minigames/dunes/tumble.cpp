@@ -36,11 +36,16 @@ struct Limb {
 };
 
 constexpr Limb LIMBS[] = {
-    {Bone::Hips, -1, 0.02f, 0.3f, 0.15f, 10, 0, 0},         {Bone::Chest, 0, 0.03f, 0.32f, 0.15f, 7, 260, 25},
-    {Bone::Head, 1, 0.13f, 0.3f, 0.15f, 2.5f, 50, 30},      {Bone::LeftArm, 1, -0.08f, 0.2f, 0.045f, 1, 14, 70},
-    {Bone::LeftForearm, 3, -0.12f, 0.26f, 0.04f, 0.8f, 8, 35}, {Bone::RightArm, 1, -0.08f, 0.2f, 0.045f, 1, 14, 70},
-    {Bone::RightForearm, 5, -0.12f, 0.26f, 0.04f, 0.8f, 8, 35}, {Bone::LeftThigh, 0, -0.14f, 0.32f, 0.07f, 2.5f, 90, 40},
-    {Bone::LeftShin, 7, -0.17f, 0.34f, 0.05f, 1.5f, 35, 30},   {Bone::RightThigh, 0, -0.14f, 0.32f, 0.07f, 2.5f, 90, 40},
+    {Bone::Hips, -1, 0.02f, 0.3f, 0.15f, 10, 0, 0},
+    {Bone::Chest, 0, 0.03f, 0.32f, 0.15f, 7, 260, 25},
+    {Bone::Head, 1, 0.13f, 0.3f, 0.15f, 2.5f, 50, 30},
+    {Bone::LeftArm, 1, -0.08f, 0.2f, 0.045f, 1, 14, 70},
+    {Bone::LeftForearm, 3, -0.12f, 0.26f, 0.04f, 0.8f, 8, 35},
+    {Bone::RightArm, 1, -0.08f, 0.2f, 0.045f, 1, 14, 70},
+    {Bone::RightForearm, 5, -0.12f, 0.26f, 0.04f, 0.8f, 8, 35},
+    {Bone::LeftThigh, 0, -0.14f, 0.32f, 0.07f, 2.5f, 90, 40},
+    {Bone::LeftShin, 7, -0.17f, 0.34f, 0.05f, 1.5f, 35, 30},
+    {Bone::RightThigh, 0, -0.14f, 0.32f, 0.07f, 2.5f, 90, 40},
     {Bone::RightShin, 9, -0.17f, 0.34f, 0.05f, 1.5f, 35, 30},
 };
 
@@ -69,7 +74,8 @@ Puppet& AddPuppet(SceneObject& a_Boy, const Rig& a_Rig)
 {
     auto& puppet = a_Boy.AddChild("Puppet").AddComponent<Puppet>();
     for (const Limb& limb : LIMBS) {
-        SceneObject& parent = limb.parent < 0 ? puppet.GetObject() : puppet.m_Muscles[std::size_t(limb.parent)].body->GetObject();
+        SceneObject& parent =
+            limb.parent < 0 ? puppet.GetObject() : puppet.m_Muscles[std::size_t(limb.parent)].body->GetObject();
         SceneObject& object = parent.AddChild(CorvelSkeleton()[limb.bone].name + " Body");
         object.GetTransform().SetPosition(a_Rig.Bone(limb.bone).Position());
         object.SetLayer(LIMB_LAYER);
@@ -85,7 +91,8 @@ Puppet& AddPuppet(SceneObject& a_Boy, const Rig& a_Rig)
         body.m_MaxAngularVelocity = 13;
         puppet.m_Muscles.push_back({body, a_Rig.Bone(limb.bone), limb.parent, limb.strength, limb.maxDeviation});
     }
-    a_Boy.AddChild("Behaviours").AddComponent<Minigames::SandSurfing::BehaviourUpdatePosition>().m_RootParent = a_Boy.GetTransform();
+    a_Boy.AddChild("Behaviours").AddComponent<Minigames::SandSurfing::BehaviourUpdatePosition>().m_RootParent =
+        a_Boy.GetTransform();
     puppet.GetObject().AddComponent<LooseSand>(puppet);
     return puppet;
 }
@@ -105,7 +112,10 @@ AnimationClip Rolling(std::string a_Name, float a_Power, const std::function<voi
 ControllerPtr TumblerAnimator()
 {
     const AnimationClip ball = Rolling("Ball", 1, [](Pose& a_Pose, float) {
-        a_Pose.Turn(Bone::Chest, 48).Turn(Bone::Head, 32).TurnBoth(Bone::RightThigh, -112, 0, 10).TurnBoth(Bone::RightShin, 125);
+        a_Pose.Turn(Bone::Chest, 48)
+            .Turn(Bone::Head, 32)
+            .TurnBoth(Bone::RightThigh, -112, 0, 10)
+            .TurnBoth(Bone::RightShin, 125);
         a_Pose.TurnBoth(Bone::RightArm, -75, 0, 14).TurnBoth(Bone::RightForearm, -45, -40);
     });
     const AnimationClip log = Rolling("Log", 1, [](Pose& a_Pose, float) {

@@ -65,7 +65,8 @@ Shape Wader(int a_Seed)
                        {head, {0.042f, 0.042f}}},
                       5);
     bird.Add(Tube({head, head + bill}, 0.028f, 0, 3).Paint(feathers.bill));
-    return bird.Add(Tube({{0.04f, 0.55f, 0}, {0.04f, -0.1f, -0.02f}}, 0.012f, 0.01f, 3).Paint(feathers.bill).AddMirrorImage());
+    return bird.Add(
+        Tube({{0.04f, 0.55f, 0}, {0.04f, -0.1f, -0.02f}}, 0.012f, 0.01f, 3).Paint(feathers.bill).AddMirrorImage());
 }
 
 std::vector<Template> CrossingBirds()
@@ -74,22 +75,24 @@ std::vector<Template> CrossingBirds()
     const ControllerPtr flapping = ControllerOf(SampledClip("Flap", 0.55f, Playback::Loop, [&](float a_Phase) {
         Pose pose(skeleton);
         pose.Shift(BODY, {0, -0.025f * Wave(a_Phase), 0}).Turn(BODY, 0, 0, 12);
-        return pose.TurnBoth(RIGHT_WING, 0, 0, 10 + 42 * Wave(a_Phase)).TurnBoth(RIGHT_TIP, 0, 0, 28 * Wave(a_Phase - 0.15f));
+        return pose.TurnBoth(RIGHT_WING, 0, 0, 10 + 42 * Wave(a_Phase))
+            .TurnBoth(RIGHT_TIP, 0, 0, 28 * Wave(a_Phase - 0.15f));
     }));
 
     std::vector<Template> birds;
     for (const Feathers& feathers : KINDS) {
-        birds.emplace_back("Bird", [&skeleton, flapping, mesh = skeleton.Dress(Flier(skeleton, feathers))](SceneObject& a_Root) {
-            SceneObject& model = a_Root.AddChild("Model", {Random::Shared().Range(-2.5f, 2.5f), 0, 0});
-            skeleton.AddTo(model, mesh);
-            auto& animator = model.AddComponent<Animator>();
-            animator.SetController(flapping);
-            animator.SetSpeed(Random::Shared().Range(0.8f, 1.2f));
+        birds.emplace_back(
+            "Bird", [&skeleton, flapping, mesh = skeleton.Dress(Flier(skeleton, feathers))](SceneObject& a_Root) {
+                SceneObject& model = a_Root.AddChild("Model", {Random::Shared().Range(-2.5f, 2.5f), 0, 0});
+                skeleton.AddTo(model, mesh);
+                auto& animator = model.AddComponent<Animator>();
+                animator.SetController(flapping);
+                animator.SetSpeed(Random::Shared().Range(0.8f, 1.2f));
 
-            // The bird applies the agent's velocity itself.
-            a_Root.AddComponent<Corvel::SteerableAgent>().SetEnabled(false);
-            a_Root.AddComponent<Corvel::SanctuaryBird>();
-        });
+                // The bird applies the agent's velocity itself.
+                a_Root.AddComponent<Corvel::SteerableAgent>().SetEnabled(false);
+                a_Root.AddComponent<Corvel::SanctuaryBird>();
+            });
     }
     return birds;
 }

@@ -50,7 +50,8 @@ Pose Soaring(float a_Climb, float a_Phase)
     for (const float side : {-1.0f, 1.0f}) {
         const bool right = side > 0;
         pose[right ? Bone::RightArm : Bone::LeftArm].rotation =
-            Quaternion::Euler(0, side * (18 + 30 * beat), 0) * Quaternion::Euler(0, 0, side * (88 + std::min(a_Climb, 0.0f)));
+            Quaternion::Euler(0, side * (18 + 30 * beat), 0) *
+            Quaternion::Euler(0, 0, side * (88 + std::min(a_Climb, 0.0f)));
         pose.Turn(right ? Bone::RightForearm : Bone::LeftForearm, 12 * Wave(a_Phase - 0.15f));
         const float kick = Wave(a_Phase + side * 0.25f);
         pose.Turn(right ? Bone::RightThigh : Bone::LeftThigh, 4 + 4 * kick, 0, side * 3);
@@ -62,7 +63,8 @@ Pose Soaring(float a_Climb, float a_Phase)
 
 Motion::Child Flight(float a_Climb)
 {
-    AnimationClip clip = SampledClip("Fly", 1.3f, Playback::Loop, [=](float a_Phase) { return Soaring(a_Climb, a_Phase); });
+    AnimationClip clip =
+        SampledClip("Fly", 1.3f, Playback::Loop, [=](float a_Phase) { return Soaring(a_Climb, a_Phase); });
     return {a_Climb / 90, Travelling(std::move(clip), Quaternion::Euler(-a_Climb, 0, 0) * Vector3::FORWARD * SPEED)};
 }
 
@@ -94,7 +96,9 @@ ControllerPtr FlierAnimator()
     controller->AddFloat("DragFeet");
     controller->AddTrigger("UTurn");
     AnimatorLayer& layer = controller->BaseLayer();
-    layer.AddState("Fly", Motion::Blend("AimUpDown", {Flight(-MAX_PITCH), Flight(0), Flight(MAX_PITCH)})).To("UTurn", 0.12f).When("UTurn");
+    layer.AddState("Fly", Motion::Blend("AimUpDown", {Flight(-MAX_PITCH), Flight(0), Flight(MAX_PITCH)}))
+        .To("UTurn", 0.12f)
+        .When("UTurn");
     layer.AddState("UTurn", UTurn()).To("Fly", 0.15f).After(0.86f);
     return controller;
 }
@@ -135,7 +139,8 @@ Shape Bank(Vector3 a_Radii, int a_Seed)
 {
     Shape bank = Lathe({{1.15f, -0.8f}, {1, 0}, {0.8f, 0.5f}, {0.45f, 0.88f}, {0, 1}}, 11).Roughen(0.09f, a_Seed);
     bank.PaintFaces([=](const Facet& a_Facet) {
-        const Color grass = Lerp(Color::Hex(0xC5C27A), Color::Hex(0x8FA35C), a_Facet.centre.y + Speckle(a_Facet.centre, a_Seed) * 0.3f);
+        const Color grass =
+            Lerp(Color::Hex(0xC5C27A), Color::Hex(0x8FA35C), a_Facet.centre.y + Speckle(a_Facet.centre, a_Seed) * 0.3f);
         return a_Facet.centre.y < 0.42f ? Color::Hex(0xE3CFA4) : grass;
     });
     return bank.Scale(a_Radii).Mottle(0.03f, a_Seed);
@@ -148,7 +153,8 @@ Template Section(int a_Seed)
     const auto reeds = Variants(Reeds, 3), tufts = Variants(GrassTuft, 3);
     auto solid = std::make_shared<Mesh>(), plants = std::make_shared<Mesh>();
     const auto place = [&](Mesh& a_Into, const Mesh& a_Mesh, Vector3 a_Position, float a_Scale = 1) {
-        a_Into.Append(a_Mesh, Matrix4::TRS(a_Position, Quaternion::Euler(0, random.Range(0, 360), 0), Vector3::ONE * a_Scale));
+        a_Into.Append(a_Mesh,
+                      Matrix4::TRS(a_Position, Quaternion::Euler(0, random.Range(0, 360), 0), Vector3::ONE * a_Scale));
     };
 
     for (const float distance : {5.0f, 12.0f, 22.0f}) {
@@ -164,19 +170,24 @@ Template Section(int a_Seed)
         for (int i = 0; i < 5; ++i)
             place(*plants, *tufts[random.Index(tufts.size())], within(0.5f, 0.33f));
         for (int i = random.Integer(1, 4); i > 0; --i)
-            place(*solid, *Wader(random.Integer(0, 6)).ToMesh(), within(0.1f, 0) + Vector3{random.Range(-5, 5), 0, -radius * 0.8f});
+            place(*solid, *Wader(random.Integer(0, 6)).ToMesh(),
+                  within(0.1f, 0) + Vector3{random.Range(-5, 5), 0, -radius * 0.8f});
         if (distance > 10 && random.Value() < 0.5f) {
-            const Shape feature = distance > 20 ? WindsweptTree(a_Seed) : a_Seed % 2 ? Shrub(a_Seed) : RockCluster(a_Seed);
+            const Shape feature = distance > 20 ? WindsweptTree(a_Seed)
+                                  : a_Seed % 2  ? Shrub(a_Seed)
+                                                : RockCluster(a_Seed);
             solid->Append(*feature.ToMesh(), Matrix4::TRS(within(0.3f, 0.3f)));
         }
     }
 
     // Lily pads, right under him, are what shows the water going by.
     for (int i = 0; i < 26; ++i) {
-        Shape pad = Lathe({{0.22f, 0}, {0, 0.01f}}, 7).Paint(Lerp(Color::Hex(0x7FA35C), Color::Hex(0xA9C272), random.Value()));
+        Shape pad =
+            Lathe({{0.22f, 0}, {0, 0.01f}}, 7).Paint(Lerp(Color::Hex(0x7FA35C), Color::Hex(0xA9C272), random.Value()));
         if (i % 7 == 0)
             pad.Add(Lathe({{0.02f, 0}, {0.08f, 0.09f}, {0, 0.05f}}, 5).Paint(Color::Hex(0xFBE3E0)));
-        const Vector3 raft{Speckle({float(i / 7), 0, 0}, a_Seed) * 5, 0.04f, Speckle({0, float(i / 7), 0}, a_Seed) * 3.5f};
+        const Vector3 raft{Speckle({float(i / 7), 0, 0}, a_Seed) * 5, 0.04f,
+                           Speckle({0, float(i / 7), 0}, a_Seed) * 3.5f};
         place(*solid, *pad.ToMesh(), raft + random.InsideUnitSphere().WithY(0), random.Range(0.6f, 1.2f));
     }
 
@@ -215,7 +226,8 @@ void AddMarsh(SceneBuilder& a_Scene, SanctuaryCorvel& a_Flier)
         const Vector3 centre{float(bank - 1) * 36, 0, float(bank % 2) * 16};
         woods.Add(Bank({15, 1.8f, 7}, bank), centre);
         for (const float along : {-5.0f, 1.0f, 6.0f})
-            woods.Add(along == 1 ? WindsweptTree(bank) : Shrub(bank), centre + Vector3{along, 1.3f, 0}, {}, along == 1 ? 1.3f : 2);
+            woods.Add(along == 1 ? WindsweptTree(bank) : Shrub(bank), centre + Vector3{along, 1.3f, 0}, {},
+                      along == 1 ? 1.3f : 2);
     }
     AddLayer(a_Scene, a_Flier, woods, 110, 62);
 
@@ -250,7 +262,11 @@ void BuildSanctuary(SceneBuilder& a_Scene)
     mood.mirror = 0.55f;
     mood.hazeDistance = 170;
     AddShore(a_Scene, mood,
-             {.area = {-20, -8, 40, 40}, .cellSize = 4, .land = [](Vector2) { return -4.0f; }, .strewn = false, .headlands = false});
+             {.area = {-20, -8, 40, 40},
+              .cellSize = 4,
+              .land = [](Vector2) { return -4.0f; },
+              .strewn = false,
+              .headlands = false});
 
     SanctuaryCorvel& flier = AddFlier(a_Scene);
     AddMarsh(a_Scene, flier);
