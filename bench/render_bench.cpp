@@ -52,6 +52,8 @@ void AtEveryQuality(benchmark::internal::Benchmark* a_Benchmark)
 BENCHMARK_CAPTURE(DrawScene, Dawn, "DevCoast")->Apply(AtEveryQuality);
 BENCHMARK_CAPTURE(DrawScene, Noon, "DevCoastNoon")->Apply(AtEveryQuality);
 BENCHMARK_CAPTURE(DrawScene, Underwater, "DevCoastUnderwater")->Apply(AtEveryQuality);
+BENCHMARK_CAPTURE(DrawScene, Fetch, "Fetch")->Apply(AtEveryQuality);
+BENCHMARK_CAPTURE(DrawScene, Feeding, "Feeding")->Apply(AtEveryQuality);
 BENCHMARK_CAPTURE(BuildScene, Dawn, "DevCoast")->Unit(benchmark::kMillisecond);
 
 } // namespace

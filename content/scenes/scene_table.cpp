@@ -2,9 +2,10 @@
 
 #include "content/scenes/dev/dev_characters.h"
 #include "content/scenes/dev/dev_coast.h"
+#include "content/scenes/dev/dev_engine.h"
 #include "content/scenes/dev/dev_screens.h"
-#include "content/scenes/hubs/hub_scenes.h"
 #include "content/scenes/dev/tools/dev_tools.h"
+#include "content/scenes/hubs/hub_scenes.h"
 #include "content/scenes/minigames/dunes/dunes.h"
 #include "content/scenes/minigames/eternal.h"
 #include "content/scenes/minigames/feeding/feeding_scene.h"
@@ -49,6 +50,7 @@ std::vector<engine::SceneDefinition> SceneTable()
 
         // For developers; reached only with --scene.
         {"DevCharacters", BuildDevCharacters},
+        {"DevEngine", BuildDevEngine},
         {"DevScreens", BuildDevScreens},
         {"DevConsole", BuildDevConsole},
         {"DevCheats", BuildDevCheats},

@@ -66,7 +66,6 @@ void BuildFish(SceneObject& a_Root)
     throwable.m_DragReleaseForceMultiplier = 11000;
     throwable.m_ThrowStrengthCap = 400;
     throwable.m_FlickLengthInFrames = 8;
-    throwable.m_FlickEndBuffer = 1;
     throwable.m_ResetToRootOnAwake = true;
 
     a_Root.AddComponent<FeedingFish>().m_SplashVelocityThreshold = 4;
@@ -150,7 +149,7 @@ void BuildFeeding(SceneBuilder& a_Scene)
 {
     const Shore shore = AddCove(a_Scene);
     AddMainCamera(a_Scene, {.position = {0, GROUND + 1.5f, 0}, .pitch = 9, .fieldOfView = 46});
-    AddBucket(a_Scene, shore.OnGround(0.1f, 2.6f));
+    AddBucket(a_Scene, shore.OnGround(0.2f, 2.6f));
 
     // Each stands where a full throw by stick or keys comes by: straight ahead, and along the two diagonals.
     const ControllerPtr animator = FeedingAnimator();
@@ -158,7 +157,7 @@ void BuildFeeding(SceneBuilder& a_Scene)
     AddPelican(a_Scene, "Mr Ombry", {shore.OnGround(0, 5.75f), 200, 1.25f}, {}, animator);
     AddPelican(a_Scene, "Right Pelican", {AddPerch(shore, 1.85f, 4.5f), 222, 0.95f}, FAWN, animator);
 
-    AddSeatedCorvel(a_Scene, shore.OnGround(-0.85f, 3.0f), 24);
+    AddSeatedCorvel(a_Scene, shore.OnGround(-0.66f, 3), 16);
     AddSoundscape(a_Scene, {.music = Music::Play, .ambience = {{Ambience::Lapping}, {Ambience::Breeze}}});
     AddMinigameOverlay(a_Scene, MinigameFlags::Feeding);
 }

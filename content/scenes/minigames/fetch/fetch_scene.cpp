@@ -84,7 +84,6 @@ FetchBall& AddBall(SceneBuilder& a_Scene, Camera& a_Camera)
     throwable.m_DragReleaseForceMultiplier = 11000;
     throwable.m_ThrowStrengthCap = 860;
     throwable.m_FlickLengthInFrames = 8;
-    throwable.m_FlickEndBuffer = 1;
 
     auto& ball = object.AddComponent<FetchBall>();
     ball.m_BallPickupRange = 0.14f;
