@@ -51,7 +51,8 @@ TEST_F(DevToolsTest, TheConsoleSceneLogsAndSpeaks)
     EXPECT_THAT(GuiTexts(), Contains("Line 1"));
     RunSeconds(6);
     Press("Speak");
-    EXPECT_THAT(GuiTexts(), Contains(HasSubstr("The tide is turning")));
+    Press("Speak");
+    EXPECT_THAT(GuiTexts(), Contains(HasSubstr("The tide is turning")).Times(1)) << "The button stayed enabled.";
 }
 
 TEST_F(DevToolsTest, TheCheatsSceneStopsItsBoat)
