@@ -10,11 +10,13 @@ using namespace engine;
 
 namespace {
 
-/// Ordinary messages are the developers' chatter; the terminal gets only what needs attention.
-void PrintProblem(const LogEntry& a_Entry)
+/// The terminal gets what needs attention. Warnings about objects concern only a developer, whom `--scene` gives away.
+void PrintProblem(const LogEntry& a_Entry, bool a_ForDeveloper)
 {
-    if (a_Entry.type != LogType::Message)
-        fmt::print(stderr, "{}: {}\n", a_Entry.IsFailure() ? "error" : "warning", a_Entry.text);
+    if (a_Entry.IsFailure())
+        fmt::print(stderr, "error: {}\n", a_Entry.text);
+    else if (a_Entry.type == LogType::Warning && (a_ForDeveloper || !a_Entry.context))
+        fmt::print(stderr, "warning: {}\n", a_Entry.text);
 }
 
 double MedianMilliseconds(std::vector<FrameCost> a_Costs, double FrameCost::*a_Part)
@@ -48,7 +50,7 @@ try {
         return *status;
 
     auto& options = std::get<app::LaunchOptions>(parsed);
-    options.run.onLogged = PrintProblem;
+    options.run.onLogged = [&](const LogEntry& a_Entry) { PrintProblem(a_Entry, !options.run.startScene.empty()); };
     Engine engine(std::move(game), options.run);
     if (options.frames)
         return RunFrames(engine, options);

@@ -36,7 +36,7 @@ void AddQuality(SceneBuilder& a_Scene)
     // It waits for the title, whose coast costs about as much as the game's scenes.
     auto& adaption = quality.AddComponent<QualityAdaption>();
     adaption.m_timeIntervalBeforeStart = 5;
-    adaption.LowerFPSThreshold = 45;
+    adaption.LowerFPSThreshold = 30;
 
     // Only a machine with plenty to spare goes up: the highest level costs the software renderer its smoothness.
     adaption.UpperFPSThreshold = 100;
