@@ -1,6 +1,7 @@
 #include "app/corvel_game.h"
 #include "engine/core/time.h"
 #include "engine/render/rendering.h"
+#include "engine/runtime/engine.h"
 #include "engine/scene/scene_manager.h"
 #include "game/shell/transitions/transition_manager.h"
 #include "tests/play/story_scenes.h"

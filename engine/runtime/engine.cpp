@@ -21,6 +21,7 @@
 #include "engine/scene/internal/lifecycle.h"
 #include "engine/scene/internal/routine_scheduler.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/storage/data_folder.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/immediate/gui.h"
 #include "engine/ui/user_interface.h"
@@ -69,11 +70,11 @@ Engine::Engine(GameDefinition a_Game, const RunOptions& a_Options)
 
     Application::State& application = Application::GetState();
     application.productName = a_Game.productName;
-    application.dataPath = a_Options.dataFolder;
+    application.dataPath = Service<DataFolder>().Open(a_Options.dataFolder);
     application.headless = a_Options.headless;
 
     Random::Shared() = Random(a_Options.seed);
-    Preferences::Open(a_Options.dataFolder);
+    Preferences::Open(application.dataPath);
     InputMapping::Begin(a_Game.inputMap);
     Shader::AddFiles(a_Game.shaders);
     Resources::Begin(std::move(a_Game.resources));

@@ -120,7 +120,6 @@ void Preferences::Save()
     if (!store.changed || store.file.empty())
         return;
     try {
-        std::filesystem::create_directories(store.file.parent_path());
         WriteFileAtomically(store.file, Print(store.values));
         store.changed = store.failing = false;
     } catch (const std::filesystem::filesystem_error& error) {
@@ -132,15 +131,16 @@ void Preferences::Save()
 void Preferences::Open(const std::filesystem::path& a_Folder)
 {
     Store& store = Service<Store>();
-    const std::filesystem::path file = a_Folder / "preferences.json";
+    const std::filesystem::path file = a_Folder / FILE_NAME;
     try {
         if (std::error_code ignored; std::filesystem::exists(file, ignored)) {
             const std::string text = ReadFile(file);
             try {
                 store.values = Parse(text);
             } catch (const std::exception& damage) {
-                Log::Error(fmt::format("The preferences are damaged ({}). The file is kept as {}, and the game starts afresh.",
-                                       damage.what(), SetAsideDamagedFile(file).string()));
+                Log::Error(
+                    fmt::format("The preferences are damaged ({}). The file is kept as {}, and the game starts afresh.",
+                                damage.what(), SetAsideDamagedFile(file).string()));
             }
         }
         store.file = file;

@@ -10,6 +10,8 @@ namespace engine {
 /// another type gives the default. Texts are UTF-8.
 class Preferences {
 public:
+    static constexpr const char* FILE_NAME = "preferences.json";
+
     static void SetInt(std::string_view a_Key, int a_Value);
     static void SetFloat(std::string_view a_Key, float a_Value);
     static void SetString(std::string_view a_Key, std::string_view a_Value);

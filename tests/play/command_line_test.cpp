@@ -32,12 +32,21 @@ TEST_F(CommandLineTest, ARunOfFramesReportsItselfAndFailsWhenErrorsWereLogged)
     const std::string arguments = "--headless --size 160x90 --frames 3";
     const test::CommandResult clean = Launch(arguments);
     EXPECT_EQ(clean.status, 0);
-    EXPECT_THAT(clean.output, MatchesRegex("(warning: [^\n]*\n)*frames=3 sim_ms=[0-9.]+ frame_ms=[0-9.]+ errors=0\n"));
+    EXPECT_THAT(clean.output, MatchesRegex("frames=3 sim_ms=[0-9.]+ frame_ms=[0-9.]+ errors=0\n"));
 
     engine::WriteFileAtomically(m_Options.dataFolder / "preferences.json", "{");
     const test::CommandResult damaged = Launch(arguments);
     EXPECT_EQ(damaged.status, 1);
     EXPECT_THAT(damaged.output, HasSubstr("errors=1\n"));
+}
+
+TEST_F(CommandLineTest, ADataFolderThatCannotBeWrittenIsOneMessage)
+{
+    // Below a file, which stops even a user whom permissions do not.
+    engine::WriteFileAtomically(m_Options.dataFolder / "file", "");
+    m_Options.dataFolder /= "file/corvel";
+    EXPECT_THAT(Launch("--headless --size 160x90 --frames 3").output,
+                MatchesRegex("error: [^\n]+ cannot be written to [^\n]+\nframes=3 [^\n]+ errors=1\n"));
 }
 
 TEST_F(CommandLineTest, WithoutADisplayItSaysSoInOneLine)

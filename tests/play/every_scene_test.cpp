@@ -45,6 +45,7 @@ TEST_P(EverySceneTest, StartsOnItsOwnAndDraws)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, EverySceneTest, testing::ValuesIn(SceneNames()), [](const auto& a_Info) { return a_Info.param; });
+INSTANTIATE_TEST_SUITE_P(, EverySceneTest, testing::ValuesIn(SceneNames()),
+                         [](const auto& a_Info) { return a_Info.param; });
 
 } // namespace

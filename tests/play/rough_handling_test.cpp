@@ -28,10 +28,11 @@ public:
     {
         constexpr Key KEYS[] = {Key::Left, Key::Right, Key::Up, Key::Down, Key::Space,  Key::Enter,
                                 Key::Tab,  Key::N,     Key::H,  Key::R,    Key::Escape, Key::Backspace};
-        constexpr PadButton BUTTONS[] = {PadButton::South, PadButton::West, PadButton::North, PadButton::Left,
-                                         PadButton::Down,  PadButton::Start, PadButton::East, PadButton::Back};
+        constexpr PadButton BUTTONS[] = {PadButton::South, PadButton::West,  PadButton::North, PadButton::Left,
+                                         PadButton::Down,  PadButton::Start, PadButton::East,  PadButton::Back};
         const std::size_t forbidden = a_MayLeave ? 0 : 2;
-        const Vector2 place = Scale({m_Random.Range(-0.1f, 1.1f), m_Random.Range(-0.1f, a_MayLeave ? 1.1f : 0.8f)}, Screen::Size());
+        const Vector2 place =
+            Scale({m_Random.Range(-0.1f, 1.1f), m_Random.Range(-0.1f, a_MayLeave ? 1.1f : 0.8f)}, Screen::Size());
         const bool down = m_Random.Value() < 0.5f;
         const int finger = m_Random.Integer(0, 3);
         switch (m_Random.Integer(0, 24)) {
@@ -103,14 +104,16 @@ TEST_P(MonkeyTest, NothingThatAPlayerDoesIsAnError)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, MonkeyTest, testing::ValuesIn(test::STORY_SCENES), [](const auto& a_Info) { return a_Info.param; });
+INSTANTIATE_TEST_SUITE_P(, MonkeyTest, testing::ValuesIn(test::STORY_SCENES),
+                         [](const auto& a_Info) { return a_Info.param; });
 
 /// Asks the driver itself, so that nothing can escape the count.
 int CountGraphicsObjects()
 {
     int count = 0;
     for (GLuint name = 1; name < 20000; ++name)
-        count += glIsTexture(name) + glIsBuffer(name) + glIsVertexArray(name) + glIsFramebuffer(name) + glIsRenderbuffer(name);
+        count += glIsTexture(name) + glIsBuffer(name) + glIsVertexArray(name) + glIsFramebuffer(name) +
+                 glIsRenderbuffer(name);
     return count;
 }
 

@@ -19,11 +19,16 @@ bool IsOn(std::string_view a_Object) { return SceneManager::FindObject(a_Object)
 class ThrowingGames : public DeviceTest {};
 INSTANTIATE_TEST_SUITE_P(Devices, ThrowingGames, DeviceTest::AllDevices());
 
-TEST_P(ThrowingGames, ThreeTripsToTheSeaShowCommitment)
+TEST_P(ThrowingGames, ThreeTripsToTheSeaShowCommitmentAtAnyFrameRate)
 {
-    BootInto("Fetch");
-    PlayFetch(*this);
-    EXPECT_TRUE(HasEarned(AchievementID::COMMITMENT));
+    const std::filesystem::path folder = m_Options.dataFolder;
+    for (const int rate : {60, 20, 144}) {
+        m_FrameTime = 1.0f / float(rate);
+        m_Options.dataFolder = folder / std::to_string(rate);
+        BootInto("Fetch");
+        PlayFetch(*this);
+        EXPECT_TRUE(HasEarned(AchievementID::COMMITMENT)) << rate;
+    }
 }
 
 TEST_P(ThrowingGames, EveryPelicanCanBeFedAndAngered)

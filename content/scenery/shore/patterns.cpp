@@ -123,7 +123,7 @@ std::shared_ptr<Texture> PaintCloudShadows()
 {
     const Lattice banks(4, 9), edges(9, 10);
     return Tile(64, [&](Vector2 a_Place) {
-        return Grey(1 - 0.55f * SmoothStep(0.07f, 0.2f, banks.Noise(a_Place) + edges.Noise(a_Place) * 0.4f));
+        return Grey(1 - 0.3f * SmoothStep(0.07f, 0.22f, banks.Noise(a_Place) + edges.Noise(a_Place) * 0.4f));
     });
 }
 

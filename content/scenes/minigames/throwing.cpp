@@ -2,10 +2,13 @@
 
 #include "content/characters/characters.h"
 #include "content/characters/corvel_clips.h"
+#include "content/kit/late_step.h"
 #include "content/sound/soundscape.h"
+#include "engine/core/time.h"
 #include "engine/physics/contacts.h"
 #include "engine/physics/mesh_collider.h"
 #include "engine/physics/rigid_body.h"
+#include "game/minigames/throwable/throwable.h"
 
 using namespace engine;
 
@@ -53,6 +56,20 @@ SceneObject& AddSolidGround(const Shore& a_Shore, Rect a_Area)
 }
 
 void AddThrowSounds(SceneObject& a_Thrown) { a_Thrown.AddComponent<ThrowSounds>(); }
+
+void TuneFlick(Corvel::Throwable& a_Throwable, float a_StrengthCap)
+{
+    static constexpr float FORCE_AT_60_HZ = 11000;
+    a_Throwable.m_ThrowStrengthCap = a_StrengthCap;
+    a_Throwable.m_FlickLengthInFrames = 8;
+    a_Throwable.m_DragReleaseForceMultiplier = FORCE_AT_60_HZ;
+
+    // A flick is measured over a number of frames, and faster frames see less of it. Slower ones see all of it.
+    a_Throwable.GetObject().AddComponent<LateStep>([&force = a_Throwable.m_DragReleaseForceMultiplier] {
+        const float shortfall = Clamp(Time::FIXED_DELTA / std::max(Time::UnscaledDelta(), 0.001f), 1, 6);
+        force = Lerp(force, FORCE_AT_60_HZ * shortfall, 0.25f);
+    });
+}
 
 void AddSeatedCorvel(SceneBuilder& a_Scene, Vector3 a_Position, float a_Yaw)
 {

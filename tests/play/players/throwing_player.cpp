@@ -37,8 +37,10 @@ void WindUp(GameTest& a_Test, Vector3 a_GrabAt, const Throw& a_Throw)
 void LetFly(GameTest& a_Test, const Throw& a_Throw)
 {
     if (a_Test.UsesPointer()) {
-        for (int frame = 1; frame <= a_Throw.flickFrames; ++frame) {
-            a_Test.Point(Lerp(a_Throw.flickFrom, a_Throw.flickTo, float(frame) / float(a_Throw.flickFrames)), true);
+        const int frames =
+            std::max(1, int(std::lround(float(a_Throw.flickFrames) * Time::FIXED_DELTA / a_Test.m_FrameTime)));
+        for (int frame = 1; frame <= frames; ++frame) {
+            a_Test.Point(Lerp(a_Throw.flickFrom, a_Throw.flickTo, float(frame) / float(frames)), true);
             a_Test.RunFrames();
         }
     } else {

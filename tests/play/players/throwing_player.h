@@ -7,7 +7,7 @@ namespace test {
 /// A throw as each kind of device makes it. Places are in the view, 0..1 from the bottom left.
 struct Throw {
     engine::Vector2 flickFrom, flickTo;
-    int flickFrames = 8;
+    int flickFrames = 8; ///< At 60 a second.
     engine::Vector2 stick;
 };
 

@@ -63,9 +63,7 @@ void BuildFish(SceneObject& a_Root)
     // A force of 60 gives a fish 1 m/s. The low cap makes every brisk flick carry about as far as the pelicans.
     auto& throwable = a_Root.AddComponent<Throwable>();
     throwable.m_DragDistanceFromCamera = 1.3f;
-    throwable.m_DragReleaseForceMultiplier = 11000;
-    throwable.m_ThrowStrengthCap = 400;
-    throwable.m_FlickLengthInFrames = 8;
+    TuneFlick(throwable, 400);
     throwable.m_ResetToRootOnAwake = true;
 
     a_Root.AddComponent<FeedingFish>().m_SplashVelocityThreshold = 4;

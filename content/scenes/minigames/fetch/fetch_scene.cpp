@@ -81,9 +81,7 @@ FetchBall& AddBall(SceneBuilder& a_Scene, Camera& a_Camera)
     // A force of 60 gives the ball 1 m/s.
     auto& throwable = object.AddComponent<Throwable>();
     throwable.m_DragDistanceFromCamera = 2;
-    throwable.m_DragReleaseForceMultiplier = 11000;
-    throwable.m_ThrowStrengthCap = 860;
-    throwable.m_FlickLengthInFrames = 8;
+    TuneFlick(throwable, 860);
 
     auto& ball = object.AddComponent<FetchBall>();
     ball.m_BallPickupRange = 0.14f;
