@@ -1,7 +1,7 @@
 #include "game/hub/environment/text_dissolve_effect.h"
 
-#include "engine/core/time.h"
 #include "engine/render/shader_values.h"
+#include "game/hub/utilities/timed_blend.h"
 
 using namespace engine;
 
@@ -13,12 +13,9 @@ constexpr float NOT_YET_SHOWN = -1, SHOWN = 0, GONE = 1;
 
 Routine Sweep(float a_From, float a_To, float a_Seconds)
 {
-    const double start = Time::PreciseNow();
-    for (float elapsed = 0; elapsed < a_Seconds; elapsed = float(Time::PreciseNow() - start)) {
-        Shader::Globals().SetFloat(DISSOLVE_RANGE, Lerp(a_From, a_To, elapsed / a_Seconds));
-        co_await NextFrame{};
-    }
-    Shader::Globals().SetFloat(DISSOLVE_RANGE, a_To);
+    return TimedBlend(a_Seconds, [=](float a_Share) {
+        Shader::Globals().SetFloat(DISSOLVE_RANGE, std::lerp(a_From, a_To, a_Share));
+    });
 }
 
 } // namespace

@@ -1,0 +1,154 @@
+#include "engine/physics/rigid_body.h"
+#include "game/hub/walking/corvel_character.h"
+#include "game/minigames/eternal/eternal_corvel.h"
+#include "game/minigames/eternal/eternal_mr_ombry.h"
+#include "tests/game/minigames/rules_test.h"
+
+using namespace engine;
+using namespace Corvel;
+using namespace test;
+
+namespace {
+
+struct EternalTest : RulesTest {
+    void Launch(Vector3 a_Angles = {})
+    {
+        Start([=, this](SceneBuilder& a_Scene) {
+            AddMainCamera(a_Scene);
+            SceneObject& pelican = a_Scene.Add("Pelican", {}, Quaternion::Euler(a_Angles));
+            pelican.AddComponent<SphereCollider>();
+            pelican.AddComponent<RigidBody>().SetKinematic(true);
+            m_Animator = AddAnimator(pelican.AddChild("Model"), {}, {"Flap"});
+            m_Flight = pelican.AddComponent<EternalMrOmbry>();
+            m_Flight->m_BaseFlyingSpeed = 10;
+            m_Flight->m_MaxFlyingSpeed = 17;
+            m_Flight->m_FlapSpeedBonus = 3;
+            m_Flight->m_SecondsBetweenFlaps = 1;
+            m_Flight->m_MaxDistanceFromReferencePoint = 500;
+            m_Flight->m_ReferencePoint = a_Scene.Add("Centre").GetTransform();
+            m_Flight->m_EndingCutscene = a_Scene.Add("Cutscene");
+            m_Flight->m_EndingCutscene->SetActive(false);
+            m_Flight->m_TurnSpeed = m_Flight->m_BankingSpeed = 60;
+            m_Flight->m_TurnThreshold = 0.3f;
+            m_Flight->m_MaxBankingAngle = 40;
+        });
+        RunFrames();
+    }
+
+    Transform& Pelican() const { return m_Flight->GetTransform(); }
+
+    Vector3 Angles() const
+    {
+        const Vector3 angles = Pelican().EulerAngles();
+        return {SignedDegrees(angles.x), SignedDegrees(angles.y), SignedDegrees(angles.z)};
+    }
+
+    /// Over the next frame.
+    float Speed()
+    {
+        const Vector3 before = Pelican().Position();
+        RunFrames();
+        return Distance(before, Pelican().Position()) / m_FrameTime;
+    }
+
+    Ref<EternalMrOmbry> m_Flight;
+    Ref<Animator> m_Animator;
+};
+
+TEST_F(EternalTest, AStartWithTheNoseUpIsAClimbAndThePitchStopsAtHalfARightAngle)
+{
+    Launch({350, 30, 0});
+    EXPECT_TRUE(IsNear(Angles(), {-10, 30, 0}, 0.01f));
+    EXPECT_GT(Pelican().Position().y, 0);
+    Hold(Key::Up, 2);
+    EXPECT_NEAR(Angles().x, 45, 0.01f);
+    Hold(Key::Down, 2);
+    EXPECT_NEAR(Angles().x, -45, 0.01f);
+}
+
+TEST_F(EternalTest, ThePointerSteersUntilTheStickDoesAndItsDeadZoneOnlyBanks)
+{
+    Launch();
+    MoveMouse(OnScreen(0.6f, 0.6f));
+    RunSeconds(1);
+    EXPECT_TRUE(IsNear(Angles(), {0, 0, -8}, 0.1f));
+    MoveMouse(OnScreen(0.75f, 0.75f));
+    RunSeconds(1);
+    EXPECT_TRUE(IsNear(Angles(), {-30, 30, -20}, 0.2f));
+
+    Hold(Key::Left, 0.5f);
+    RunSeconds(2);
+    EXPECT_TRUE(IsNear(Angles(), {-30, 0, 0}, 3));
+    EXPECT_EQ(CountLogged("Now tracking mouse!"), 1);
+    EXPECT_EQ(CountLogged("No longer tracking mouse!"), 1);
+}
+
+TEST_F(EternalTest, FlapsAreRationedCappedAndWearOff)
+{
+    Launch();
+    Hold(Key::Space, 0.2f);
+    EXPECT_NEAR(Speed(), 13, 0.01f);
+    EXPECT_FALSE(m_Animator->GetBool("Flap"));
+
+    FingerDown(OnScreen(0.5f, 0.5f));
+    for (const float speed : {13, 16, 17}) {
+        RunSeconds(0.5f);
+        EXPECT_NEAR(Speed(), speed, 0.01f);
+        EXPECT_TRUE(m_Animator->GetBool("Flap"));
+        RunSeconds(0.5f);
+    }
+    FingerUp(OnScreen(0.5f, 0.5f));
+
+    m_Flight->m_SpeedDecay = 4;
+    RunSeconds(1);
+    EXPECT_NEAR(Speed(), 13, 0.2f);
+    RunSeconds(2);
+    EXPECT_NEAR(Speed(), 10, 0.01f);
+}
+
+TEST_F(EternalTest, TheLeashHoldsHimWithoutTurningHim)
+{
+    Launch({0, 90, 0});
+    m_Flight->m_ReferencePoint->SetPosition({2, 0, 0});
+    m_Flight->m_MaxDistanceFromReferencePoint = 5;
+    RunSeconds(2);
+    EXPECT_TRUE(IsNear(Pelican().Position(), {7, 0, 0}));
+    EXPECT_TRUE(IsNear(Pelican().Forward(), Vector3::RIGHT));
+}
+
+TEST_F(EternalTest, OnlyTheEndVolumeStartsTheCutscene)
+{
+    Launch();
+    for (const std::string_view tag : {UNTAGGED, EternalMrOmbry::GAME_END_VOLUME_TAG}) {
+        EXPECT_FALSE(m_Flight->m_EndingCutscene->IsActiveSelf());
+        auto& volume = Spawn<BoxCollider>();
+        volume.m_IsTrigger = true;
+        volume.GetObject().SetTag(tag);
+        volume.GetTransform().SetPosition(Pelican().Position() + Vector3::FORWARD * 5);
+        RunSeconds(1);
+    }
+    EXPECT_TRUE(m_Flight->m_EndingCutscene->IsActiveSelf());
+}
+
+TEST_F(EternalTest, TheBoyIsHeldByARequesterThatNoOtherCanRelease)
+{
+    m_Game.inputMap.push_back({"HubMoveVertical", {.keys = {Key::Up}}});
+    for (const char* action : {"HubMoveHorizontal", "HubInteract", "HubClick"})
+        m_Game.inputMap.push_back({action, {}});
+    Launch();
+    SceneObject& boy = Spawn<RigidBody>().GetObject();
+    const Animator& animator = AddAnimator(boy, {"Speed"}, {"IsTurning", "TurnAround"});
+    boy.AddComponent<CorvelCharacter>();
+    auto& controller = boy.AddComponent<CorvelHubController>();
+    auto& holder = boy.AddComponent<EternalCorvel>();
+
+    holder.PauseMovement();
+    controller.Unpause(controller);
+    Hold(Key::Up, 1);
+    EXPECT_EQ(animator.GetFloat("Speed"), 0);
+    holder.UnpauseMovement();
+    Hold(Key::Up, 1);
+    EXPECT_GT(animator.GetFloat("Speed"), 0.9f);
+}
+
+} // namespace
