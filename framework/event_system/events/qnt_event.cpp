@@ -1,23 +1,21 @@
 #include "framework/event_system/events/qnt_event.h"
 
+#include <array>
+#include <memory_resource>
+
 using namespace engine;
 
 namespace QNT::EventSystem {
 namespace {
 
+/// Visits what the list held at the start and still holds at its turn. The copy lives on the stack unless it is long.
 template <class T, class Visit> void WalkBackwards(const std::vector<Ref<T>>& a_List, Visit a_Visit)
 {
-    for (std::size_t index = a_List.size(); index-- > 0;) {
-        const Ref<T> element = a_List[index];
-        if (!element)
-            continue;
-        a_Visit(*element);
-
-        // If the visit removed elements before this one, it has moved down, and must not be met again.
-        if (index >= a_List.size() || a_List[index] != element) {
-            const auto end = a_List.begin() + std::ptrdiff_t(std::min(index, a_List.size()));
-            index = std::size_t(std::find(a_List.begin(), end, element) - a_List.begin());
-        }
+    std::array<std::byte, 512> buffer;
+    std::pmr::monotonic_buffer_resource memory(buffer.data(), buffer.size());
+    for (const Ref<T>& element : std::pmr::vector<Ref<T>>(a_List.rbegin(), a_List.rend(), &memory)) {
+        if (element && std::ranges::count(a_List, element) > 0)
+            a_Visit(*element);
     }
 }
 
@@ -70,7 +68,10 @@ void qntEvent::FireEvent(Component& a_Runner)
         const ScopedValue chaining(m_IsFiringChain, true);
         WalkBackwards(m_otherEventsToFire, [&](qntEventBase& a_Event) { a_Event.FireEvent(a_Runner); });
     }
-    WalkBackwards(m_eventListeners, [&](IEventListener& a_Listener) { a_Listener.OnEventFire(*this, a_Runner); });
+    for (std::size_t index = m_eventListeners.size(); index-- > 0;) {
+        if (const Ref<IEventListener> listener = m_eventListeners[index])
+            listener->OnEventFire(*this, a_Runner);
+    }
 }
 
 } // namespace QNT::EventSystem

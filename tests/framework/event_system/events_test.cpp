@@ -101,6 +101,18 @@ TEST_F(EventAssetTest, WhatIsRemovedDuringAFiringIsSkippedAndNothingRunsTwice)
     EXPECT_EQ(Fire(), "C541");
 }
 
+TEST_F(EventAssetTest, AMethodThatRemovesItselfAndAnEarlierOneRepeatsNone)
+{
+    AddMethod(*m_Event, 'A');
+    AddMethod(*m_Event, 'B');
+    AddMethod(*m_Event, 'C').m_Action = [&] {
+        m_Order += 'C';
+        m_Event->m_methods = {m_Event->m_methods[1], m_Event->m_methods[3]};
+    };
+    AddMethod(*m_Event, 'D');
+    EXPECT_EQ(Fire(), "DCB");
+}
+
 TEST_F(EventAssetTest, ACycleIsRefusedAndAnExceptionLeavesTheEventUsable)
 {
     auto& other = Resources::Create<qntEvent>();
