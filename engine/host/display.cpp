@@ -59,7 +59,8 @@ void Display::EnsureContext()
     }
     m_Context = m_Window ? SDL_GL_CreateContext(m_Window) : nullptr;
     if (!m_Context)
-        throw HostError(fmt::format("The game needs OpenGL ES 3.0, which this machine does not offer ({}).", SDL_GetError()));
+        throw HostError(
+            fmt::format("The game needs OpenGL ES 3.0, which this machine does not offer ({}).", SDL_GetError()));
     if (!m_Headless) {
         SDL_GL_SetSwapInterval(1);
         OnResized(m_Width, m_Height);
@@ -91,10 +92,9 @@ void Display::SetResolution(int a_Width, int a_Height)
         SDL_SetWindowSize(m_Window, int(float(a_Width) / m_PixelsPerPoint), int(float(a_Height) / m_PixelsPerPoint));
         return;
     }
-    SDL_Event event{.window = {.type = SDL_WINDOWEVENT,
-                               .event = SDL_WINDOWEVENT_SIZE_CHANGED,
-                               .data1 = a_Width,
-                               .data2 = a_Height}};
+    SDL_Event event{
+        .window = {
+            .type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_SIZE_CHANGED, .data1 = a_Width, .data2 = a_Height}};
     SDL_PushEvent(&event);
 }
 
@@ -119,3 +119,8 @@ void Display::OnResized(int a_Width, int a_Height)
 }
 
 } // namespace engine
+
+#ifdef __SANITIZE_ADDRESS__
+/// Keeps the graphics driver loaded. Once it is unloaded, the leak checker takes what its globals held for our leaks.
+extern "C" int dlclose(void*) noexcept { return 0; }
+#endif
