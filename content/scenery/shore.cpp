@@ -62,6 +62,13 @@ Corvel::OceanBuoyancyController& AddBuoyancy(SceneObject& a_Root)
 
 void Shore::BendGrassAround(Transform& a_Character) const { grassBending->characterTransforms.push_back(a_Character); }
 
+void Shore::Lower(float a_Depth) const
+{
+    root->GetTransform().SetPosition({0, -a_Depth, 0});
+    root->GetTransform().Find("Sand")->GetObject().RequireComponent<MeshRenderer>().SharedMaterial()->SetFloat(
+        "_SeaLevel", -a_Depth);
+}
+
 void Shore::Strew(SceneryBatch& a_Batch, const Strewing& a_Strewing) const
 {
     const Rect area = a_Strewing.area;

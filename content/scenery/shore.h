@@ -81,6 +81,10 @@ struct Shore {
     /// Grass bends away from up to four characters.
     void BendGrassAround(engine::Transform& a_Character) const;
 
+    /// Sinks the shore and its sea, for a game that is played on dry land at y = 0. Heights that the shore answers
+    /// or is given still count from the sea, as do those of whatever hangs from `root`.
+    void Lower(float a_Depth) const;
+
     void Strew(SceneryBatch& a_Batch, const Strewing& a_Strewing) const;
 
     /// One lit mesh that casts shadows, on an object of its own.

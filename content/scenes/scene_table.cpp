@@ -6,6 +6,8 @@
 #include "content/scenes/dev/dev_screens.h"
 #include "content/scenes/dev/tools/dev_tools.h"
 #include "content/scenes/hubs/hub_scenes.h"
+#include "content/scenes/minigames/cockles/cockles.h"
+#include "content/scenes/minigames/drawing/drawing.h"
 #include "content/scenes/minigames/dunes/dunes.h"
 #include "content/scenes/minigames/eternal.h"
 #include "content/scenes/minigames/feeding/feeding_scene.h"
@@ -40,6 +42,8 @@ std::vector<engine::SceneDefinition> SceneTable()
         {"Ending", BuildEnding},
 
         // Minigames.
+        {"Cockles", BuildCockles},
+        {"Drawing", BuildDrawing},
         {"Dunes", BuildDunes},
         {"DunesRoll", BuildDunesRoll},
         {"Sanctuary", BuildSanctuary},

@@ -3,10 +3,12 @@
 
 #include "coast.glsl"
 
-VARYING vec4 v_Ground; // xyz: position, w: the ripples' strength
+VARYING vec4 v_Ground; // xyz: position from the sea's level, w: the ripples' strength
 VARYING vec4 v_Gloss;  // rgb: what wet sand mirrors, a: the grains' strength
 
 #ifdef VERTEX
+
+uniform float _SeaLevel;
 
 void main()
 {
@@ -19,7 +21,8 @@ void main()
     // Fine patterns fade before they get thinner than a pixel.
     float squash = range / max(abs(dot(fromEye, surface.normal)) / range, 0.02);
     float patches = smoothstep(0.2, 0.7, Noise(surface.position.xz * 0.21));
-    v_Ground = vec4(surface.position, Ramp(110.0, 20.0, squash) * patches * (1.0 - a_Uv.x));
+    v_Ground = vec4(surface.position - vec3(0.0, _SeaLevel, 0.0),
+                    Ramp(110.0, 20.0, squash) * patches * (1.0 - a_Uv.x));
     v_Gloss = vec4(SkyColor(mirrored) * (0.06 + 0.24 * grazing * grazing) * (1.0 - FogAmount(surface.position)),
                    Ramp(45.0, 8.0, squash));
     Shade(surface, a_Color.rgb, vec3(0.0));

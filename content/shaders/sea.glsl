@@ -34,6 +34,7 @@ void main()
 {
     vec3 position = WorldSurface().position;
     float bed = a_Uv.x;
+    float level = position.y;
     float time = _Time * _OceanSpeed;
 
     // The swell dies down where the water is too shallow or the triangles too large for it, and on the
@@ -52,7 +53,7 @@ void main()
     float fog = FogAmount(position) * MOST_HAZE;
     float crest = swell.y / max(_OceanScale.y, 0.01);
 
-    v_Shallow = vec4(_ShallowColor.rgb * light, position.y - bed);
+    v_Shallow = vec4(_ShallowColor.rgb * light, position.y - level - bed);
     v_Deep = vec4(mix(_DeepColor.rgb, _ShallowColor.rgb, Saturate(crest) * 0.25) * light, _Clarity);
     v_Sky = vec4(SkyColor(normalize(vec3(mirrored.x, abs(mirrored.y) * 0.7 + 0.04, mirrored.z))), 0.04 + _Mirror * pow(grazing, 5.0));
     v_Foam = vec4(min(light * 0.6 + Luminance(light) * 0.5, 1.0), crest * _Whitecaps);

@@ -48,6 +48,15 @@ void WriteAndSync(const fs::path& a_Path, std::string_view a_Bytes)
         ThrowLastError("cannot write", a_Path);
 }
 
+/// The folder that an environment variable names, or else one in the user's home.
+fs::path UserFolder(const char* a_Variable, const char* a_InHome)
+{
+    if (const char* named = std::getenv(a_Variable); named && fs::path(named).is_absolute())
+        return named;
+    const char* home = std::getenv("HOME");
+    return fs::path(home ? home : ".") / a_InHome;
+}
+
 } // namespace
 
 std::string ReadFile(const fs::path& a_Path)
@@ -87,12 +96,8 @@ fs::path SetAsideDamagedFile(const fs::path& a_Path)
     return aside;
 }
 
-fs::path UserDataFolder()
-{
-    if (const char* data = std::getenv("XDG_DATA_HOME"); data && fs::path(data).is_absolute())
-        return data;
-    const char* home = std::getenv("HOME");
-    return fs::path(home ? home : ".") / ".local/share";
-}
+fs::path UserDataFolder() { return UserFolder("XDG_DATA_HOME", ".local/share"); }
+
+fs::path UserDocumentsFolder() { return UserFolder("XDG_DOCUMENTS_DIR", "Documents"); }
 
 } // namespace engine

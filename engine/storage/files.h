@@ -20,4 +20,7 @@ std::filesystem::path SetAsideDamagedFile(const std::filesystem::path& a_Path);
 /// Where the user's programs keep their data.
 std::filesystem::path UserDataFolder();
 
+/// Where the user keeps their documents. It need not exist.
+std::filesystem::path UserDocumentsFolder();
+
 } // namespace engine

@@ -7,6 +7,7 @@
 #include "content/scenes/hubs/kit/hotspots.h"
 #include "content/scenes/hubs/kit/landmarks.h"
 #include "content/scenes/hubs/kit/story.h"
+#include "content/scenes/minigames/drawing/grooves.h"
 
 using namespace engine;
 using namespace Corvel;
@@ -35,8 +36,8 @@ void AddPastimes(const Hub& a_Hub, Landmarks& a_Marks)
     for (int i = 0; i < 9; ++i)
         a_Marks.Put(Shell(i), COCKLES - 2.6f + i * 0.62f, 2.2f + std::sin(i * 2.4f) * 0.6f, i * 70.0f, 1.3f);
 
-    // The sand to the left of it is kept bare for the last drawing.
     AddPastime(a_Hub, DRAWING, MinigameFlags::Drawing);
+    AddLastDrawing(a_Hub.shore, a_Hub.OnTrail(DRAWING - 3.2f, 2.6f).XZ(), 4.6f);
     a_Marks.Put(SandCastle(), DRAWING + 2.8f, 2.1f, 20);
 
     AddPastime(a_Hub, FEEDING, MinigameFlags::Feeding);

@@ -1,0 +1,173 @@
+#include "content/scenes/minigames/cockles/cockle_spot.h"
+
+#include "content/kit/late_step.h"
+#include "content/kit/noise.h"
+#include "content/kit/primitives.h"
+#include "content/scenery/effects.h"
+#include "content/sound/effects.h"
+#include "engine/core/time.h"
+#include "engine/physics/collider.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/primitives.h"
+#include "engine/render/texture.h"
+#include "game/minigames/cockles/cockles_collectible.h"
+
+using namespace engine;
+using namespace Corvel;
+
+namespace content {
+namespace {
+
+constexpr int COCKLE_KINDS = 3;
+constexpr float HOLE_SIZE = 1, DIMPLE_SIZE = 0.42f;
+constexpr Color DUG_SAND = Color::Hex(0xEAD6AA), WET_SAND = Color::Hex(0xB0916A), MUD = Color::Hex(0x54463F);
+
+/// A pit with the spoil heaped around it. Lengths are shares of half the picture's side.
+struct Pit {
+    float radius = 0;
+    float depth = 0;
+
+    /// 1 on the rim.
+    float Reach(Vector2 a_Place) const { return a_Place.Length() / radius * (1 + Noise(a_Place * 3.4f, 2) * 0.1f); }
+
+    float HeightAt(Vector2 a_Place) const
+    {
+        const float reach = Reach(a_Place);
+        const float heap = SmoothStep(0.8f, 1.15f, reach) * SmoothStep(1.7f, 1.15f, reach);
+        const float clods = 1 + Noise(a_Place * 9, 7) * 0.4f + Noise(a_Place * 21, 8) * 0.14f;
+        return heap * clods * radius * 0.2f - depth * SmoothStep(1.05f, 0.25f, reach);
+    }
+
+    /// With its light and shade painted in, for a sun to the left and a little ahead.
+    Color ColorAt(Vector2 a_Place) const
+    {
+        constexpr Vector2 TO_SUN{-0.85f, 0.5f};
+        constexpr float STEP = 0.02f;
+        const float height = HeightAt(a_Place);
+        const float facing = (height - HeightAt(a_Place + TO_SUN * STEP)) / STEP;
+        const float shadow = SmoothStep(0.06f, 0.14f, HeightAt(a_Place + TO_SUN * 0.2f) - height);
+        const Color sand =
+            Lerp(Lerp(DUG_SAND, WET_SAND, InverseLerp(0.03f, -0.06f, height)), MUD, InverseLerp(-0.04f, -0.5f, height));
+        const float light = 1 + Clamp(facing, -1, 0.7f) * 0.17f - shadow * 0.16f;
+        return sand.Shaded(light).WithAlpha(SmoothStep(1.7f, 1.45f, Reach(a_Place) + Noise(a_Place * 14, 4) * 0.12f));
+    }
+
+    std::shared_ptr<Texture> Paint(int a_Pixels) const
+    {
+        return Texture::Painted(a_Pixels, a_Pixels, [this](float a_U, float a_V) {
+            return ColorAt({a_U * 2 - 1, a_V * 2 - 1});
+        });
+    }
+};
+
+std::vector<std::shared_ptr<Texture>> PaintHoleStages()
+{
+    std::vector<std::shared_ptr<Texture>> stages;
+    for (int stage = 0; stage < CocklesCollectible::HOLE_STAGES; ++stage)
+        stages.push_back(Pit{.radius = 0.27f + 0.068f * stage, .depth = 0.1f + 0.095f * stage}.Paint(160));
+    return stages;
+}
+
+/// The shell pops up out of the hole, and then rocks as if it asked to be taken.
+Template ShellTemplate(int a_Kind)
+{
+    return Template("Cockle", [mesh = Cockle(a_Kind).ToMesh()](SceneObject& a_Root) {
+        SceneObject& model = a_Root.AddChild("Model");
+        model.AddComponent<MeshRenderer>(mesh);
+        model.AddComponent<LateStep>([&shell = model.GetTransform(), age = 0.0f]() mutable {
+            age += Time::Delta();
+            shell.SetLocalScale(Vector3::ONE * (1 - std::exp(-7 * age) * std::cos(13 * age) * 0.8f));
+            shell.SetLocalPosition({0, std::sin(std::min(age / 0.35f, 1.0f) * PI) * 0.16f, 0});
+            shell.SetLocalEulerAngles({0, std::sin(age * 3) * 9, 0});
+        });
+    });
+}
+
+Renderer& AddMark(SceneObject& a_Spot, std::string a_Name, float a_Size, std::shared_ptr<Material> a_Material)
+{
+    SceneObject& mark = a_Spot.AddChild(std::move(a_Name), {0, 0.003f, 0}, Quaternion::Euler(90, 0, 0));
+    mark.GetTransform().SetLocalScale(Vector3::ONE * a_Size);
+    return mark.AddComponent<MeshRenderer>(MakeQuadMesh(), std::move(a_Material));
+}
+
+/// The cockle's breath: a few bubbles, and a ring on the wet sand now and then.
+SceneObject& AddBreath(SceneObject& a_Spot)
+{
+    SceneObject& breath = a_Spot.AddChild("Bubbles", {0, 0.02f, 0});
+    ParticleSettings& bubbles = AddBubbles(breath, 0.6f).m_Settings;
+    bubbles.prewarm = true;
+    bubbles.rateOverTime = 2.5f;
+    bubbles.lifetime = {0.7f, 1.3f};
+    bubbles.speed = {0.03f, 0.1f};
+    bubbles.size = {0.04f, 0.085f};
+    bubbles.acceleration = {};
+
+    ParticleSettings& ring = AddRipple(breath, 0.33f).m_Settings;
+    ring.looping = true;
+    ring.burst = 0;
+    ring.rateOverTime = Random::Shared().Range(0.35f, 0.6f);
+    return breath;
+}
+
+} // namespace
+
+Shape Cockle(int a_Kind)
+{
+    constexpr int RIBS = 11, RINGS = 5;
+    constexpr Color BANDS[COCKLE_KINDS][2] = {{Color::Hex(0xFFF6E6), Color::Hex(0xE9B98A)},
+                                              {Color::Hex(0xFFE9DC), Color::Hex(0xEE9C84)},
+                                              {Color::Hex(0xF8F2EE), Color::Hex(0xBBA9C9)}};
+    constexpr int COLUMNS = 2 * RIBS + 1;
+    Shape shell;
+    for (int ring = 0; ring <= RINGS; ++ring) {
+        for (int column = 0; column < COLUMNS; ++column) {
+            // The ribs fan out from the hinge, and every other column is the crest of one.
+            const float out = float(ring) / RINGS, angle = (float(column) / (COLUMNS - 1) - 0.5f) * 2.4f;
+            const float crest = float(column % 2) * out;
+            const float length = (0.25f * std::cos(angle * 0.86f) + crest * 0.01f) * out;
+            const float height = std::sin(std::pow(out, 0.7f) * PI) * std::cos(angle * 1.25f) * 0.085f + crest * 0.012f;
+            const Shape::Index corner =
+                shell.AddVertex({std::sin(angle) * length, height + 0.005f, std::cos(angle) * length - 0.125f});
+            if (ring > 0 && column > 0) {
+                const Color band = BANDS[a_Kind % COCKLE_KINDS][ring % 2 == 0];
+                shell.AddQuad(corner - COLUMNS - 1, corner - 1, corner, corner - COLUMNS,
+                              band.Shaded(column % 2 ? 1 : 0.9f));
+            }
+        }
+    }
+    return shell;
+}
+
+Template CockleSpotTemplate()
+{
+    const auto hole = Material::Create("lit", DECAL_STATE), dimple = Material::Create("lit", DECAL_STATE);
+    dimple->SetMainTexture(Pit{.radius = 0.36f, .depth = 0.55f}.Paint(64));
+    std::vector<Template> shells;
+    for (int kind = 0; kind < COCKLE_KINDS; ++kind)
+        shells.push_back(ShellTemplate(kind));
+
+    return Template("Cockle Spot",
+                    [=, stages = PaintHoleStages(), digs = EffectTakes(Effect::Dig)](SceneObject& a_Root) {
+                        a_Root.AddComponent<BoxCollider>().m_Size = {0.68f, 0.02f, 0.68f};
+                        auto& spot = a_Root.AddComponent<CocklesCollectible>();
+                        spot.m_Indicator = AddMark(a_Root, "Dimple", DIMPLE_SIZE, dimple).GetObject();
+                        spot.m_Quad = AddMark(a_Root, "Hole", HOLE_SIZE, hole);
+                        spot.m_Quad->GetObject().SetActive(false);
+                        spot.m_BubbleParticles = AddBreath(a_Root);
+                        spot.m_Textures = stages;
+                        spot.m_CockleShellTemplates = shells;
+                        spot.m_CollectSFX = EffectClip(Effect::Collect);
+                        spot.m_DigSFX = digs;
+                        for (int stage = 0; stage < CocklesCollectible::HOLE_STAGES; ++stage) {
+                            SceneObject& sand = a_Root.AddChild("Sand", {0, 0.03f, 0});
+                            ParticleSettings& puff = AddSandPuff(sand, 0.6f + 0.08f * stage).m_Settings;
+                            puff.otherColor = Lerp(WET_SAND, MUD, 0.12f * stage);
+                            puff.radius = 0.1f;
+                            sand.SetActive(false);
+                            spot.m_SandParticles.push_back(sand);
+                        }
+                    });
+}
+
+} // namespace content

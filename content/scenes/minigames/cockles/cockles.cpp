@@ -1,0 +1,191 @@
+#include "content/scenes/minigames/cockles/cockles.h"
+
+#include "content/kit/clips.h"
+#include "content/kit/late_step.h"
+#include "content/kit/primitives.h"
+#include "content/scenery/cameras.h"
+#include "content/scenery/props/belongings.h"
+#include "content/scenery/props/buildings.h"
+#include "content/scenery/props/stones.h"
+#include "content/scenes/minigames/cockles/cockle_spot.h"
+#include "content/scenes/minigames/tide_flat.h"
+#include "content/sound/soundscape.h"
+#include "content/ui/minigame_overlay.h"
+#include "content/ui/widgets.h"
+#include "engine/core/time.h"
+#include "engine/host/screen.h"
+#include "engine/physics/collider.h"
+#include "engine/render/mesh_renderer.h"
+#include "game/hub/utilities/invoke_events.h"
+#include "game/minigames/cockles/cockles_camera.h"
+#include "game/minigames/cockles/cockles_hand.h"
+#include "game/minigames/cockles/cockles_spawner.h"
+
+using namespace engine;
+using namespace Corvel;
+
+namespace content {
+namespace {
+
+constexpr int COCKLES = 24;
+constexpr Rect BED{-4, -2.7f, 8, 5.4f};
+
+constexpr float EYE_HEIGHT = 5.2f, EYE_PITCH = 62, FIELD_OF_VIEW = 44;
+
+void AddSurroundings(const Shore& a_Shore)
+{
+    SceneryBatch batch(6);
+    const auto put = [&](const Shape& a_Shape, float a_X, float a_Z, float a_Yaw, float a_Scale = 1) {
+        batch.Add(*a_Shape.ToMesh(), {a_Shore.OnGround(a_X, a_Z), a_Yaw, a_Scale});
+    };
+    put(FilledPail(Color::Hex(0xF1E2CB)), -2.3f, 3.25f, 0, 1.1f);
+    put(Spade(), -2.8f, 3.15f, 25);
+    put(RockCluster(3), -4.6f, 5, 40, 0.8f);
+    put(RockCluster(1), 5.4f, 5.8f, 100);
+    put(Rock(2), 0.4f, 7.2f, 0, 0.9f);
+    put(RockCluster(2), -7, 0.9f, 10, 0.7f);
+    put(Rock(4), 6.7f, -2.2f, 70, 0.8f);
+    put(Driftwood(2), -1.5f, -3.8f, 8, 0.9f);
+    put(LobsterPot(), 2.6f, -3.8f, 60);
+    put(RowingBoat().Turn(0, 0, 13).Move({0, 0.2f, 0}), 6.2f, 2, 18);
+    batch.AddTo(*a_Shore.root);
+}
+
+Camera& AddPanningCamera(SceneBuilder& a_Scene)
+{
+    Camera& camera =
+        AddMainCamera(a_Scene, {.position = {0, EYE_HEIGHT, -0.9f}, .pitch = EYE_PITCH, .fieldOfView = FIELD_OF_VIEW});
+    auto& panning = camera.GetObject().AddComponent<CocklesCamera>();
+    panning.m_GamepadSensitivity = 2.2f;
+    panning.m_MouseMoveThreshold = 10;
+    panning.m_TouchMoveThreshold = 18;
+
+    // With a stick the hand stays at the view's centre, which must reach every edge of the bed.
+    const float pitch = EYE_PITCH * DEG_TO_RAD;
+    panning.m_MaxXAxisMovement = BED.width / 2;
+    panning.m_MaxZAxisMovement = BED.height / 2 + EYE_HEIGHT / std::tan(pitch);
+
+    // The sand keeps pace with the pointer at any size of the window.
+    const float viewHeight = 2 * EYE_HEIGHT / std::sin(pitch) * std::tan(FIELD_OF_VIEW / 2 * DEG_TO_RAD);
+    camera.GetObject().AddComponent<LateStep>([&panning, viewHeight] {
+        panning.m_MouseSensitivity = panning.m_TouchSensitivity = viewHeight / float(Screen::Height());
+    });
+    return camera;
+}
+
+CocklesSpawner& AddBed(SceneBuilder& a_Scene)
+{
+    SceneObject& bed = a_Scene.Add("Cockle Bed");
+    auto& ground = bed.AddComponent<BoxCollider>();
+    ground.m_Size = {30, 1, 30};
+    ground.m_Centre = {0, -0.5f, 0};
+
+    auto& spawner = bed.AddComponent<CocklesSpawner>();
+    spawner.m_CocklesParent = bed.GetTransform();
+    spawner.m_CollectibleTemplate = CockleSpotTemplate();
+    spawner.m_MaxSpawnDimensionX = BED.width / 2;
+    spawner.m_MaxSpawnDimensionZ = BED.height / 2;
+    spawner.m_SpacingBuffer = 0.55f;
+    spawner.m_NumberToSpawn = COCKLES;
+    return spawner;
+}
+
+/// The boy's right hand, cupped and palm down, with its wrist at the origin and its fingers towards +z.
+Shape CuppedHand()
+{
+    constexpr Color SKIN = Color::Hex(0xE5A67C);
+    Shape hand = Loft({{{0, 0.03f, -0.16f}, {0.058f, 0.048f}},
+                       {{0, 0, 0}, {0.05f, 0.036f}},
+                       {{0, 0.005f, 0.08f}, {0.08f, 0.036f}},
+                       {{0, 0.005f, 0.16f}, {0.084f, 0.028f}},
+                       {{0, 0, 0.19f}, {}}});
+    const auto addFinger = [&](Vector3 a_Knuckle, float a_Yaw, float a_Length) {
+        hand.Add(Loft({{{0, 0, -0.03f}, {0.023f, 0.022f}},
+                       {{0, 0, a_Length * 0.5f}, {0.022f, 0.021f}},
+                       {{0, -0.035f, a_Length * 0.92f}, {0.019f, 0.018f}},
+                       {{0, -0.048f, a_Length * 1.02f}, {}}},
+                      6),
+                 a_Knuckle, Quaternion::Euler(8, a_Yaw, 0));
+    };
+    addFinger({-0.06f, 0.005f, 0.16f}, -9, 0.135f);
+    addFinger({-0.02f, 0.008f, 0.17f}, -2, 0.15f);
+    addFinger({0.022f, 0.006f, 0.165f}, 5, 0.138f);
+    addFinger({0.062f, 0, 0.15f}, 14, 0.11f);
+    addFinger({-0.06f, -0.008f, 0.06f}, -48, 0.125f);
+    hand.Paint(SKIN).Smooth();
+    return hand.Add(Loft({{{0, 0.05f, -0.3f}, {}, {}, theme::DEEP_CORAL},
+                          {{0, 0.048f, -0.28f}, {0.07f, 0.06f}},
+                          {{0, 0.035f, -0.19f}, {0.072f, 0.06f}, {}, theme::CORAL},
+                          {{0, 0.033f, -0.18f}, {0.084f, 0.07f}},
+                          {{0, 0.022f, -0.11f}, {0.082f, 0.068f}},
+                          {{0, 0.02f, -0.1f}, {}}}));
+}
+
+/// The hand hovers beside the place that it points at, so as not to hide it, and scoops at every dig.
+CocklesHand& AddHand(SceneBuilder& a_Scene)
+{
+    constexpr float SCOOP_SECONDS = 0.26f;
+    constexpr Vector3 HOVERING{0.2f, 0.24f, -0.42f}, DIGGING{0.1f, 0.17f, -0.2f};
+    SceneObject& object = a_Scene.Add("Hand");
+    SceneObject& model = object.AddChild("Model", HOVERING);
+    model.AddComponent<MeshRenderer>(CuppedHand().ToMesh());
+    model.AddComponent<LateStep>([&wrist = model.GetTransform(), HOVERING, DIGGING, scoop = 1.0f]() mutable {
+        scoop = CocklesHand::GetDigButtonUp() ? 0.2f : scoop + Time::Delta() / SCOOP_SECONDS;
+        const float down = Pulse(0, 0.8f, scoop);
+        wrist.SetLocalPosition(Lerp(HOVERING, DIGGING, down) + Vector3::UP * std::sin(Time::Now() * 2.2f) * 0.012f);
+        wrist.SetLocalEulerAngles({12 + 34 * Pulse(0.1f, 1, scoop), -24, -8});
+    });
+    return object.AddComponent<CocklesHand>();
+}
+
+void AddTally(SceneBuilder& a_Scene, CocklesHand& a_Hand)
+{
+    constexpr float MARGIN = theme::SCREEN_MARGIN, HEIGHT = theme::TOUCH_SIZE;
+    SceneObject& hud = AddScreenCanvas(a_Scene, "HUD", theme::HUD);
+    SceneObject& tally =
+        AddPanel(hud, "Tally", Placement::At(Anchor::BOTTOM_LEFT, {MARGIN, MARGIN}, {184, HEIGHT}), HEIGHT / 2);
+    AddIcon(tally, Icon::Shell, Placement::At(Anchor::LEFT, {18, 0}, {38, 38}), theme::CORAL);
+    theme::TextStyle large = theme::LABEL, faint = theme::LABEL;
+    large.size = 32;
+    faint.color = theme::FAINT_INK;
+    a_Hand.m_Counter = AddText(tally, "", Placement::At(Anchor::LEFT, {58, 0}, {46, 48}), large, Anchor::RIGHT);
+    a_Hand.m_Counter->SetText("0");
+    AddText(tally, "", Placement::At(Anchor::LEFT, {110, 0}, {60, 48}), faint, Anchor::LEFT)
+        .SetText(fmt::format("/ {}", COCKLES));
+
+    // The rules switch on the text's object, and its sheet of paper follows.
+    const Placement placement = Placement::At(Anchor::BOTTOM, {0, MARGIN + HEIGHT + 16}, {760, 84});
+    SceneObject& paper = AddPanel(hud, "All Found", placement);
+    theme::TextStyle story = theme::STORY;
+    story.size = 30;
+    a_Hand.m_AllCocklesText = AddText(hud, "cockles.all_found", placement, story);
+    SceneObject& text = a_Hand.m_AllCocklesText->GetObject();
+    text.AddComponent<InvokeEventWhenEnabled>().m_WhenEnabled.Subscribe([&paper] {
+        paper.SetActive(true);
+        PlayEffect(Effect::Success);
+    });
+    paper.SetActive(false);
+    text.SetActive(false);
+}
+
+} // namespace
+
+void BuildCockles(SceneBuilder& a_Scene)
+{
+    const Shore shore = AddTideFlat(a_Scene, {.mood = CLEAR_MORNING.TurnedBy(20),
+                                              .field = Grown(BED, 0.15f),
+                                              .view = {-11, -6, 22, 19},
+                                              .pools = {{-5.9f, -0.8f}, {6, -1.3f}}});
+    AddSurroundings(shore);
+
+    CocklesHand& hand = AddHand(a_Scene);
+    hand.m_Camera = AddPanningCamera(a_Scene);
+    hand.m_Spawner = AddBed(a_Scene);
+    AddTally(a_Scene, hand);
+    AddOnlooker(shore, {2.7f, 3.2f}, -140, hand.GetTransform());
+
+    AddMinigameOverlay(a_Scene, MinigameFlags::Cockles);
+    AddSoundscape(a_Scene, {.music = Music::Dawn});
+}
+
+} // namespace content

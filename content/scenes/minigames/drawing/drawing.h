@@ -1,0 +1,12 @@
+#pragma once
+
+namespace engine {
+class SceneBuilder;
+}
+
+namespace content {
+
+/// A stick, a smooth stretch of damp sand, and a wave to wipe it.
+void BuildDrawing(engine::SceneBuilder& a_Scene);
+
+} // namespace content

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "tests/play/game_test.h"
+
+namespace Corvel {
+class CocklesCollectible;
+}
+
+// Places are (x, z) on the sand.
+namespace test {
+
+/// Pans the view as far as is needed, and digs so many times at a spot.
+void DigAt(GameTest& a_Test, const Corvel::CocklesCollectible& a_Spot, int a_Digs);
+
+/// Digs up cockles, the nearest first, until the counter has reached that number.
+void CollectCockles(GameTest& a_Test, int a_Count);
+
+/// Digs up twenty.
+void PlayCockles(GameTest& a_Test);
+
+/// Draws one line through the places. Keys go only straight or diagonally between them.
+void DrawStroke(GameTest& a_Test, const std::vector<engine::Vector2>& a_Places);
+
+/// Draws a boat, and has a frame drawn so that it reaches the picture. `ARTIST` is earned back in the first hub.
+void PlayDrawing(GameTest& a_Test);
+
+} // namespace test
