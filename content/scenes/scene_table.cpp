@@ -4,6 +4,8 @@
 #include "content/scenes/dev/dev_coast.h"
 #include "content/scenes/dev/dev_engine.h"
 #include "content/scenes/dev/dev_screens.h"
+#include "content/scenes/dev/dev_sand.h"
+#include "content/scenes/hubs/hub_scenes.h"
 #include "content/scenes/dev/tools/dev_tools.h"
 #include "content/scenes/hubs/hub_scenes.h"
 #include "content/scenes/minigames/cockles/cockles.h"
@@ -67,6 +69,7 @@ std::vector<engine::SceneDefinition> SceneTable()
         {"DevCoastGale", BuildDevCoastGale},
         {"DevCoastEvening", BuildDevCoastEvening},
         {"DevCoastUnderwater", BuildDevCoastUnderwater},
+        {"DevSand", BuildDevSand},
     };
 }
 

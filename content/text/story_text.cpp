@@ -109,7 +109,7 @@ void AddEnding()
 {
     AddTerms({
         {"story.ending.1",
-         "When the hunters came, there was nothing in the reeds\nbut wind, and a boy who would not say a word.",
+         "When the hunters came,\nthere was nothing in the reeds but wind,\nand a boy who would not say a word.",
          "Les chasseurs ne trouvèrent dans les roseaux\nque du vent, et un garçon qui ne dit pas un mot."},
         {"story.ending.2",
          "All winter there was one line of footprints.\n“A guest is someone who may leave,” said Dorrimund.\n“That is "

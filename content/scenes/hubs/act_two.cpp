@@ -44,10 +44,10 @@ void AddPastimes(const Hub& a_Hub, Landmarks& a_Marks)
 
     AddPastime(a_Hub, SWIMMING, MinigameFlags::Swimming);
     a_Marks.PutJetty(SWIMMING - 5, 2.6f, 8, -6);
-    a_Marks.Moor(SailingBoat(), SWIMMING - 0.5f, 13, 65);
+    a_Marks.Moor(SailingBoat(), SWIMMING + 4, 15, 65);
 
     AddPastime(a_Hub, TOBOGGAN, MinigameFlags::Dunes);
-    a_Marks.Put(ParkedToboggan().Turn(-25, 0, 62).Move({0, 0.45f, 0}), TOBOGGAN + 1.05f, 1.6f);
+    a_Marks.Put(ParkedToboggan().Turn(-22, 20, 6).Move({0, 0.08f, 0}), TOBOGGAN + 2.4f, 1.5f);
     AddPastime(a_Hub, ROLL, MinigameFlags::Dunes, "DunesRoll", "hub.dunes_roll");
 
     AddPastime(a_Hub, SANCTUARY, MinigameFlags::Sanctuary);
@@ -67,7 +67,7 @@ void BuildHubActTwo(SceneBuilder& a_Scene)
                          .shore = {.land = Dunes(), .overgrowth = SparseGrass, .grass = 0.8f, .seed = 3},
                          .trail = {{-56, 0}, {-38, 0.8f}, {-18, 0}, {6, -0.5f}, {24, 0.3f}, {42, -0.4f}, {58, 0}},
                          .sound = {.music = Music::Noon, .ambience = {{Ambience::Surf, 0.6f}, {Ambience::Breeze}}}});
-    AddStory(hub, "story.noon", {-48, -32, -13, -1.5f, 34, 51});
+    AddStory(hub, "story.noon", {-48, -32, -13, -1.5f, 30, 51});
     AddWayOn(hub, HubFlags::Sailors);
 
     Landmarks marks(hub);

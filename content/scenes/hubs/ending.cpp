@@ -27,6 +27,8 @@ using namespace Corvel;
 namespace content {
 namespace {
 
+constexpr float FACING_THE_SEA = 55, FACING_OMBRY = 108;
+
 /// Corvel whistles, and Mr Ombry comes in over the sea and lands beside him.
 class Homecoming : public Component {
 public:
@@ -51,6 +53,9 @@ private:
         co_await WaitForSeconds{4.2f};
         m_Ombry->CrossFade("Landing", 0.25f);
         PlayEffect(Effect::WingBeat);
+        StartRoutine(TimedBlend(1.2f, [this](float a_Share) {
+            m_Corvel->GetTransform().SetEulerAngles({0, Lerp(FACING_THE_SEA, FACING_OMBRY, SmoothStep(0, 1, a_Share)), 0});
+        }));
         co_await flight;
         m_Corvel->CrossFade("Idle", 0.5f);
         PlayEffect(Effect::Grumble);
@@ -98,14 +103,14 @@ ControllerPtr ReturningOmbry()
 Shore AddSpringBeach(SceneBuilder& a_Scene)
 {
     const Shore shore =
-        AddShore(a_Scene, DAWN.TurnedBy(8), {.area = {-16, -8, 32, 26}, .clearings = {{-4, -8, 8, 14}}});
-    AddChimneySmoke(AddHut(shore, {shore.OnGround(-8.3f, 3), -40}).AddChild("Smoke", {1.1f, 4.4f, 0.6f}));
-    shore.AddFloat({11, 24})
+        AddShore(a_Scene, DAWN, {.area = {-16, -8, 32, 26}, .clearings = {{-4, -8, 8, 14}}});
+    AddChimneySmoke(AddHut(shore, {shore.OnGround(-6.6f, 3.4f), -30, 0.8f}).AddChild("Smoke", {1.1f, 4.4f, 0.6f}));
+    shore.AddFloat({15, 26})
         .AddChild("Boat", {}, Quaternion::Euler(0, 60, 0))
         .AddComponent<MeshRenderer>(SailingBoat().ToMesh());
 
     SceneryBatch batch;
-    batch.Add(*Driftwood(2).ToMesh(), {shore.OnGround(3.6f, 1.8f), 20, 0.8f});
+    batch.Add(*Driftwood(2).ToMesh(), {shore.OnGround(3.4f, 3), 20, 0.8f});
     batch.Add(*FilledPail(Color::Hex(0xA9C4D4)).ToMesh(), {shore.OnGround(-1.9f, 0.2f)});
     const auto aside = [](Vector3 a_Point) { return SmoothStep(1.2f, 3, std::abs(a_Point.x)) * 0.7f; };
     Shore unkept = shore;
@@ -127,7 +132,7 @@ void BuildEnding(SceneBuilder& a_Scene)
     CinematicBars& bars = AddCinematicBars(a_Scene);
 
     auto& homecoming = a_Scene.Add<Homecoming>("Homecoming");
-    SceneObject& corvel = a_Scene.Add("Corvel", shore.OnGround(-0.8f, 0), Quaternion::Euler(0, 78, 0));
+    SceneObject& corvel = a_Scene.Add("Corvel", shore.OnGround(-0.8f, 0), Quaternion::Euler(0, FACING_THE_SEA, 0));
     homecoming.m_Corvel = AddCorvel(corvel, WaitingCorvel()).animator;
     SceneObject& ombry = a_Scene.Add("Mr Ombry", shore.OnGround(0.55f, 0.1f));
     homecoming.m_Ombry = AddOmbry(ombry, ReturningOmbry()).animator;

@@ -54,7 +54,7 @@ void BuildHubHunters(SceneBuilder& a_Scene)
         a_Scene, {.flag = HubFlags::Hunters,
                   .mood = StillEvening(),
                   .shore = {.land = Beach{.waterline = 5.5f, .meander = 1.8f, .width = 14, .rise = 0.8f, .seed = 2},
-                            .clearings = {{HIDE - 2.5f, 0, 8, 9}},
+                            .clearings = {{HIDE - 9, 0, 11, 12}},
                             .seed = 2},
                   .trail = {{-45, 0}, {-26, -0.5f}, {-6, 0}, {14, -0.4f}, {30, 0}, {45, -0.3f}},
                   .sound = {.music = Music::Evening, .ambience = {{Ambience::Reeds}, {Ambience::Lapping}}}});
@@ -64,19 +64,19 @@ void BuildHubHunters(SceneBuilder& a_Scene)
     Landmarks marks(hub);
     marks.Put(BirdSign(), -42, 1.9f, 10);
     marks.PutFence(-51, 2.2f, 7);
-    marks.PutPelicans({{-28.5f, 3.6f, 70}, {-24, 4.2f, -60}, {-22.8f, 3.3f, -110}, {28.5f, 3, -95}, {30, 4, -70}});
-    AddFarBirds(*hub.shore.root, {-22, 6, 30}, 9);
-    AddFarBirds(*hub.shore.root, {42, 8, 34}, 14);
+    marks.PutPelicans({{-28.5f, 3.6f, 70}, {-24, 4.2f, -60}, {-22.8f, 3.3f, -110}, {14.8f, 2.6f, -120}, {16, 3.4f, -100}, {28.5f, 3, -95}});
+    AddFarBirds(*hub.shore.root, {-22, 3, 60}, 9);
+    AddFarBirds(*hub.shore.root, {42, 3, 60}, 14);
 
     // What the hunters have brought, and the sign that they have knocked down.
     marks.Put(BirdSign().Turn(58, 0, 20), -11, 1.7f, 20);
     marks.Put(RowingBoat().Turn(0, 0, -9).Move({0, 0.15f, 0}), -15.5f, 4.2f, -40);
     marks.Put(HuntersHide(), HIDE, 2.9f, -12);
     marks.Put(Barrel(), HIDE + 1.7f, 2.3f, 0, 0.8f);
-    for (const Vector3 place : {Vector3{2.5f, 7.5f, 80}, {4, 8.6f, -70}, {5.2f, 7.2f, 110}, {-2.5f, 8.2f, -100}})
-        marks.Moor(Decoy().Scale(1.3f), HIDE + place.x, place.y, place.z);
+    for (const Vector3 place : {Vector3{-2.2f, 7.5f, 80}, {-1, 8.8f, -70}, {-8.2f, 7.4f, 110}, {-3.4f, 9, -100}})
+        marks.Moor(Decoy().Scale(1.6f), HIDE + place.x, place.y, place.z);
 
-    marks.Put(Driftwood(3), 17, 2.2f, 10, 1.1f);
+    marks.Put(Driftwood(3), 21, 2.2f, 10, 1.1f);
     marks.Put(WindsweptTree(3), 48.5f, 2.6f, 170);
     StrewReeds(hub, marks.Batch());
     StrewForeground(hub, marks.Batch(), 0.6f);

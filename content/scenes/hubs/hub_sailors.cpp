@@ -17,7 +17,7 @@ void BuildHubSailors(SceneBuilder& a_Scene)
     const Hub hub =
         AddHub(a_Scene,
                {.flag = HubFlags::Sailors,
-                .mood = NIGHT_GALE,
+                .mood = NIGHT_GALE.TurnedBy(-9),
                 .shore = {.land = Beach{.waterline = 7.5f, .width = 15, .rise = 1.1f}, .clearings = {{-47, 0, 12, 9}}},
                 .trail = {{-41, -0.5f}, {-22, 0.4f}, {0, -0.4f}, {20, 0.8f}, {40, 0}},
                 .sound = {.music = Music::Gale,
@@ -31,19 +31,19 @@ void BuildHubSailors(SceneBuilder& a_Scene)
     AddHut(hub.shore, {hub.OnTrail(-42.4f, 4.9f), -24}, true);
     marks.Put(Barrel(), -38.2f, 3.2f);
     marks.Put(RowingBoat().Turn(0, 0, 168).Move({0, 0.5f, 0}), -27, 3, 75);
-    marks.Put(Wreck(), 2.5f, 5, -14);
-    for (int seed = 0; const float x : {-16.0f, -9.5f, 12.0f, 17.0f, 25.0f, 29.0f, 44.0f})
+    marks.Put(Wreck(), -5.5f, 5.5f, -14);
+    for (int seed = 0; const float x : {-16.0f, 1.5f, 5.0f, 17.0f, 25.0f, 29.0f, 44.0f})
         marks.Put(RockCluster(++seed), x, 6 + std::sin(x) * 1.5f, x * 20, 1.5f + std::cos(x) * 0.4f);
     marks.PutJetty(37, 2.6f, 12, 10);
 
-    for (const float x : {-22.5f, -3.5f, 19.0f, 36.0f}) {
+    for (const float x : {-22.5f, -10.0f, 5.0f, 18.0f, 36.0f}) {
         SceneObject& post = hub.shore.Place("Lamp post", LampPost().ToMesh(), {hub.OnTrail(x, 1.6f)});
         AddLantern(post, LAMP_POST_HOOK, 6.5f);
     }
 
     // The boat that has not come home.
-    SceneObject& boat = marks.Moor(SailingBoat().Turn(0, 0, 14), 31, 44, 70);
-    AddLantern(boat, {0, 1.3f, 1.5f});
+    SceneObject& boat = marks.Moor(SailingBoat().Turn(0, 0, 14), 29, 48, 70);
+    AddLantern(boat, {0, 1.3f, 1.5f}, 18);
     StrewForeground(hub, marks.Batch(), 0.7f);
     marks.Finish();
 }

@@ -134,7 +134,7 @@ Hub AddHub(SceneBuilder& a_Scene, const HubDefinition& a_Definition)
 
     hub.corvel = &AddWalkingCorvel(hub);
     Transform& ombry = AddFollowingOmbry(hub).GetTransform();
-    AddFollowingShot(hub, "Walking shot", {1.0f, 2.15f, -7.6f}, 4.5f);
+    AddFollowingShot(hub, "Walking shot", {1.0f, 2.15f, -7.6f}, WALKING_SHOT_PITCH);
 
     auto& character = hub.corvel->RequireComponent<CorvelCharacter>();
     hub.positions = &a_Scene.Add<HubPositionManager>("Remembered poses");

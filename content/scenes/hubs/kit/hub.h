@@ -14,6 +14,8 @@ class HubPositionManager;
 // What all hubs share. A hub is a walk along +x, seen from the land with the sea behind it.
 namespace content {
 
+inline constexpr float WALKING_SHOT_PITCH = 4.5f;
+
 struct HubDefinition {
     Corvel::HubFlags flag{};
     Mood mood;

@@ -69,7 +69,7 @@ Shape RightFoot()
     addOval({0, -0.03f}, {0.038f, 0.05f});
     addOval({0.006f, 0.08f}, {0.052f, 0.065f});
     addOval({-0.022f, 0.168f}, {0.02f, 0.024f});
-    return print.Scale(1.15f);
+    return print.Scale({1.6f, 1, 1.1f});
 }
 
 void AddFootsteps(const Hub& a_Hub, SceneObject& a_Corvel, const Rig& a_Rig)
@@ -94,6 +94,17 @@ void AddFootsteps(const Hub& a_Hub, SceneObject& a_Corvel, const Rig& a_Rig)
     steps.m_FootstepThreshold = steps.m_FootLiftThreshold = 0.3f;
     steps.m_TestSurfaceHeight = true;
     steps.m_MinSurfaceHeight = 0.02f;
+}
+
+/// Standing, he turns his shoulders and his face a little towards the player.
+void AddEase(Animator& a_Corvel, const Rig& a_Rig)
+{
+    a_Corvel.GetObject().AddComponent<LateStep>([&a_Corvel, a_Rig, turn = 0.0f]() mutable {
+        const float wanted = a_Corvel.GetFloat("Speed") < 0.1f ? a_Corvel.GetTransform().Forward().x : 0;
+        turn = Lerp(turn, wanted, DampFactor(0.25f, Time::Delta()));
+        a_Rig.Bone(CorvelBone::Spine).Rotate({0, 16 * turn, 0});
+        a_Rig.Bone(CorvelBone::Head).Rotate({0, 20 * turn, 0});
+    });
 }
 
 /// His waddle has no curve for its steps, so they go by the distance.
@@ -137,6 +148,7 @@ CorvelHubController& AddWalkingCorvel(const Hub& a_Hub)
     object.AddComponent<RigidBody>();
     object.AddComponent<CorvelCharacter>();
     AddFootsteps(a_Hub, object, model.rig);
+    AddEase(*model.animator, model.rig);
     a_Hub.shore.BendGrassAround(object.GetTransform());
 
     auto& controller = object.AddComponent<CorvelHubController>();
