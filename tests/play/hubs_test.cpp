@@ -1,6 +1,7 @@
 #include "content/ui/gallery.h"
 #include "content/ui/minigame_overlay.h"
 #include "engine/render/camera.h"
+#include "game/hub/ground/deformable_mesh.h"
 #include "game/hub/ground/footstep_manager.h"
 #include "game/hub/pelican/ai_pelican.h"
 #include "game/hub/walking/corvel_character.h"
@@ -141,6 +142,14 @@ TEST_P(KeyboardHubsTest, TheHubCanBeWalkedAtAnyFrameRate)
         EXPECT_LT(Distance(PlaceOf<CorvelCharacter>(), PlaceOf<AI_Pelican>()), 4) << rate;
         WalkTo(*this, PlaceOf<CorvelCharacter>().x - 3);
     }
+}
+
+TEST_F(GameTest, TheSandpitTakesADent)
+{
+    BootInto("DevSand");
+    Point({0.5f, 0.35f}, true);
+    RunFrames(5);
+    EXPECT_LT(std::ranges::min(The<DeformableMesh>().GetVertexPositions(), {}, &Vector3::y).y, -1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Alone, KeyboardHubsTest, testing::Values(Device::Keyboard), testing::PrintToStringParamName());

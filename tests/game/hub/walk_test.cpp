@@ -62,7 +62,10 @@ void WalkTest::StartHub(std::function<void(SceneBuilder&)> a_Furnish)
                        {"HubInteract", {.keys = {Key::Space}}},
                        {"Dismiss", {.keys = {Key::Enter}}},
                        {"HubClick", {.press = Binding::Press::LeftButtonOrFinger}}};
-    //RESOURCES
+    m_Game.resources.Add({SceneTransitions::TransitionManager::LOADING_SCREEN_RESOURCE, [](SceneObject& a_Root) {
+                              a_Root.AddComponent<CanvasGroup>();
+                              a_Root.AddComponent<SceneTransitions::LoadingScreen>().m_FadeTime = 0.1f;
+                          }});
     m_Game.afterFirstScene = {SceneTransitions::TransitionManager::OnApplicationStart};
     Start();
     RunFrames();
