@@ -20,7 +20,10 @@ void BuildDevSand(SceneBuilder& a_Scene)
     constexpr float CELL = 0.5f, GROUND = 0.5f, DEPTH = 1.1f, WALL = 0.4f;
     constexpr Vector2 SIZE{COLUMNS * CELL, ROWS * CELL};
     const Rect site = Grown({-SIZE.x / 2, -SIZE.y / 2, SIZE.x, SIZE.y}, 1);
-    const Shore shore = AddShore(a_Scene, DAWN, {.area = {-24, -12, 48, 40}, .land = Levelled(Beach{.waterline = 16, .width = 30}, site, GROUND), .clearings = {site}});
+    const Shore shore = AddShore(a_Scene, DAWN,
+                                 {.area = {-24, -12, 48, 40},
+                                  .land = Levelled(Beach{.waterline = 16, .width = 30}, site, GROUND),
+                                  .clearings = {site}});
 
     // The grid's cells follow its own scale twice over, so it is its parent that brings it down to size.
     SceneObject& pit = a_Scene.Add("Sandpit", {0, GROUND + DEPTH, 0});

@@ -54,7 +54,8 @@ private:
         m_Ombry->CrossFade("Landing", 0.25f);
         PlayEffect(Effect::WingBeat);
         StartRoutine(TimedBlend(1.2f, [this](float a_Share) {
-            m_Corvel->GetTransform().SetEulerAngles({0, Lerp(FACING_THE_SEA, FACING_OMBRY, SmoothStep(0, 1, a_Share)), 0});
+            m_Corvel->GetTransform().SetEulerAngles(
+                {0, Lerp(FACING_THE_SEA, FACING_OMBRY, SmoothStep(0, 1, a_Share)), 0});
         }));
         co_await flight;
         m_Corvel->CrossFade("Idle", 0.5f);
@@ -102,8 +103,7 @@ ControllerPtr ReturningOmbry()
 
 Shore AddSpringBeach(SceneBuilder& a_Scene)
 {
-    const Shore shore =
-        AddShore(a_Scene, DAWN, {.area = {-16, -8, 32, 26}, .clearings = {{-4, -8, 8, 14}}});
+    const Shore shore = AddShore(a_Scene, DAWN, {.area = {-16, -8, 32, 26}, .clearings = {{-4, -8, 8, 14}}});
     AddChimneySmoke(AddHut(shore, {shore.OnGround(-6.6f, 3.4f), -30, 0.8f}).AddChild("Smoke", {1.1f, 4.4f, 0.6f}));
     shore.AddFloat({15, 26})
         .AddChild("Boat", {}, Quaternion::Euler(0, 60, 0))

@@ -16,10 +16,7 @@ float Sample(const th_img_plane& a_Plane, int a_X, int a_Y)
     return a_Plane.data[static_cast<std::ptrdiff_t>(a_Y) * a_Plane.stride + a_X];
 }
 
-std::uint8_t ToByte(float a_Value)
-{
-    return static_cast<std::uint8_t>(std::clamp(a_Value + 0.5f, 0.0f, 255.0f));
-}
+std::uint8_t ToByte(float a_Value) { return static_cast<std::uint8_t>(std::clamp(a_Value + 0.5f, 0.0f, 255.0f)); }
 
 } // namespace
 

@@ -48,7 +48,8 @@ struct FootstepTest : EngineTest {
             m_Steps->m_MaxLiveFootsteps = 3;
             m_Steps->m_FootstepThreshold = m_Steps->m_FootLiftThreshold = 0.4f;
         });
-        Audio::OnClipPlayed().Subscribe([this](const AudioSource&, const AudioClip& a_Clip) { m_Heard += a_Clip.Name(); });
+        Audio::OnClipPlayed().Subscribe(
+            [this](const AudioSource&, const AudioClip& a_Clip) { m_Heard += a_Clip.Name(); });
     }
 
     void Drive(const char* a_Curve, std::initializer_list<float> a_Values)
@@ -135,7 +136,10 @@ struct SandTest : EngineTest {
             m_Sand->m_ZSize = a_Rows;
             m_Sand->m_RisingSpeed = 1;
             a_Scene.Add<DeformableMeshInput>("Input").m_DeformDepth = 2;
-            a_Scene.Add("Camera", {10.02f, 9, 0.01f}, Quaternion::Euler(90, 0, 0)).AddComponent<Camera>().GetObject().SetTag(MAIN_CAMERA_TAG);
+            a_Scene.Add("Camera", {10.02f, 9, 0.01f}, Quaternion::Euler(90, 0, 0))
+                .AddComponent<Camera>()
+                .GetObject()
+                .SetTag(MAIN_CAMERA_TAG);
         });
     }
 

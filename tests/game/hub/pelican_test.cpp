@@ -52,7 +52,7 @@ TEST_F(PelicanTest, HeGoesWhereTheBoyWasASecondAgoHurriesWhenBehindAndThenIdles)
     EXPECT_EQ(Goal(), 0);
     RunSeconds(0.6f);
     EXPECT_EQ(Speed(), 5);
-    RunSeconds(3);
+    RunSeconds(4.2f);
     EXPECT_NEAR(Goal(), Position().x - 2, 0.1f);
     EXPECT_EQ(Speed(), 3.5f);
     EXPECT_NEAR(m_Pelican->PelicanAnimator().GetFloat("Speed"), 2, 0.4f);

@@ -78,11 +78,12 @@ TEST_F(HubUtilitiesTest, ARandomiserKeepsItsIntervalAndNeverPlaysTwiceInAFrame)
 
 TEST_F(HubUtilitiesTest, AMixerScalesTheFirstVolumeOfASourceAndItsFactorOutlastsTheScene)
 {
-    m_Game.scenes = {{"Test", [this](SceneBuilder& a_Scene) {
-                          m_Source = a_Scene.Add<AudioSource>("Source");
-                          m_Source->m_Volume = 0.8f;
-                          m_Source->GetObject().AddComponent<AudioVolumeMixer>().m_MusicAudioSources = {m_Source, m_Source};
-                      }}};
+    m_Game.scenes = {
+        {"Test", [this](SceneBuilder& a_Scene) {
+             m_Source = a_Scene.Add<AudioSource>("Source");
+             m_Source->m_Volume = 0.8f;
+             m_Source->GetObject().AddComponent<AudioVolumeMixer>().m_MusicAudioSources = {m_Source, m_Source};
+         }}};
     Start();
     auto& mixer = m_Source->RequireComponent<AudioVolumeMixer>();
     mixer.SetSFXVolume(0);

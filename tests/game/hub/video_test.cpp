@@ -67,7 +67,8 @@ struct VideoTest : EngineTest {
         m_Options.height = 80;
         Start([=, this](SceneBuilder& a_Scene) {
             auto& video = a_Scene.Add<SwitchVideoPlayer>("Video");
-            video.m_engineCamera = a_Scene.Add("Camera", {3, 4, 5}, Quaternion::Euler(20, 70, 0)).AddComponent<Camera>();
+            video.m_engineCamera =
+                a_Scene.Add("Camera", {3, 4, 5}, Quaternion::Euler(20, 70, 0)).AddComponent<Camera>();
             video.m_engineCamera->m_BackgroundColor = BACKGROUND;
             video.m_engineVideoPlayer = a_Scene.Add("Player");
             video.m_switchVideoCamera = a_Scene.Add("Other camera");

@@ -85,8 +85,10 @@ void AddRingOfStones(const Hub& a_Hub, float a_X)
 
 void AddPrompt(const Hub& a_Hub, MiniGameHotSpot& a_Hotspot, const Card& a_Card)
 {
-    SceneObject& canvas = MakeWorldCanvas(
-        a_Hub.scene.Add("Prompt", a_Hotspot.GetTransform().Position() + Vector3{0, 2.65f, 0}, Quaternion::Euler(WALKING_SHOT_PITCH, 0, 0)), {276, 216}, 0.0078f);
+    SceneObject& canvas =
+        MakeWorldCanvas(a_Hub.scene.Add("Prompt", a_Hotspot.GetTransform().Position() + Vector3{0, 2.65f, 0},
+                                        Quaternion::Euler(WALKING_SHOT_PITCH, 0, 0)),
+                        {276, 216}, 0.0078f);
     Button& button = AddRectangle<Button>(canvas, "Enter " + a_Card.scene);
     SceneObject& card = button.GetObject();
     StyleControl(button, AddShape(card, "Face", Placement::Fill(), theme::PAPER, 22), Focus::PointerOnly);
