@@ -54,6 +54,8 @@ BENCHMARK_CAPTURE(DrawScene, Noon, "DevCoastNoon")->Apply(AtEveryQuality);
 BENCHMARK_CAPTURE(DrawScene, Underwater, "DevCoastUnderwater")->Apply(AtEveryQuality);
 BENCHMARK_CAPTURE(DrawScene, Fetch, "Fetch")->Apply(AtEveryQuality);
 BENCHMARK_CAPTURE(DrawScene, Feeding, "Feeding")->Apply(AtEveryQuality);
+BENCHMARK_CAPTURE(DrawScene, Cockles, "Cockles")->Apply(AtEveryQuality);
+BENCHMARK_CAPTURE(DrawScene, Drawing, "Drawing")->Apply(AtEveryQuality);
 BENCHMARK_CAPTURE(BuildScene, Dawn, "DevCoast")->Unit(benchmark::kMillisecond);
 
 } // namespace

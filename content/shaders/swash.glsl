@@ -38,8 +38,8 @@ void main()
 {
     vec4 ripples = texture(_Ripples, v_Place.xy);
     float behind = v_Place.z - ripples.b * 0.3;
-    float foam = max(Ramp(0.3, 0.24, behind - ripples.a * 0.25), Ramp(0.0, 0.14, ripples.a - 0.36 - min(behind * 0.13, 0.42)) * 0.8);
-    float alpha = max(mix(0.4, 0.78, Ramp(0.0, 4.0, behind)), foam * 0.95);
+    float foam = max(Ramp(0.14, 0.1, behind - ripples.a * 0.22), Ramp(0.0, 0.14, ripples.a - 0.42 - min(behind * 0.3, 0.62) + ripples.b * 0.12) * 0.8);
+    float alpha = max(mix(0.45, 0.82, Ramp(0.0, 3.0, behind)), foam * 0.95);
     o_Color = vec4(mix(v_Water + (ripples.g - 0.5) * 0.12, v_Foam, foam), alpha * Ramp(0.0, 0.02, behind) * v_Place.w);
 }
 

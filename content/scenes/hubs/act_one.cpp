@@ -17,6 +17,17 @@ namespace {
 
 constexpr float COCKLES = -20, DRAWING = 2, FEEDING = 24;
 
+/// The crest of a bank whose slope turns the last drawing towards the camera.
+constexpr Vector2 SAND_BANK{DRAWING + 3.9f, 4.5f};
+
+float Land(Vector2 a_Place)
+{
+    const Vector2 offset = a_Place - SAND_BANK;
+    const float bank =
+        SmoothStep(5, 1.8f, std::abs(offset.x)) * InverseLerp(-3.6f, 0, offset.y) * SmoothStep(2.6f, 0, offset.y);
+    return Beach{.waterline = 7, .width = 15}(a_Place) + bank * 0.85f;
+}
+
 void AddHome(const Hub& a_Hub, Landmarks& a_Marks)
 {
     SceneObject& hut = AddHut(a_Hub.shore, {a_Hub.OnTrail(-50.4f, 4.9f), -24});
@@ -37,8 +48,8 @@ void AddPastimes(const Hub& a_Hub, Landmarks& a_Marks)
         a_Marks.Put(Shell(i), COCKLES - 2.6f + i * 0.62f, 2.2f + std::sin(i * 2.4f) * 0.6f, i * 70.0f, 1.3f);
 
     AddPastime(a_Hub, DRAWING, MinigameFlags::Drawing);
-    AddLastDrawing(a_Hub.shore, a_Hub.OnTrail(DRAWING - 3.2f, 2.6f).XZ(), 4.6f);
-    a_Marks.Put(SandCastle(), DRAWING + 2.8f, 2.1f, 20);
+    AddLastDrawing(a_Hub.shore, SAND_BANK + Vector2{0, -1.75f}, 4.4f);
+    a_Marks.Put(SandCastle(), DRAWING - 4.2f, 2.8f, 20);
 
     AddPastime(a_Hub, FEEDING, MinigameFlags::Feeding);
     a_Marks.Put(FilledPail(Color::Hex(0xA9C4D4)), FEEDING + 1.8f, 1.2f);
@@ -51,8 +62,7 @@ void BuildHubActOne(SceneBuilder& a_Scene)
 {
     const Hub hub = AddHub(a_Scene, {.flag = HubFlags::ActOne,
                                      .mood = DAWN,
-                                     .shore = {.land = Beach{.waterline = 7, .width = 15},
-                                               .clearings = {{-55, 0, 24, 12}, {DRAWING - 7, -2, 12, 7}}},
+                                     .shore = {.land = Land, .clearings = {{-55, 0, 24, 12}, {DRAWING - 5, -2, 13, 8}}},
                                      .trail = {{-49, -0.5f}, {-34, 0.6f}, {-18, -0.2f}, {2, 0}, {22, 1}, {48, -0.8f}},
                                      .sound = {.music = Music::Dawn}});
     AddWalkingHint(hub);

@@ -7,6 +7,7 @@
 #include "engine/animation/animator.h"
 #include "engine/core/time.h"
 #include "engine/render/light.h"
+#include "game/hub/environment/light_projectors.h"
 
 using namespace engine;
 
@@ -14,18 +15,16 @@ namespace content {
 namespace {
 
 /// Low enough for the sand to be damp, and too high for the wash to reach.
-constexpr float FIELD_HEIGHT = 0.215f;
+constexpr float FIELD_HEIGHT = 0.2f;
 
 HeightFunction FlatLand(const TideFlatDefinition& a_Definition)
 {
     const float edge = a_Definition.field.Max().y;
-    HeightFunction land = [edge](Vector2 a_Place) {
+    const HeightFunction land = [edge](Vector2 a_Place) {
         const float seaward = a_Place.y - edge + Noise(a_Place / 2.6f, 3) * 0.45f;
         const float slope = seaward < 0 ? seaward * 0.012f : seaward * 0.12f + seaward * seaward * 0.006f;
         return Clamp(FIELD_HEIGHT - slope + Noise(a_Place / 1.3f, 5) * 0.04f, -6, 1);
     };
-    for (const Vector2 pool : a_Definition.pools)
-        land = WithMound(land, pool, 1.7f, -0.5f);
     return Levelled(land, Grown(a_Definition.field, 0.2f), FIELD_HEIGHT, 0.9f);
 }
 
@@ -55,6 +54,9 @@ Shore AddTideFlat(SceneBuilder& a_Scene, const TideFlatDefinition& a_Definition)
                                   .clearings = {a_Definition.field}});
     shore.Lower(FIELD_HEIGHT);
     shore.sun->m_ShadowDistance = 12;
+
+    // One cloud's shadow would dull the whole of so small a view.
+    shore.sun->RequireComponent<Corvel::AdvancedLightCookie>().SetEnabled(false);
     StrewTideLine(shore, a_Definition.view);
     return shore;
 }

@@ -7,9 +7,8 @@ namespace content {
 
 struct TideFlatDefinition {
     Mood mood;
-    engine::Rect field;                 ///< Level at y = 0, and bare. The sea begins just beyond it, towards +z.
-    engine::Rect view;                  ///< All that the camera sees from close by.
-    std::vector<engine::Vector2> pools; ///< Where the tide has left some water behind.
+    engine::Rect field; ///< Level at y = 0, and bare. The sea begins just beyond it, towards +z.
+    engine::Rect view;  ///< All that the camera sees from close by.
 };
 
 /// Damp sand at low tide, with what the sea has left around the field. The shore is lowered; see `Shore::Lower`.

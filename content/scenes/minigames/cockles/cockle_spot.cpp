@@ -21,7 +21,7 @@ namespace {
 
 constexpr int COCKLE_KINDS = 3;
 constexpr float HOLE_SIZE = 1, DIMPLE_SIZE = 0.42f;
-constexpr Color DUG_SAND = Color::Hex(0xEAD6AA), WET_SAND = Color::Hex(0xB0916A), MUD = Color::Hex(0x54463F);
+constexpr Color DUG_SAND = Color::Hex(0xE4CFA4), WET_SAND = Color::Hex(0xB0916A), MUD = Color::Hex(0x63503F);
 
 /// A pit with the spoil heaped around it. Lengths are shares of half the picture's side.
 struct Pit {
@@ -72,7 +72,7 @@ std::vector<std::shared_ptr<Texture>> PaintHoleStages()
 /// The shell pops up out of the hole, and then rocks as if it asked to be taken.
 Template ShellTemplate(int a_Kind)
 {
-    return Template("Cockle", [mesh = Cockle(a_Kind).ToMesh()](SceneObject& a_Root) {
+    return Template("Cockle", [mesh = Cockle(a_Kind).Scale(1.25f).ToMesh()](SceneObject& a_Root) {
         SceneObject& model = a_Root.AddChild("Model");
         model.AddComponent<MeshRenderer>(mesh);
         model.AddComponent<LateStep>([&shell = model.GetTransform(), age = 0.0f]() mutable {
@@ -142,7 +142,7 @@ Shape Cockle(int a_Kind)
 Template CockleSpotTemplate()
 {
     const auto hole = Material::Create("lit", DECAL_STATE), dimple = Material::Create("lit", DECAL_STATE);
-    dimple->SetMainTexture(Pit{.radius = 0.36f, .depth = 0.55f}.Paint(64));
+    dimple->SetMainTexture(Pit{.radius = 0.42f, .depth = 0.26f}.Paint(64));
     std::vector<Template> shells;
     for (int kind = 0; kind < COCKLE_KINDS; ++kind)
         shells.push_back(ShellTemplate(kind));

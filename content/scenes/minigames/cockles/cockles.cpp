@@ -12,6 +12,7 @@
 #include "content/sound/soundscape.h"
 #include "content/ui/minigame_overlay.h"
 #include "content/ui/widgets.h"
+#include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/host/screen.h"
 #include "engine/physics/collider.h"
@@ -28,9 +29,12 @@ namespace content {
 namespace {
 
 constexpr int COCKLES = 24;
-constexpr Rect BED{-4, -2.7f, 8, 5.4f};
+constexpr Rect BED{-4, -3.1f, 8, 6.2f};
 
 constexpr float EYE_HEIGHT = 5.2f, EYE_PITCH = 62, FIELD_OF_VIEW = 44;
+
+/// How far beyond the bed the view's centre may go.
+constexpr float SEA_IN_REACH = 0.7f;
 
 void AddSurroundings(const Shore& a_Shore)
 {
@@ -38,37 +42,55 @@ void AddSurroundings(const Shore& a_Shore)
     const auto put = [&](const Shape& a_Shape, float a_X, float a_Z, float a_Yaw, float a_Scale = 1) {
         batch.Add(*a_Shape.ToMesh(), {a_Shore.OnGround(a_X, a_Z), a_Yaw, a_Scale});
     };
-    put(FilledPail(Color::Hex(0xF1E2CB)), -2.3f, 3.25f, 0, 1.1f);
-    put(Spade(), -2.8f, 3.15f, 25);
-    put(RockCluster(3), -4.6f, 5, 40, 0.8f);
+    put(FilledPail(Color::Hex(0xF1E2CB)), -2.3f, 3.5f, 0, 1.1f);
+    put(Spade(), -2.8f, 3.4f, 25);
+    put(RockCluster(3), -4.6f, 5.4f, 40, 0.8f);
     put(RockCluster(1), 5.4f, 5.8f, 100);
     put(Rock(2), 0.4f, 7.2f, 0, 0.9f);
-    put(RockCluster(2), -7, 0.9f, 10, 0.7f);
-    put(Rock(4), 6.7f, -2.2f, 70, 0.8f);
-    put(Driftwood(2), -1.5f, -3.8f, 8, 0.9f);
-    put(LobsterPot(), 2.6f, -3.8f, 60);
-    put(RowingBoat().Turn(0, 0, 13).Move({0, 0.2f, 0}), 6.2f, 2, 18);
+    put(Driftwood(3), -5.3f, -1.7f, 70, 0.8f);
+    put(RockCluster(2), -6, 0.9f, 10, 0.7f);
+    put(Rock(4), 5.6f, -1.4f, 70, 0.8f);
+    put(Driftwood(2), -1.5f, -4, 8, 0.9f);
+    put(LobsterPot(), 2.6f, -4.1f, 60);
+    put(RowingBoat().Turn(0, 0, 13).Move({0, 0.2f, 0}), 6, 2.6f, 28, 0.75f);
+
+    // Where the corners of the bed's cells meet, no hole ever reaches.
+    const int cells = int(std::ceil(std::sqrt(COCKLES)));
+    Random random(3);
+    for (int i = 0; i < (cells + 1) * (cells + 1); ++i) {
+        const Vector2 corner =
+            BED.Min() + Scale(BED.Size() / float(cells), {float(i % (cells + 1)), float(i / (cells + 1))});
+        const Vector2 place = corner + random.InsideUnitCircle() * 0.15f;
+        const Shape litter = random.Value() < 0.3f ? Wrack(i) : Pebbles(i);
+        if (random.Value() < 0.6f)
+            batch.Add(*litter.ToMesh(), {a_Shore.OnGround(place.x, place.y), random.Range(0, 360), 0.55f},
+                      Stuff::Litter);
+    }
     batch.AddTo(*a_Shore.root);
 }
 
 Camera& AddPanningCamera(SceneBuilder& a_Scene)
 {
     Camera& camera =
-        AddMainCamera(a_Scene, {.position = {0, EYE_HEIGHT, -0.9f}, .pitch = EYE_PITCH, .fieldOfView = FIELD_OF_VIEW});
+        AddMainCamera(a_Scene, {.position = {0, EYE_HEIGHT, 0.1f}, .pitch = EYE_PITCH, .fieldOfView = FIELD_OF_VIEW});
     auto& panning = camera.GetObject().AddComponent<CocklesCamera>();
     panning.m_GamepadSensitivity = 2.2f;
     panning.m_MouseMoveThreshold = 10;
     panning.m_TouchMoveThreshold = 18;
-
-    // With a stick the hand stays at the view's centre, which must reach every edge of the bed.
-    const float pitch = EYE_PITCH * DEG_TO_RAD;
     panning.m_MaxXAxisMovement = BED.width / 2;
-    panning.m_MaxZAxisMovement = BED.height / 2 + EYE_HEIGHT / std::tan(pitch);
+    panning.m_MaxZAxisMovement = BED.height / 2;
 
-    // The sand keeps pace with the pointer at any size of the window.
+    const float pitch = EYE_PITCH * DEG_TO_RAD;
+    const float lookAhead = EYE_HEIGHT / std::tan(pitch);
     const float viewHeight = 2 * EYE_HEIGHT / std::sin(pitch) * std::tan(FIELD_OF_VIEW / 2 * DEG_TO_RAD);
-    camera.GetObject().AddComponent<LateStep>([&panning, viewHeight] {
+    camera.GetObject().AddComponent<LateStep>([&panning, lookAhead, viewHeight] {
+        // The sand keeps pace with the pointer at any size of the window.
         panning.m_MouseSensitivity = panning.m_TouchSensitivity = viewHeight / float(Screen::Height());
+
+        // The view's centre, where a stick holds the hand, lies ahead of the camera. To reach the whole bed without
+        // getting lost at sea, the camera must go further back than forward.
+        const bool isSeaward = panning.GetTransform().Position().z > 0;
+        panning.m_MaxZAxisMovement = BED.height / 2 + (isSeaward ? SEA_IN_REACH - lookAhead : lookAhead);
     });
     return camera;
 }
@@ -85,7 +107,7 @@ CocklesSpawner& AddBed(SceneBuilder& a_Scene)
     spawner.m_CollectibleTemplate = CockleSpotTemplate();
     spawner.m_MaxSpawnDimensionX = BED.width / 2;
     spawner.m_MaxSpawnDimensionZ = BED.height / 2;
-    spawner.m_SpacingBuffer = 0.55f;
+    spawner.m_SpacingBuffer = 0.42f;
     spawner.m_NumberToSpawn = COCKLES;
     return spawner;
 }
@@ -125,10 +147,10 @@ Shape CuppedHand()
 CocklesHand& AddHand(SceneBuilder& a_Scene)
 {
     constexpr float SCOOP_SECONDS = 0.26f;
-    constexpr Vector3 HOVERING{0.2f, 0.24f, -0.42f}, DIGGING{0.1f, 0.17f, -0.2f};
+    constexpr Vector3 HOVERING{0.26f, 0.24f, -0.6f}, DIGGING{0.13f, 0.22f, -0.3f};
     SceneObject& object = a_Scene.Add("Hand");
     SceneObject& model = object.AddChild("Model", HOVERING);
-    model.AddComponent<MeshRenderer>(CuppedHand().ToMesh());
+    model.AddComponent<MeshRenderer>(CuppedHand().Scale(1.3f).ToMesh());
     model.AddComponent<LateStep>([&wrist = model.GetTransform(), HOVERING, DIGGING, scoop = 1.0f]() mutable {
         scoop = CocklesHand::GetDigButtonUp() ? 0.2f : scoop + Time::Delta() / SCOOP_SECONDS;
         const float down = Pulse(0, 0.8f, scoop);
@@ -172,17 +194,15 @@ void AddTally(SceneBuilder& a_Scene, CocklesHand& a_Hand)
 
 void BuildCockles(SceneBuilder& a_Scene)
 {
-    const Shore shore = AddTideFlat(a_Scene, {.mood = CLEAR_MORNING.TurnedBy(20),
-                                              .field = Grown(BED, 0.15f),
-                                              .view = {-11, -6, 22, 19},
-                                              .pools = {{-5.9f, -0.8f}, {6, -1.3f}}});
+    const Shore shore = AddTideFlat(
+        a_Scene, {.mood = CLEAR_MORNING.TurnedBy(20), .field = Grown(BED, 0.15f), .view = {-11, -6, 22, 19}});
     AddSurroundings(shore);
 
     CocklesHand& hand = AddHand(a_Scene);
     hand.m_Camera = AddPanningCamera(a_Scene);
     hand.m_Spawner = AddBed(a_Scene);
     AddTally(a_Scene, hand);
-    AddOnlooker(shore, {2.7f, 3.2f}, -140, hand.GetTransform());
+    AddOnlooker(shore, {2.9f, 3.45f}, -140, hand.GetTransform());
 
     AddMinigameOverlay(a_Scene, MinigameFlags::Cockles);
     AddSoundscape(a_Scene, {.music = Music::Dawn});

@@ -30,11 +30,11 @@ void AddSurroundings(const Shore& a_Shore)
     const auto put = [&](const Shape& a_Shape, float a_X, float a_Z, float a_Yaw, float a_Scale = 1) {
         batch.Add(*a_Shape.ToMesh(), {a_Shore.OnGround(a_X, a_Z), a_Yaw, a_Scale});
     };
-    put(SandCastle(), -4.3f, 1.5f, 20, 0.9f);
-    put(Spade(), -3.85f, 0.55f, 30, 0.9f);
-    put(Starfish(), 3.7f, -0.4f, 10, 1.2f);
+    put(SandCastle(), -4.15f, 1.9f, 20, 0.8f);
+    put(Spade(), -3.75f, 0.8f, 30, 0.9f);
+    put(Starfish(), 3.55f, -0.5f, 10, 1.2f);
     put(Shell(1), -3.6f, -0.5f, 140, 1.2f);
-    put(Driftwood(2), 5.5f, 2.2f, -50, 0.8f);
+    put(Driftwood(2), 4, 0.55f, -70, 0.55f);
     put(RockCluster(3), -5.6f, 5.2f, 40, 0.9f);
     put(RockCluster(1), 7.4f, 7, 100, 1.1f);
     put(Rock(2), 5.4f, 5.6f, 0, 0.7f);
@@ -92,8 +92,8 @@ DrawingStick& AddStick(SceneBuilder& a_Scene)
     stick.m_RateOverDistance = 28;
 
     // Just beyond the picture, so that a press on a button in a corner of the screen leaves no mark.
-    stick.m_MaxXDistanceFromCentre = DRAWING_AREA.width / 2 + 0.05f;
-    stick.m_MaxZDistanceFromCentre = DRAWING_AREA.height / 2 + 0.05f;
+    stick.m_MaxXDistanceFromCentre = DRAWING_AREA.width / 2 + 0.1f;
+    stick.m_MaxZDistanceFromCentre = DRAWING_AREA.height / 2 + 0.1f;
 
     SceneObject& model = object.AddChild("Model", {0, 0.11f, 0});
     model.AddComponent<MeshRenderer>(Twig().Turn(-8, 0, -32).ToMesh());
@@ -121,7 +121,11 @@ DrawingStick& AddStick(SceneBuilder& a_Scene)
 
 void BuildDrawing(SceneBuilder& a_Scene)
 {
-    const Shore shore = AddTideFlat(a_Scene, {.mood = DAWN, .field = DRAWING_AREA, .view = {-9, -4, 18, 14}});
+    // The sun has climbed a little since the walk, and the sand is the brighter for it.
+    Mood morning = DAWN;
+    morning.light.height = 29;
+    morning.skyLight = {0.68f, 0.71f, 0.86f};
+    const Shore shore = AddTideFlat(a_Scene, {.mood = morning, .field = DRAWING_AREA, .view = {-9, -4, 18, 14}});
     AddSurroundings(shore);
     Camera& camera = AddMainCamera(a_Scene, {.position = {0, 4, -4.1f}, .pitch = 41, .fieldOfView = 46});
     camera.m_CullingMask = ~MaskOf(GROOVE_LAYER);
@@ -131,7 +135,7 @@ void BuildDrawing(SceneBuilder& a_Scene)
     DrawingStick& stick = AddStick(a_Scene);
     stick.m_Beach = beach;
     stick.m_RenderCamera = camera;
-    AddOnlooker(shore, {3.95f, 1.7f}, -125, stick.GetTransform());
+    AddOnlooker(shore, {3.7f, 2.1f}, -125, stick.GetTransform());
 
     SceneObject& hud = AddScreenCanvas(a_Scene, "HUD", theme::HUD);
     AddCornerButton(hud, "CallWave", Icon::Wave, Anchor::BOTTOM_RIGHT, 84)

@@ -1,0 +1,83 @@
+#include "content/scenes/minigames/drawing/grooves.h"
+#include "engine/render/material.h"
+#include "engine/ui/graphics/text.h"
+#include "game/minigames/cockles/cockles_hand.h"
+#include "game/minigames/cockles/cockles_spawner.h"
+#include "game/minigames/drawing/drawing_beach.h"
+#include "game/minigames/drawing/drawing_camera.h"
+#include "game/minigames/drawing/sand_drawing_hub_texture.h"
+#include "tests/play/players/hub_player.h"
+#include "tests/play/players/sand_player.h"
+#include "tests/support/pictures.h"
+
+using namespace engine;
+using namespace Corvel;
+using namespace test;
+
+namespace {
+
+bool HasGrooveAt(const Texture& a_Drawing, Vector2 a_Place)
+{
+    const Rect area = content::DRAWING_AREA;
+    return PixelAt(a_Drawing, {(a_Place.x - area.x) / area.width, (a_Place.y - area.y) / area.height}).r < 0.8f;
+}
+
+class SandGames : public DeviceTest {};
+INSTANTIATE_TEST_SUITE_P(Devices, SandGames, DeviceTest::AllDevices());
+
+TEST_P(SandGames, TheTwentiethCockleMakesADiggerAndEveryOneCanBeReached)
+{
+    BootInto("Cockles");
+    const auto& hand = The<CocklesHand>();
+    CollectCockles(*this, 19);
+    EXPECT_FALSE(HasEarned(AchievementID::DIGGER));
+    PlayCockles(*this);
+    EXPECT_TRUE(HasEarned(AchievementID::DIGGER));
+    EXPECT_TRUE(IsTextShown("20"));
+
+    const int total = hand.m_Spawner->TotalCockles();
+    CollectCockles(*this, total - 1);
+    EXPECT_FALSE(IsTextShown("That was the last one. Supper for everybody!"));
+    CollectCockles(*this, total);
+    EXPECT_TRUE(IsTextShown("That was the last one. Supper for everybody!"));
+}
+
+TEST_P(SandGames, TheHubShowsTheVeryPixelsThatWereDrawnAfterTheLastWave)
+{
+    BootInto("HubActOne");
+    EXPECT_FALSE(SceneManager::FindComponent<SandDrawingHubTexture>());
+    EnterHotspot(*this, "Drawing");
+    const auto picture = The<DrawingCamera>().m_RenderTexture;
+    constexpr Vector2 WASHED{-2.3f, 0.8f}, SAIL{0.4f, -0.1f};
+    DrawStroke(*this, {WASHED - Vector2{0.5f, 0}, WASHED + Vector2{0.5f, 0}});
+    DrawFrame();
+    EXPECT_TRUE(HasGrooveAt(*picture->ReadBack(), WASHED));
+    Do("CallWave", Key::R, PadButton::West);
+    ASSERT_TRUE(The<DrawingBeach>().IsResetting());
+    ASSERT_TRUE(RunUntil([] { return !The<DrawingBeach>().IsResetting(); }));
+
+    PlayDrawing(*this);
+    const auto drawn = picture->ReadBack();
+    EXPECT_FALSE(HasGrooveAt(*drawn, WASHED));
+    EXPECT_TRUE(HasGrooveAt(*drawn, SAIL));
+    EXPECT_FALSE(HasEarned(AchievementID::ARTIST));
+
+    // The press on the way out must leave no mark.
+    Do("Back", Key::Escape, PadButton::Back);
+    DrawFrame();
+    ASSERT_TRUE(Reaches("HubActOne"));
+    EXPECT_TRUE(HasEarned(AchievementID::ARTIST));
+    auto& display = The<SandDrawingHubTexture>().RequireComponent<Renderer>();
+    EXPECT_TRUE(std::ranges::equal(display.DrawnMaterial().MainTexture()->Bytes(), drawn->Bytes()));
+
+    // With time standing still, only the drawing can make two pictures differ.
+    Time::SetScale(0);
+    RunSeconds(1);
+    DrawFrame();
+    const auto with = DrawPicture(*this);
+    EXPECT_EQ(Difference(*with, *DrawPicture(*this)), 0);
+    display.SetEnabled(false);
+    EXPECT_GT(Difference(*with, *DrawPicture(*this)), 0.0001f);
+}
+
+} // namespace
