@@ -15,6 +15,7 @@
 #include "content/scenes/minigames/fetch/fetch_scene.h"
 #include "content/scenes/minigames/sailors.h"
 #include "content/scenes/minigames/sanctuary/sanctuary.h"
+#include "content/scenes/minigames/swimming/swimming_scene.h"
 #include "content/scenes/shell/shell_scenes.h"
 
 namespace content {
@@ -47,6 +48,7 @@ std::vector<engine::SceneDefinition> SceneTable()
         {"Drawing", BuildDrawing},
         {"Dunes", BuildDunes},
         {"DunesRoll", BuildDunesRoll},
+        {"Swimming", BuildSwimming},
         {"Sanctuary", BuildSanctuary},
         {"Sailors", BuildSailors},
         {"Eternal", BuildEternal},

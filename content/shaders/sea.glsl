@@ -41,6 +41,11 @@ void main()
     // beach it turns into the wash that runs up and back.
     float open = Ramp(0.0, -1.2, bed);
     vec3 swell = Swell(position.xz, _Time) * open * Ramp(7.0, 2.5, a_Uv.y);
+#ifdef CV_UNDERWATER
+    // To an eye at the waterline the least crest close by would hide half the view. The sea lies flat there,
+    // just low enough to be seen as a line.
+    swell.y = mix(-0.003, swell.y, Ramp(8.0, 50.0, distance(position, _CameraPosition)));
+#endif
     float wash = sin(time * 0.8 + position.x * 0.09 + sin(position.x * 0.23) * 0.7);
     position.y += swell.y + (0.035 + 0.055 * wash) * (1.0 - open);
 

@@ -23,6 +23,7 @@ void LoadTextTable()
     AddStoryText();
     AddMinigameHelpText();
     AddFlightText();
+    AddSwimmingText();
 }
 
 } // namespace content

@@ -22,5 +22,6 @@ void AddAboutText();
 void AddStoryText();
 void AddMinigameHelpText();
 void AddFlightText();
+void AddSwimmingText();
 
 } // namespace content

@@ -4,6 +4,7 @@
 #include "content/ui/gallery.h"
 #include "engine/scene/scene.h"
 #include "game/hub/utilities/invoke_events.h"
+#include "game/minigames/swimming/swimming_ui.h"
 #include "game/shell/ui/delay_callback.h"
 #include "game/shell/ui/fade_in_out.h"
 
@@ -42,20 +43,32 @@ ConsoleDependentUI& AddOpeningText(SceneObject& a_Canvas, const Destination<Mini
     return piece;
 }
 
-ConsoleDependentUI& AddHelpPanel(SceneObject& a_Dialog, const Destination<MinigameFlags>& a_Minigame)
+/// One row for each kind of input.
+SceneObject& AddInstructions(SceneObject& a_Panel, const std::string& a_TermPrefix)
 {
     constexpr float ROW_HEIGHT = 64;
-    const std::string prefix = a_Minigame.term;
-    ConsoleDependentUI& piece = AddPiece(a_Dialog, a_Minigame, Placement::Fill());
-    AddText(*piece.m_Mobile, prefix + ".name", Placement::Strip(1, -22, 60, 80), theme::HEADING);
-
+    SceneObject& rows = AddRectangle(a_Panel, "Instructions");
     const std::pair<Icon, const char*> ways[] = {
         {Icon::Pointer, ".help.pointer"}, {Icon::Keys, ".help.keys"}, {Icon::Pad, ".help.pad"}};
     for (float top = 90; const auto& [icon, suffix] : ways) {
-        SceneObject& row = AddRectangle(*piece.m_Mobile, "Row", Placement::Strip(1, -top, ROW_HEIGHT, 44));
+        SceneObject& row = AddRectangle(rows, "Row", Placement::Strip(1, -top, ROW_HEIGHT, 44));
         AddIcon(row, icon, Placement::At(Anchor::LEFT, {}, {40, 40}), theme::CORAL);
-        AddText(row, prefix + suffix, Placement::Fill(62, 0, 0, 0), theme::INSTRUCTION, Anchor::LEFT);
+        AddText(row, a_TermPrefix + suffix, Placement::Fill(62, 0, 0, 0), theme::INSTRUCTION, Anchor::LEFT);
         top += ROW_HEIGHT;
+    }
+    return rows;
+}
+
+ConsoleDependentUI& AddHelpPanel(SceneObject& a_Dialog, const Destination<MinigameFlags>& a_Minigame)
+{
+    const std::string prefix = a_Minigame.term;
+    ConsoleDependentUI& piece = AddPiece(a_Dialog, a_Minigame, Placement::Fill());
+    AddText(*piece.m_Mobile, prefix + ".name", Placement::Strip(1, -22, 60, 80), theme::HEADING);
+    SceneObject& instructions = AddInstructions(*piece.m_Mobile, prefix);
+    if (a_Minigame.flag == MinigameFlags::Swimming) {
+        auto& switcher = piece.GetObject().AddComponent<SwimmingHelpUISwitcher>();
+        switcher.m_swimmingUIObjects = {instructions};
+        switcher.m_sailingUIObjects = {AddInstructions(*piece.m_Mobile, prefix + ".sailing")};
     }
     return piece;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/time.h"
+#include "game/hub/audio/audio_volume_mixer.h"
 
 using namespace engine;
 
@@ -42,7 +43,7 @@ Routine SwimmingMusic::Blend()
 
 void SwimmingMusic::Apply(float a_Depth)
 {
-    m_AudioSource->m_Volume = Lerp(1, m_UnderwaterVolume, a_Depth);
+    m_AudioSource->m_Volume = Lerp(1, m_UnderwaterVolume, a_Depth) * AudioVolumeMixer::MusicVolume();
     m_LowPassFilter->m_CutoffFrequency = Lerp(SURFACE_CUTOFF_FREQUENCY, m_UnderwaterCuttoffFrequency, a_Depth);
 }
 

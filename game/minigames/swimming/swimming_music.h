@@ -9,7 +9,8 @@ class AudioSource;
 
 namespace Corvel {
 
-/// Muffles the music on its object while the swimmer is under water.
+/// Muffles the music on its object while the swimmer is under water. Its volumes are shares of the
+/// player's music volume.
 class SwimmingMusic : public engine::Component {
 public:
     float m_LerpTime = 0.2f;

@@ -1,0 +1,117 @@
+#include "engine/audio/audio_source.h"
+#include "game/minigames/steering/steerable_agent.h"
+#include "game/minigames/swimming/swimming_content.h"
+#include "game/minigames/swimming/swimming_corvel.h"
+#include "game/minigames/swimming/swimming_music.h"
+#include "tests/play/players/swimming_player.h"
+
+using namespace engine;
+using namespace Corvel;
+
+namespace {
+
+using State = SwimmingCorvel::SwimmingState;
+
+struct SwimmingTest : test::DeviceTest {};
+
+TEST_P(SwimmingTest, ADiveToTheDeepestBedOnOneBreathEarnsBothAchievements)
+{
+    BootInto("Swimming");
+    test::PlaySwimming(*this);
+    EXPECT_TRUE(HasEarned(AchievementID::ADVENTURISTS));
+    EXPECT_TRUE(HasEarned(AchievementID::DIVE_EXPERT));
+    EXPECT_TRUE(test::CanUse("JumpIn"));
+    Do("Back", Key::Escape, PadButton::Back);
+    EXPECT_TRUE(Reaches("Title"));
+}
+
+TEST_P(SwimmingTest, InTheShallowsHeSwimsToEitherSideAndUpAndEarnsNothing)
+{
+    BootInto("Swimming");
+    test::JumpIn(*this);
+    const auto& swimmer = The<SwimmingCorvel>();
+    const Transform& body = swimmer.GetTransform();
+    const auto& muffler = The<SwimmingMusic>().RequireComponent<AudioLowPassFilter>();
+    test::Dive(*this);
+    EXPECT_TRUE(muffler.IsEnabled());
+    EXPECT_FALSE(SwimUntil(
+        *this, {0, -1}, [&] { return body.Position().y < -3.6f; }, 3));
+
+    for (const float side : {-1.0f, 1.0f}) {
+        EXPECT_TRUE(SwimUntil(
+            *this, {side, 0}, [&] { return body.Position().x * side > 3.5f; }, 6));
+        EXPECT_TRUE(test::IsNear(body.Forward(), Vector3::RIGHT * side, 0.01f));
+    }
+    EXPECT_TRUE(SwimUntil(
+        *this, {0, 1}, [&] { return swimmer.State() == State::Surfaced; }, 4));
+    RunSeconds(1);
+    EXPECT_TRUE(test::IsNear(body.Position().WithX(0), {}, 0.05f));
+    EXPECT_FALSE(muffler.IsEnabled());
+    EXPECT_FALSE(HasEarned(AchievementID::ADVENTURISTS) || HasEarned(AchievementID::DIVE_EXPERT));
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, SwimmingTest, test::DeviceTest::AllDevices());
+
+struct BayTest : test::GameTest {
+    void SetUp() override
+    {
+        m_Device = test::Device::Pad;
+        BootInto("Swimming");
+    }
+};
+
+TEST_F(BayTest, EachOfTheNineZonesHasItsOwnSceneryAndTheBoatCannotLeaveThem)
+{
+    int seen = 0;
+    for (const float z : {21.0f, 43.0f, 65.0f}) {
+        for (const float x : {-24.0f, 0.0f, 24.0f}) {
+            test::SailTo(*this, {z == 43 ? -x : x, z});
+            test::JumpIn(*this);
+            const auto& site = The<SwimmingContent>();
+            EXPECT_EQ(int(site.m_Depth), int(z / 30));
+            seen |= int(site.ID());
+            test::ClimbAboard(*this);
+        }
+    }
+    EXPECT_EQ(seen, int(SwimmingContentFlags::All));
+
+    Steer({0, 1});
+    RunSeconds(15);
+    test::JumpIn(*this);
+    EXPECT_NE(SceneManager::FindComponent<SwimmingContent>(), nullptr);
+}
+
+TEST_F(BayTest, SchoolsKeepCrossingWithinTheWaterAndLeaveWithTheSwimmer)
+{
+    test::JumpIn(*this);
+    RunSeconds(8);
+    const Ref<SteerableAgent> early = The<SteerableAgent>();
+    std::size_t most = 0;
+    for (int second = 0; second < 25; ++second) {
+        RunSeconds(1);
+        const auto fish = SceneManager::FindComponents<SteerableAgent>();
+        most = std::max(most, fish.size());
+        for (const SteerableAgent* one : fish)
+            ASSERT_LT(one->GetTransform().Position().y, 0);
+    }
+    EXPECT_FALSE(early);
+    EXPECT_THAT(most, ::testing::AllOf(::testing::Gt(60u), ::testing::Le(100u)));
+    test::ClimbAboard(*this);
+    EXPECT_EQ(SceneManager::FindComponent<SteerableAgent>(), nullptr);
+}
+
+TEST_F(BayTest, TheHelpAndTheControlsFollowTheMode)
+{
+    for (const bool swimming : {false, true, false}) {
+        Do("Help", Key::H, PadButton::Start);
+        RunSeconds(0.5f);
+        EXPECT_EQ(test::IsTextShown("Space dives"), swimming);
+        EXPECT_EQ(test::IsTextShown("To dive, swipe down"), swimming);
+        EXPECT_EQ(test::IsTextShown("Up sails"), !swimming);
+        EXPECT_EQ(test::IsTextShown("Coral garden"), !swimming);
+        Do("", Key::Tab, PadButton::West);
+        RunSeconds(6);
+    }
+}
+
+} // namespace
