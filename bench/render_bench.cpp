@@ -56,6 +56,7 @@ BENCHMARK_CAPTURE(DrawScene, Fetch, "Fetch")->Apply(AtEveryQuality);
 BENCHMARK_CAPTURE(DrawScene, Feeding, "Feeding")->Apply(AtEveryQuality);
 BENCHMARK_CAPTURE(DrawScene, Cockles, "Cockles")->Apply(AtEveryQuality);
 BENCHMARK_CAPTURE(DrawScene, Drawing, "Drawing")->Apply(AtEveryQuality);
+BENCHMARK_CAPTURE(DrawScene, Sailing, "Swimming")->Apply(AtEveryQuality);
 BENCHMARK_CAPTURE(BuildScene, Dawn, "DevCoast")->Unit(benchmark::kMillisecond);
 
 } // namespace

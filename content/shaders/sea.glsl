@@ -128,6 +128,8 @@ void main()
     vec3 ceiling = v_Shallow.rgb * 0.9 + Ramp(-0.05, 0.2, ripple.y) * 0.2 + fine.a * fine.a * 0.12;
     if (!gl_FrontFacing)
         o_Color = vec4(mix(ceiling, v_WaterHaze.rgb, v_WaterHaze.a), 1.0);
+    else // Seen edge-on it is the bright line between the two views.
+        o_Color.rgb = mix(o_Color.rgb, v_Foam.rgb, Ramp(0.03, 0.01, v_ToEye.y) * 0.7);
 #endif
 }
 

@@ -114,7 +114,7 @@ void AddDinghy(SceneObject& a_Object, bool a_WithCorvel)
 
     // He looks out to port, or aft to where the boy has gone in.
     const Quaternion facing = Quaternion::Euler(0, a_WithCorvel ? -50 : -165, 0);
-    AddOmbry(hull.AddChild("Mr Ombry", {-0.38f, THWART_HEIGHT, -0.12f}, facing), ControllerOf(OmbryIdle()));
+    AddOmbry(hull.AddChild("Mr Ombry", {-0.3f, THWART_HEIGHT, -0.14f}, facing), ControllerOf(OmbryIdle()));
 }
 
 } // namespace content

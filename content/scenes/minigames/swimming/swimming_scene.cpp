@@ -16,6 +16,7 @@
 #include "content/ui/widgets.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
+#include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/hub/environment/underwater_controller.h"
 #include "game/hub/environment/water_fog.h"
@@ -132,6 +133,16 @@ void AddWaterSounds(SwimmingModeManager& a_Manager)
         AddAmbienceLoop(a_Manager.GetObject(), inTheAir, [submerged] { return 1 - submerged(); });
 }
 
+/// Water scatters shadows and hides the clouds, and the time that they would take goes to the caustics and the fish.
+void LeaveOutWhatWaterHides(const Shore& a_Shore, SwimmingModeManager& a_Manager)
+{
+    SceneObject& clouds = a_Shore.root->GetTransform().Find("Clouds")->GetObject();
+    a_Manager.GetObject().AddComponent<LateStep>([&a_Manager, &clouds, &sun = *a_Shore.sun] {
+        sun.m_CastsShadows = a_Manager.CurrentMode() == SwimmingMode::Sailing;
+        clouds.SetActive(sun.m_CastsShadows || a_Manager.m_Corvel->m_Camera->GetTransform().Position().y > -0.3f);
+    });
+}
+
 /// The light fades as he goes down.
 void AddGloom(SceneObject& a_Canvas, Transform& a_Swimmer)
 {
@@ -156,7 +167,7 @@ void AddControls(SceneBuilder& a_Scene, SwimmingModeManager& a_Manager)
                                void (SwimmingModeManager::*a_Switch)()) {
         Button& button =
             AddButton(canvas, {a_Name, a_Term, a_Icon,
-                               Placement::At(Anchor::BOTTOM_RIGHT, {-MARGIN, MARGIN}, {330, theme::TOUCH_SIZE}),
+                               Placement::At(Anchor::BOTTOM_RIGHT, {-MARGIN, MARGIN}, {290, theme::TOUCH_SIZE}),
                                Focus::PointerOnly});
         button.m_OnClick.Subscribe(a_Manager, a_Switch);
         return Ref(button.GetObject());
@@ -169,7 +180,7 @@ void AddControls(SceneBuilder& a_Scene, SwimmingModeManager& a_Manager)
 
     const auto addNote = [&](SceneObject& a_Parent, const std::string& a_Term, float a_Width) -> Text& {
         SceneObject& panel =
-            AddPanel(a_Parent, "Note", Placement::At(Anchor::BOTTOM_LEFT, {MARGIN, MARGIN}, {a_Width, 56}));
+            AddPanel(a_Parent, "Note", Placement::At(Anchor::BOTTOM_LEFT, {MARGIN, MARGIN}, {a_Width, theme::TOUCH_SIZE}));
         return AddText(panel, a_Term, Placement::Fill(22, 4, 22, 4), theme::INSTRUCTION);
     };
     Text& site = addNote(*swapper.m_SailingUI, "", 380);
@@ -198,6 +209,7 @@ void BuildSwimming(SceneBuilder& a_Scene)
     manager.m_SplashParticles = manager.m_Corvel->m_SplashParticles->GetObject();
     AddOpenWater(swimming, shore);
     AddSchools(manager);
+    LeaveOutWhatWaterHides(shore, manager);
 
     AddWaterSounds(manager);
     AddControls(a_Scene, manager);
