@@ -98,7 +98,9 @@ void AddBounds(SceneObject& a_Root)
 SwimmingBoat& AddBoat(SceneObject& a_Root, const Shore& a_Shore)
 {
     SceneObject& object = a_Root.AddChild("Boat", MOORING);
-    AddDinghy(a_Shore.AddFloat({}, &object).AddChild("Dinghy"), true);
+
+    // It rides a little high, or the wake would show through its floor when it heels.
+    AddDinghy(a_Shore.AddFloat({}, &object).AddChild("Dinghy", Vector3::UP * 0.08f), true);
     AddEffectSource(object, EffectClip(Effect::Sail));
     auto& body = object.AddComponent<CharacterController>();
     body.m_Radius = 1.6f;

@@ -78,7 +78,7 @@ SwimmingCorvel& AddSwimmer(SceneBuilder& a_Scene, SceneObject& a_Root, SwimmingM
     bubbles.GetObject().SetActive(false);
 
     auto& swimmer = boy.AddComponent<SwimmingCorvel>();
-    swimmer.m_SwimmingAreaWidth = 7.6f; // What a 4:3 screen shows.
+    swimmer.m_SwimmingAreaWidth = 7.2f; // What a 4:3 screen shows.
     swimmer.m_UnderwaterSurfaceDepth = 0.5f;
     swimmer.m_BreathDuration = 18;
     swimmer.m_AimUpDownLerpRate = 2.2f;
@@ -179,8 +179,8 @@ void AddControls(SceneBuilder& a_Scene, SwimmingModeManager& a_Manager)
     a_Manager.m_SwimmingButton->SetActive(false);
 
     const auto addNote = [&](SceneObject& a_Parent, const std::string& a_Term, float a_Width) -> Text& {
-        SceneObject& panel =
-            AddPanel(a_Parent, "Note", Placement::At(Anchor::BOTTOM_LEFT, {MARGIN, MARGIN}, {a_Width, theme::TOUCH_SIZE}));
+        SceneObject& panel = AddPanel(
+            a_Parent, "Note", Placement::At(Anchor::BOTTOM_LEFT, {MARGIN, MARGIN}, {a_Width, theme::TOUCH_SIZE}));
         return AddText(panel, a_Term, Placement::Fill(22, 4, 22, 4), theme::INSTRUCTION);
     };
     Text& site = addNote(*swapper.m_SailingUI, "", 380);
