@@ -8,7 +8,7 @@ namespace engine {
 namespace {
 
 constexpr QualityLevel LEVELS[] = {
-    {.name = "Low", .renderScale = 0.6f, .particleShare = 0.5f},
+    {.name = "Low", .renderScale = 0.7f, .particleShare = 0.5f},
     {"Medium", 0.85f, 512, false, AntiAliasing::EdgeFilter, 0.75f},
     {"High", 1, 1024, true, AntiAliasing::EdgeFilter},
     {"Ultra", 1, 1536, true, AntiAliasing::Multisample},

@@ -64,9 +64,13 @@ void GameTest::Use(std::string_view a_Control)
 void GameTest::Select(std::string_view a_Control)
 {
     RunFrames();
-    for (int move = 0; move < 20 && SelectedName() != a_Control; ++move) {
+    std::map<std::string, std::size_t> visits;
+    for (int move = 0; move < 60 && SelectedName() != a_Control; ++move) {
+        // The most promising way first; on coming back to the same control, the next best.
         const Vector2 way = SelectedName().empty() ? Vector2{0, -1} : CentreOf(a_Control) - CentreOf(SelectedName());
-        Steer(std::abs(way.y) > 20 || way.x == 0 ? Vector2{0, Sign(way.y)} : Vector2{Sign(way.x), 0});
+        std::array<Vector2, 4> moves{{{0, 1}, {0, -1}, {1, 0}, {-1, 0}}};
+        std::ranges::sort(moves, std::greater{}, [&](Vector2 a_Move) { return Dot(a_Move, way); });
+        Steer(moves[visits[SelectedName()]++ % moves.size()]);
         RunFrames(2);
         Release();
     }

@@ -1,5 +1,7 @@
+#include "content/kit/late_step.h"
 #include "content/scenes/shell/shell_scenes.h"
 #include "content/ui/widgets.h"
+#include "engine/render/quality_settings.h"
 #include "framework/console_managers/achievements/achievements_manager.h"
 #include "framework/console_managers/console_manager_load_next_scene.h"
 #include "framework/console_managers/online/multiplayer_session_manager.h"
@@ -38,8 +40,10 @@ void AddQuality(SceneBuilder& a_Scene)
     adaption.m_timeIntervalBeforeStart = 5;
     adaption.LowerFPSThreshold = 30;
 
-    // Only a machine with plenty to spare goes up: the highest level costs the software renderer its smoothness.
-    adaption.UpperFPSThreshold = 100;
+    // Keeping up with an ordinary display wins back a level that a busy moment cost. The highest level is only
+    // for machines with plenty to spare, because it would cost the software renderer its smoothness.
+    quality.AddComponent<LateStep>(
+        [&adaption] { adaption.UpperFPSThreshold = QualitySettings::Current().name == "High" ? 100 : 55; });
     adaption.SetEnabled(false);
 }
 

@@ -6,6 +6,8 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <cmath>
 
@@ -23,9 +25,35 @@ float HighFrequencyGain(float a_Cutoff)
     return 1 / std::sqrt(1 + std::pow(REFERENCE_FREQUENCY / a_Cutoff, 4.0f));
 }
 
+/// While one exists, nothing reaches the terminal's error stream.
+class MutedErrorStream {
+public:
+    MutedErrorStream()
+    {
+        const int nowhere = open("/dev/null", O_WRONLY);
+        dup2(nowhere, STDERR_FILENO);
+        close(nowhere);
+    }
+    MutedErrorStream(const MutedErrorStream&) = delete;
+
+    ~MutedErrorStream()
+    {
+        dup2(m_Original, STDERR_FILENO);
+        close(m_Original);
+    }
+
+private:
+    int m_Original = dup(STDERR_FILENO);
+};
+
 } // namespace
 
-std::unique_ptr<SoundDevice> SoundDevice::OpenSpeakers() { return Open(alcOpenDevice(nullptr), nullptr); }
+std::unique_ptr<SoundDevice> SoundDevice::OpenSpeakers()
+{
+    // The drivers print a screenful about every device that they do not find; our caller says it in a sentence.
+    const MutedErrorStream muted;
+    return Open(alcOpenDevice(nullptr), nullptr);
+}
 
 std::unique_ptr<SoundDevice> SoundDevice::OpenLoopback(int a_SampleRate)
 {
