@@ -110,8 +110,9 @@ INSTANTIATE_TEST_SUITE_P(, MonkeyTest, testing::ValuesIn(test::STORY_SCENES),
 /// Asks the driver itself, so that nothing can escape the count.
 int CountGraphicsObjects()
 {
+    constexpr GLuint NAMES = 400'000; // The driver need not reuse a name, so they climb with every scene.
     int count = 0;
-    for (GLuint name = 1; name < 20000; ++name)
+    for (GLuint name = 1; name < NAMES; ++name)
         count += glIsTexture(name) + glIsBuffer(name) + glIsVertexArray(name) + glIsFramebuffer(name) +
                  glIsRenderbuffer(name);
     return count;
@@ -130,6 +131,7 @@ TEST_F(RoughHandlingTest, TwoHundredSceneChangesLeaveNothingBehind)
         for (int change = 1; change < a_Changes; ++change)
             changeTo(test::STORY_SCENES[std::size_t(change) % std::size(test::STORY_SCENES)]);
         changeTo("Title");
+        RunSeconds(10); // Sounds die away.
         return std::map<std::string, std::size_t>{{"objects", Object::LiveCount()},
                                                   {"bodies and colliders", Physics::LiveCount()},
                                                   {"sources", Audio::LiveCount()},
