@@ -48,7 +48,8 @@ std::variant<LaunchOptions, int> ParseCommandLine(int a_Count, char** a_Argument
 
     try {
         parser.parse(a_Count, a_Arguments);
-        if (!run.startScene.empty() && !std::ranges::count(a_Game.scenes, run.startScene, &engine::SceneDefinition::name))
+        if (!run.startScene.empty() &&
+            !std::ranges::count(a_Game.scenes, run.startScene, &engine::SceneDefinition::name))
             throw CLI::ValidationError("--scene", fmt::format("there is no \"{}\"; see --list-scenes", run.startScene));
         if (dataFolder.empty())
             throw CLI::ValidationError("--data-dir", "the folder's name is empty");

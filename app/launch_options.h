@@ -16,6 +16,7 @@ struct LaunchOptions {
 inline constexpr int EXIT_BAD_USAGE = 2;
 
 /// The options, or the exit status when the command line has been answered or refused.
-std::variant<LaunchOptions, int> ParseCommandLine(int a_Count, char** a_Arguments, const engine::GameDefinition& a_Game);
+std::variant<LaunchOptions, int> ParseCommandLine(int a_Count, char** a_Arguments,
+                                                  const engine::GameDefinition& a_Game);
 
 } // namespace app

@@ -21,8 +21,9 @@ public:
     Delegate(std::nullptr_t) {}
 
     template <class Callable>
-        requires(!std::same_as<Callable, Delegate> && std::is_invocable_r_v<Result, Callable&, Args...>)
-    Delegate(Callable a_Callable) : m_Call(a_Callable)
+    requires(!std::same_as<Callable, Delegate> && std::is_invocable_r_v<Result, Callable&, Args...>)
+        Delegate(Callable a_Callable)
+        : m_Call(a_Callable)
     {
         if constexpr (std::is_pointer_v<Callable>)
             Identify(nullptr, a_Callable);

@@ -51,11 +51,8 @@ public:
     }
 
     template <class Target, class Method>
-        requires std::is_member_function_pointer_v<Method>
-    void Unsubscribe(Target& a_Target, Method a_Method)
-    {
-        Unsubscribe(Listener(a_Target, a_Method));
-    }
+    requires std::is_member_function_pointer_v<Method>
+    void Unsubscribe(Target& a_Target, Method a_Method) { Unsubscribe(Listener(a_Target, a_Method)); }
 
     void Clear()
     {

@@ -65,8 +65,8 @@ public:
     Ref(T& a_Target) : Ref(&a_Target) {}
 
     template <class U>
-        requires(!std::same_as<U, T> && std::convertible_to<U*, T*>)
-    Ref(const Ref<U>& a_Other) : m_Target(a_Other.Get()), m_Handle(a_Other.GetHandle())
+    requires(!std::same_as<U, T> && std::convertible_to<U*, T*>) Ref(const Ref<U>& a_Other)
+        : m_Target(a_Other.Get()), m_Handle(a_Other.GetHandle())
     {
     }
 

@@ -18,7 +18,10 @@ bool Input::GetKeyDown(Key a_Key) { return StateOf(a_Key).WentDown(); }
 
 bool Input::GetKeyUp(Key a_Key) { return StateOf(a_Key).WentUp(); }
 
-bool Input::GetKeyRepeat(Key a_Key) { return GetKeyDown(a_Key) || Service<Devices>().repeatingKeys[std::size_t(a_Key)]; }
+bool Input::GetKeyRepeat(Key a_Key)
+{
+    return GetKeyDown(a_Key) || Service<Devices>().repeatingKeys[std::size_t(a_Key)];
+}
 
 const std::string& Input::TypedText() { return Service<Devices>().typedText; }
 

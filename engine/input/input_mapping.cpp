@@ -83,8 +83,8 @@ Controller& InputMapping::Connect(std::string a_Name)
     int id = 0;
     while (FindController(ControllerType::Joystick, id))
         ++id;
-    Controller& joystick =
-        *State().controllers.emplace_back(std::make_unique<Controller>(ControllerType::Joystick, id, std::move(a_Name)));
+    Controller& joystick = *State().controllers.emplace_back(
+        std::make_unique<Controller>(ControllerType::Joystick, id, std::move(a_Name)));
     Player().AddController(joystick);
     SystemPlayer().AddController(joystick);
     State().onConnected.InvokeGuarded(StatusOf(joystick));

@@ -97,7 +97,8 @@ std::vector<std::string> EngineTest::TakeErrors() { return std::exchange(m_Uncla
 
 int EngineTest::CountLogged(std::string_view a_Text) const
 {
-    return int(std::ranges::count_if(m_Log, [&](const LogEntry& a_Entry) { return a_Entry.text.find(a_Text) != a_Text.npos; }));
+    return int(std::ranges::count_if(
+        m_Log, [&](const LogEntry& a_Entry) { return a_Entry.text.find(a_Text) != a_Text.npos; }));
 }
 
 ::testing::AssertionResult IsNear(Vector3 a_Actual, Vector3 a_Expected, float a_Tolerance)

@@ -19,7 +19,8 @@ int WindowY(Vector2 a_Position) { return Screen::Height() - int(std::lround(a_Po
 void PushFinger(Uint32 a_Type, Vector2 a_Position, int a_Finger)
 {
     const Vector2 size = Screen::Size();
-    Push({.tfinger = {.type = a_Type, .fingerId = a_Finger, .x = a_Position.x / size.x, .y = 1 - a_Position.y / size.y}});
+    Push({.tfinger = {
+              .type = a_Type, .fingerId = a_Finger, .x = a_Position.x / size.x, .y = 1 - a_Position.y / size.y}});
 }
 
 void PushWindowEvent(SDL_WindowEventID a_Event, int a_Width = 0, int a_Height = 0)

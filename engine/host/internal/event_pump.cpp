@@ -22,7 +22,8 @@ bool TrySet(ButtonState& a_Button, bool a_Held)
 
 void RefreshPointer(Devices& a_Devices)
 {
-    a_Devices.pointer.held = a_Devices.mouseButtons[std::size_t(MouseButton::Left)].held || a_Devices.pointerFinger >= 0;
+    a_Devices.pointer.held =
+        a_Devices.mouseButtons[std::size_t(MouseButton::Left)].held || a_Devices.pointerFinger >= 0;
 }
 
 int FreeFingerId(const std::vector<Touch>& a_Touches)
