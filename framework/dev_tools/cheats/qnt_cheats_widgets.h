@@ -45,6 +45,8 @@ public:
     engine::Ref<engine::Toggle> m_Toggle;
 
     engine::Toggle& Toggle() const { return *m_Toggle; }
+    const Getter<bool>& Variable() const { return m_Variable; }
+    const Setter<bool>& Callback() const { return m_Callback; }
 
     void Initialize(Getter<bool> a_Getter, Setter<bool> a_Setter);
 
@@ -67,6 +69,10 @@ public:
 
     engine::InputField& InputField() const { return *m_InputField; }
     VariableType Type() const { return m_Type; }
+    const Getter<int>& IntVariable() const { return m_IntVariable; }
+    const Getter<float>& FloatVariable() const { return m_FloatVariable; }
+    const Setter<int>& IntCallback() const { return m_IntCallback; }
+    const Setter<float>& FloatCallback() const { return m_FloatCallback; }
 
     void SetVariable(Getter<int> a_Getter, Setter<int> a_Setter);
     void SetVariable(Getter<float> a_Getter, Setter<float> a_Setter);
@@ -92,6 +98,9 @@ private:
 
 class qntCheatsInputField : public qntCheatsEntry {
 public:
+    const Getter<std::string>& StringVariable() const { return m_StringVariable; }
+    const Setter<std::string>& StringCallback() const { return m_StringCallback; }
+
     using qntCheatsEntry::SetVariable;
     void SetVariable(Getter<std::string> a_Getter, Setter<std::string> a_Setter);
 
@@ -109,6 +118,8 @@ public:
     engine::Ref<engine::Slider> m_Slider;
 
     engine::Slider& Slider() const { return *m_Slider; }
+    float MinValue() const { return m_MinValue; }
+    float MaxValue() const { return m_MaxValue; }
 
     void SetValueLimit(int a_Min, int a_Max) { SetValueLimit(float(a_Min), float(a_Max)); }
     void SetValueLimit(float a_Min, float a_Max);

@@ -14,7 +14,7 @@ LogMessage::LogMessage(std::string a_Message, float a_Duration, FontStyle a_Font
 
 bool LogMessage::IsExpired() const { return m_messageDuration >= 0 && Time::Now() - m_created > m_messageDuration; }
 
-Rect LogMessage::Draw(const Rect& a_Previous, const Rect& a_Window, float a_Margin, GuiStyle a_Style) const
+Rect LogMessage::Draw(const Rect& a_Previous, const Rect& a_Window, float a_Margin, float, GuiStyle a_Style) const
 {
     a_Style.fontStyle = m_fontStyle;
     const float width = a_Window.width - a_Margin;
@@ -47,7 +47,7 @@ void qntLogWindow::DrawWindowContents(int)
     const GuiStyle& style = Gui::Skin().GetStyle("Label");
     m_currentRect = {m_margin, m_margin, 0, 0};
     for (const LogMessage& message : m_messagesToDisplay)
-        m_currentRect = message.Draw(m_currentRect, m_passRect, m_margin, style);
+        m_currentRect = message.Draw(m_currentRect, m_passRect, m_margin, m_fontHeight, style);
     std::erase_if(m_messagesToDisplay, RemoveExpiredMessages);
     Gui::DragWindow();
 }

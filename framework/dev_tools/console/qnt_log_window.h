@@ -17,8 +17,8 @@ public:
     float MessageDuration() const { return m_messageDuration; }
     bool IsExpired() const;
 
-    /// Draws the message below `a_Previous`, as high as its wrapped text, and answers where.
-    engine::Rect Draw(const engine::Rect& a_Previous, const engine::Rect& a_Window, float a_Margin,
+    /// Draws the message below `a_Previous`, as high as its wrapped text whatever the font height, and answers where.
+    engine::Rect Draw(const engine::Rect& a_Previous, const engine::Rect& a_Window, float a_Margin, float a_FontHeight,
                       engine::GuiStyle a_Style) const;
 
 private:
@@ -45,6 +45,7 @@ private:
     std::string m_windowTitle;
     engine::Rect m_passRect;
     float m_margin = 20;
+    float m_fontHeight = 20;
     std::vector<LogMessage> m_messagesToDisplay;
     engine::Rect m_currentRect; ///< Of the message that was drawn last.
 };

@@ -222,6 +222,28 @@ TEST_F(ConsoleTest, SubtitlesStackFromEitherEdge)
     EXPECT_EQ(Gui::LastPass()[0].rect.y, 720);
 }
 
+TEST_F(ConsoleTest, ASubtitleKeepsTheMarginsThatItWasAddedWith)
+{
+    GuiSkin& skin = Resources::Create<GuiSkin>();
+    skin.m_Label.margin = {};
+    qntSubtitles::SetGUISkin(&skin);
+    qntSubtitles::SetCustomRect({100, 50, 400, 200});
+
+    int calls = 0;
+    qntSubtitleInfo passing("Passing", -1);
+    passing.Callback = [&] { ++calls; };
+    qntSubtitles::ShowSubtitle(passing);
+    qntSubtitles::GetSubtitleWindow().SetMargins(30, 12);
+    qntSubtitles::ShowSubtitle("Indented");
+    ASSERT_THAT(NextPass(), ElementsAre("Passing", "Indented"));
+    EXPECT_EQ(Gui::LastPass()[0].rect.x, 102);
+    EXPECT_EQ(Gui::LastPass()[1].rect.x, 130);
+    EXPECT_FLOAT_EQ(Gui::LastPass()[1].rect.height, Gui::LastPass()[0].rect.height + 10);
+
+    EXPECT_THAT(NextPass(), ElementsAre("Indented")) << "A negative duration does not make a line permanent.";
+    EXPECT_EQ(calls, 1);
+}
+
 TEST_F(ConsoleTest, ASubtitlesCallbackRunsOnceAndMayChangeTheWindow)
 {
     int calls = 0;

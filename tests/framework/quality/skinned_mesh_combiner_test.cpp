@@ -82,6 +82,19 @@ TEST_F(CombinerTest, PartsShareTheMainSkeleton)
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("boneweight array was a different length")));
 }
 
+TEST_F(CombinerTest, ColourIsBakedOnlyIntoAMeshThatHasColours)
+{
+    Mesh& mesh = *AddFigure().GetMesh();
+    mesh.colors.clear();
+    SkinnedMeshCombiner::BakeColourIntoVertices(nullptr, Color::WHITE);
+    SkinnedMeshCombiner::BakeColourIntoVertices(&mesh, Color::WHITE);
+    EXPECT_TRUE(mesh.colors.empty());
+
+    mesh.colors = {Color::BLACK};
+    SkinnedMeshCombiner::BakeColourIntoVertices(&mesh, Color::WHITE);
+    EXPECT_EQ(mesh.colors, std::vector(mesh.VertexCount(), Color::WHITE));
+}
+
 TEST_F(CombinerTest, BonesAreMappedByName)
 {
     auto& figure = AddFigure();
