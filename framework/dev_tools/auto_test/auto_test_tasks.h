@@ -30,6 +30,9 @@ public:
     const std::string& TaskDescription() const { return m_taskDescription; }
     bool Enabled() const { return m_enabled; }
 
+    /// Called whenever the bot loads the task.
+    virtual void OnEnabled() { m_enabled = false; }
+
     /// Calls back exactly once when it is done, which may be inside this call.
     virtual void DoTestTask(Callback a_callback, TestBot& a_testbot) = 0;
 

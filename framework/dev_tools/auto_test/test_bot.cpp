@@ -95,7 +95,10 @@ Routine TestBot::TestLoop()
 
 AutoTestTask* TestBot::GetAutoTestTask()
 {
-    return DrawByWeight(Resources::LoadAll<AutoTestTask>(ResourcesTaskFolder), &AutoTestTask::TaskWeight);
+    const std::vector<AutoTestTask*> tasks = Resources::LoadAll<AutoTestTask>(ResourcesTaskFolder);
+    for (AutoTestTask* task : tasks)
+        task->OnEnabled();
+    return DrawByWeight(tasks, &AutoTestTask::TaskWeight);
 }
 
 void TestBot::MoveCursorToPosition(Vector2 a_targetPos, std::function<void()> a_callback)

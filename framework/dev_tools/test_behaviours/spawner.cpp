@@ -13,19 +13,6 @@ using namespace engine;
 namespace QNT {
 namespace {
 
-struct Technique {
-    std::string_view name;
-    std::string_view button; ///< Leads on to the next one.
-};
-
-constexpr Technique TECHNIQUES[] = {
-    {"Standard Engine Non Instanced with CPU Skinning", "Enable Combining"},
-    {"Non Instanced with all Skinned meshes combined into one skinned mesh, CPU skinning",
-     "Enable Combining with Texture Skinning"},
-    {"Non Instanced with all Skinned meshes combined into one skinned mesh, Texture Skinning", "Enable Instancing"},
-    {"Instanced Skinned meshes with Texture Animation Skinning", "Return to Standard Skinning"},
-};
-
 constexpr float SPAWN_INTERVAL = 0.1f;
 
 /// The console's windows have ids from 1 up.
@@ -132,9 +119,8 @@ void Spawner::OnGui()
 
 void Spawner::DrawPanel()
 {
-    const Technique& technique = TECHNIQUES[m_currentSelection];
     Gui::LayoutLabel(fmt::format("Spawns up to {} characters, current {}", showCount, GetShared().count));
-    Gui::LayoutLabel(fmt::format("Current technique {}", technique.name));
+    Gui::LayoutLabel(fmt::format("Current technique {}", m_TextTechniques[m_currentSelection]));
     if (Gui::Button({10, 100, 100, 40}, "Decrease"))
         --showCount;
     if (Gui::Button({130, 100, 100, 40}, "Increase"))
@@ -143,13 +129,13 @@ void Spawner::DrawPanel()
         GetShared().m_doMultipleAnims = true;
     if (Gui::Button({370, 100, 100, 40}, "single anim"))
         GetShared().m_doMultipleAnims = false;
-    if (Gui::Button({10, 150, 200, 40}, technique.button))
+    if (Gui::Button({10, 150, 200, 40}, m_TextOptions[m_currentSelection]))
         NextTechnique();
 }
 
 void Spawner::NextTechnique()
 {
-    const int step = std::exchange(m_currentSelection, (m_currentSelection + 1) % int(std::size(TECHNIQUES)));
+    const int step = std::exchange(m_currentSelection, (m_currentSelection + 1) % STEP_COUNT);
     SwitchInstancing(step == 1);
     if (step == 0) {
         Combine(m_MaterialToUse);

@@ -45,6 +45,23 @@ public:
     void InstaSpawn();
 
 private:
+    static constexpr int STEP_COUNT = 4;
+
+    static constexpr std::string_view m_TextTechniques[STEP_COUNT] = {
+        "Standard Engine Non Instanced with CPU Skinning",
+        "Non Instanced with all Skinned meshes combined into one skinned mesh, CPU skinning",
+        "Non Instanced with all Skinned meshes combined into one skinned mesh, Texture Skinning",
+        "Instanced Skinned meshes with Texture Animation Skinning",
+    };
+
+    /// The button of each step leads on to the next one.
+    static constexpr std::string_view m_TextOptions[STEP_COUNT] = {
+        "Enable Combining",
+        "Enable Combining with Texture Skinning",
+        "Enable Instancing",
+        "Return to Standard Skinning",
+    };
+
     void OnStart() override;
     void OnFrame() override;
     void OnGui() override;
