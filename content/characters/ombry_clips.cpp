@@ -191,10 +191,4 @@ AnimationClip OmbryLook(float a_Yaw, float a_Pitch)
     return StillClip("Look", pose.Turn(Bone::Head, a_Pitch * 0.6f, a_Yaw * 0.4f));
 }
 
-AnimationClip OmbryOpenBill()
-{
-    Pose pose(OmbrySkeleton());
-    return StillClip("OpenBill", OpenOmbrysBill(pose, 1));
-}
-
 } // namespace content

@@ -37,6 +37,5 @@ engine::AnimationClip OmbryGlide();
 
 // To be added on top of the others. A positive yaw looks right, a positive pitch down.
 engine::AnimationClip OmbryLook(float a_Yaw, float a_Pitch);
-engine::AnimationClip OmbryOpenBill();
 
 } // namespace content

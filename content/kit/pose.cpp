@@ -55,16 +55,6 @@ Pose& Pose::Reach(int a_End, Vector3 a_Target, Vector3 a_Bend)
     return *this;
 }
 
-Pose Pose::Mirrored() const
-{
-    Pose mirrored(*m_Skeleton);
-    for (int bone = 0; bone < m_Skeleton->Count(); ++bone) {
-        const auto& [shift, turn, scale] = (*this)[m_Skeleton->Twin(bone)];
-        mirrored[bone] = {shift.WithX(-shift.x), {turn.x, -turn.y, -turn.z, turn.w}, scale};
-    }
-    return mirrored;
-}
-
 Vector3 Pose::PositionOf(int a_Bone) const
 {
     if (a_Bone == Skeleton::NO_PARENT)

@@ -38,9 +38,6 @@ public:
     /// or as near as they reach, with the joint between them pointing towards `a_Bend`.
     Pose& Reach(int a_End, engine::Vector3 a_Target, engine::Vector3 a_Bend);
 
-    /// Left for right.
-    Pose Mirrored() const;
-
     /// In the model's space, ignoring scale.
     engine::Vector3 PositionOf(int a_Bone) const;
     engine::Quaternion RotationOf(int a_Bone) const;

@@ -72,12 +72,10 @@ public:
     void SetUpdateMode(AnimatorUpdateMode a_Mode) { m_UpdateMode = a_Mode; }
 
     /// Whether root motion moves the object. Off by default; an `IRootMotionHandler` is asked either way.
-    bool AppliesRootMotion() const { return m_AppliesRootMotion; }
     void SetApplyRootMotion(bool a_Apply) { m_AppliesRootMotion = a_Apply; }
 
     /// The root motion of the last step: a world offset, and a turn about the object's own axes.
     Vector3 DeltaPosition() const { return m_DeltaPosition; }
-    Quaternion DeltaRotation() const { return m_DeltaRotation; }
 
     /// Moves the object by that root motion.
     void ApplyBuiltInRootMotion();

@@ -59,11 +59,6 @@ AnimatorTransition& AnimatorTransition::WhenBelow(std::string a_Parameter, float
     return Require(*this, {std::move(a_Parameter), Test::Below, a_Value});
 }
 
-AnimatorTransition& AnimatorTransition::WhenEquals(std::string a_Parameter, int a_Value)
-{
-    return Require(*this, {std::move(a_Parameter), Test::Equals, static_cast<float>(a_Value)});
-}
-
 AnimatorTransition& AnimatorTransition::After(float a_NormalisedTime)
 {
     exitTime = a_NormalisedTime;

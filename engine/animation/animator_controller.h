@@ -46,7 +46,7 @@ struct Motion::Child {
 
 /// A way out of a state, taken once all of its conditions hold. Taking it resets the triggers it tests.
 struct AnimatorTransition {
-    enum class Test { IsSet, IsClear, Above, Below, Equals };
+    enum class Test { IsSet, IsClear, Above, Below };
 
     struct Condition {
         std::string parameter;
@@ -59,7 +59,6 @@ struct AnimatorTransition {
     AnimatorTransition& Unless(std::string a_Parameter);
     AnimatorTransition& WhenAbove(std::string a_Parameter, float a_Value);
     AnimatorTransition& WhenBelow(std::string a_Parameter, float a_Value);
-    AnimatorTransition& WhenEquals(std::string a_Parameter, int a_Value);
     /// Not before the state has played this many cycles; 1 is the end of its clip.
     AnimatorTransition& After(float a_NormalisedTime);
 

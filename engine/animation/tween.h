@@ -37,9 +37,6 @@ public:
     Tween& SetEase(Ease a_Ease);
     Tween& SetOnComplete(std::function<void()> a_Callback);
 
-    /// Seconds played, without the delay.
-    float Elapsed() const { return m_Elapsed; }
-
     /// Skips what is left of the delay and writes the value for that time at once. At or beyond the
     /// duration the tween then completes at its next step.
     void JumpTo(float a_Elapsed);

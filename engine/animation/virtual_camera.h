@@ -56,8 +56,6 @@ public:
     float m_BlendSeconds = 2;
     Ease m_BlendEase = Ease::InOutSine;
 
-    /// Null before the first step and while no virtual camera is enabled.
-    VirtualCamera* LiveCamera() const { return m_Live.Get(); }
     bool IsBlending() const { return m_Blend.has_value(); }
 
 private:

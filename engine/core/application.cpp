@@ -20,8 +20,6 @@ bool Application::IsQuitting() { return GetState().quitting; }
 
 Event<>& Application::OnQuitting() { return GetState().onQuitting; }
 
-bool Application::HasFocus() { return GetState().focused; }
-
 bool Application::IsPaused() { return GetState().paused; }
 
 bool Application::RunInBackground() { return GetState().runInBackground; }

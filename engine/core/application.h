@@ -30,8 +30,6 @@ public:
     /// Raised at quit, after the components' `OnApplicationQuit`.
     static Event<>& OnQuitting();
 
-    static bool HasFocus();
-
     /// True while the window is minimised and the game does not run in the background.
     static bool IsPaused();
 

@@ -34,8 +34,6 @@ std::string ToUtf8(std::u16string_view a_Text)
 
 std::string ToLowerCase(std::string_view a_Text) { return Encode(Decode(a_Text).toLower()); }
 
-std::string ToUpperCase(std::string_view a_Text) { return Encode(Decode(a_Text).toUpper()); }
-
 std::string ToTitleCase(std::string_view a_Text) { return Encode(Decode(a_Text).toTitle(nullptr)); }
 
 std::string ReplaceAll(std::string_view a_Text, std::string_view a_From, std::string_view a_To)

@@ -10,7 +10,6 @@ std::u16string ToUtf16(std::string_view a_Text);
 std::string ToUtf8(std::u16string_view a_Text);
 
 std::string ToLowerCase(std::string_view a_Text);
-std::string ToUpperCase(std::string_view a_Text);
 /// The first letter of every word in upper case and the rest in lower case.
 std::string ToTitleCase(std::string_view a_Text);
 

@@ -31,8 +31,6 @@ bool Input::GetMouseButton(MouseButton a_Button) { return StateOf(a_Button).held
 
 bool Input::GetMouseButtonDown(MouseButton a_Button) { return StateOf(a_Button).WentDown(); }
 
-bool Input::GetMouseButtonUp(MouseButton a_Button) { return StateOf(a_Button).WentUp(); }
-
 Vector2 Input::MouseWheel() { return Service<Devices>().wheel; }
 
 Vector2 Input::MousePosition() { return Service<Devices>().pointerPosition; }

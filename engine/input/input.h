@@ -38,7 +38,6 @@ public:
 
     static bool GetMouseButton(MouseButton a_Button);
     static bool GetMouseButtonDown(MouseButton a_Button);
-    static bool GetMouseButtonUp(MouseButton a_Button);
 
     /// In notches; up is positive.
     static Vector2 MouseWheel();

@@ -23,7 +23,6 @@ struct Matrix4 {
 
     /// All zeros when there is no inverse.
     Matrix4 Inverse() const;
-    Matrix4 Transposed() const { return {{Row(0), Row(1), Row(2), Row(3)}}; }
 
     constexpr Vector3 Translation() const { return columns[3].XYZ(); }
     constexpr Vector3 TransformPoint(Vector3 a_Point) const { return (*this * ToVector4(a_Point, 1)).XYZ(); }

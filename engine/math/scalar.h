@@ -64,26 +64,10 @@ inline float DeltaAngle(float a_From, float a_To) { return SignedDegrees(a_To - 
 
 inline float LerpAngle(float a_From, float a_To, float a_T) { return a_From + DeltaAngle(a_From, a_To) * Clamp01(a_T); }
 
-inline bool Approximately(float a_A, float a_B)
-{
-    return std::abs(a_B - a_A) < std::max(1e-6f * std::max(std::abs(a_A), std::abs(a_B)), 1e-37f);
-}
-
 /// The share of the remaining way that an exponential approach covers in one frame, whatever the frame rate.
 inline float DampFactor(float a_TimeConstant, float a_DeltaTime)
 {
     return a_TimeConstant <= 0 ? 1 : 1 - std::exp(-a_DeltaTime / a_TimeConstant);
-}
-
-/// One step of a critically damped spring, for numbers and vectors. The caller keeps `a_Velocity`.
-template <class T> T SmoothDamp(T a_Current, T a_Target, T& a_Velocity, float a_SmoothTime, float a_DeltaTime)
-{
-    const float omega = 2 / std::max(a_SmoothTime, 0.0001f);
-    const float decay = std::exp(-omega * a_DeltaTime);
-    const T offset = a_Current - a_Target;
-    const T drift = (a_Velocity + offset * omega) * a_DeltaTime;
-    a_Velocity = (a_Velocity - drift * omega) * decay;
-    return a_Target + (offset + drift) * decay;
 }
 
 } // namespace engine

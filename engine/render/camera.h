@@ -64,9 +64,8 @@ public:
     Matrix4 WorldToCameraMatrix() const;
     Matrix4 ProjectionMatrix() const;
 
-    /// Replaces the projection that the fields describe, until it is reset.
+    /// Replaces the projection that the fields describe.
     void SetProjectionMatrix(const Matrix4& a_Projection) { m_CustomProjection = a_Projection; }
-    void ResetProjectionMatrix() { m_CustomProjection.reset(); }
 
     /// A point level with the camera has no place in the view: its x and y are not finite.
     Vector3 WorldToViewportPoint(Vector3 a_World) const;

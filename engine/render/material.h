@@ -42,7 +42,6 @@ public:
 
     const std::string& ShaderName() const { return m_Shader; }
 
-    Color MainColor() const { return GetColor("_Color"); }
     void SetMainColor(Color a_Color) { SetColor("_Color", a_Color); }
 
     /// `_MainTex`. The keyword `TEXTURED` is on while there is one.

@@ -96,12 +96,6 @@ void Transform::SetPositionAndRotation(Vector3 a_Position, Quaternion a_Rotation
     SetRotation(a_Rotation);
 }
 
-void Transform::RotateAround(Vector3 a_Point, Vector3 a_Axis, float a_Degrees)
-{
-    const Quaternion turn = Quaternion::AngleAxis(a_Degrees, a_Axis);
-    SetPositionAndRotation(a_Point + turn * (Position() - a_Point), turn * Rotation());
-}
-
 void Transform::LookAt(Vector3 a_Target, Vector3 a_Up)
 {
     if (const Vector3 forward = (a_Target - Position()).Normalised(); forward != Vector3::ZERO)
@@ -144,20 +138,6 @@ Transform* Transform::Find(std::string_view a_Name) const
             return found;
     }
     return nullptr;
-}
-
-int Transform::SiblingIndex() const
-{
-    return m_Parent ? int(std::ranges::find(m_Parent->m_Children, this) - m_Parent->m_Children.begin()) : 0;
-}
-
-void Transform::SetSiblingIndex(int a_Index)
-{
-    if (!m_Parent)
-        return;
-    auto& siblings = m_Parent->m_Children;
-    std::erase(siblings, this);
-    siblings.insert(siblings.begin() + std::clamp(a_Index, 0, int(siblings.size())), this);
 }
 
 std::string Transform::Describe() const { return "the transform of " + m_Object.Describe(); }

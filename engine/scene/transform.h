@@ -45,7 +45,6 @@ public:
 
     /// By Euler angles about the object's own axes.
     void Rotate(Vector3 a_Angles) { SetLocalRotation(m_LocalRotation * Quaternion::Euler(a_Angles)); }
-    void RotateAround(Vector3 a_Point, Vector3 a_Axis, float a_Degrees);
 
     /// Keeps the rotation when the target is the object's own position.
     void LookAt(Vector3 a_Target, Vector3 a_Up = Vector3::UP);
@@ -74,9 +73,6 @@ public:
 
     /// The first descendant of that name, depth first; null when there is none.
     Transform* Find(std::string_view a_Name) const;
-
-    int SiblingIndex() const;
-    void SetSiblingIndex(int a_Index);
 
     std::string Describe() const override;
 

@@ -11,7 +11,6 @@ bool Holds(const AnimatorTransition::Condition& a_Condition, float a_Value)
     case IsClear: return a_Value == 0;
     case Above: return a_Value > a_Condition.value;
     case Below: return a_Value < a_Condition.value;
-    case Equals: return a_Value == a_Condition.value;
     }
     return false;
 }
