@@ -22,9 +22,7 @@
 #include "engine/render/light.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
-
 #include "engine/scene/scene.h"
-
 #include "game/hub/utilities/invoke_events.h"
 #include "game/hub/walking/corvel_character.h"
 #include "game/minigames/eternal/eternal_corvel.h"
@@ -53,6 +51,9 @@ struct Islet {
 constexpr Islet ISLETS[] = {
     {{-95, 105}, 52, 19}, {{2, 72}, 40, 12}, {{95, 120}, 58, 21}, {{-22, 150}, 38, 15}, {{60, 45}, 30, 7}};
 
+/// Pillars of rock in the water; y is the height of each.
+constexpr Vector3 SEA_STACKS[] = {{-43, 13, 64}, {-37, 8, 78}, {18, 17, 128}, {27, 10, 136}, {75, 14, 175}};
+
 HeightFunction Bay()
 {
     HeightFunction land =
@@ -77,7 +78,7 @@ void AddLandmarks(const Shore& a_Shore)
                 {{place.x, std::max(a_Shore.HeightAt(place.x, place.y), 0.0f) - 0.4f, place.y}, place.x * 40, 1.7f});
     }
     int seed = 0;
-    for (const Vector3 stack : {Vector3{-52, 13, 66}, {-46, 8, 76}, {18, 17, 128}, {27, 10, 136}, {75, 14, 175}})
+    for (const Vector3 stack : SEA_STACKS)
         batch.Add(*Headland({9, stack.y, 8}, ++seed).ToMesh(), {stack.WithY(0), stack.x * 7});
     batch.AddTo(*a_Shore.root);
     for (const Vector2 mooring : {Vector2{-38, 38}, {-42, 100}, {42, 105}})
@@ -113,6 +114,17 @@ void AddGathering(SceneBuilder& a_Scene)
     AddFarBirds(gathering, {0, 16, 0}, 10);
 }
 
+/// The nearest place to that one which leaves room for his wings, and for the camera behind him, beside each stack.
+Vector3 ClearOfStacks(Vector3 a_Position)
+{
+    for (const Vector3 stack : SEA_STACKS) {
+        const float room = 6.5f * SmoothStep(stack.y + 5, stack.y * 0.5f, a_Position.y);
+        const Vector3 offset = (a_Position - stack).WithY(0);
+        a_Position += offset.Normalised() * std::max(room - offset.Length(), 0.0f);
+    }
+    return a_Position;
+}
+
 EternalMrOmbry& AddFlier(SceneBuilder& a_Scene, const Shore& a_Shore)
 {
     SceneObject& bird = a_Scene.Add("Mr Ombry", START, Quaternion::Euler(0, 8, 0));
@@ -136,9 +148,9 @@ EternalMrOmbry& AddFlier(SceneBuilder& a_Scene, const Shore& a_Shore)
     flight.m_ReferencePoint = a_Scene.Add("Leash", {0, -210, 90}).GetTransform();
     flight.m_MaxDistanceFromReferencePoint = 275;
 
-    // A dive ends in a skim over the sand or the waves.
+    // A dive ends in a skim over the sand or the waves, and he slips round the stacks.
     bird.AddComponent<LateStep>([&transform = bird.GetTransform(), terrain = a_Shore.terrain] {
-        const Vector3 position = transform.Position();
+        const Vector3 position = ClearOfStacks(transform.Position());
         transform.SetPosition(
             position.WithY(std::max(position.y, std::max(terrain->HeightAt(position.XZ()), 0.0f) + 1.5f)));
     });
