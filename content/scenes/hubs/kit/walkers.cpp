@@ -131,7 +131,7 @@ void AddGlances(Animator& a_Ombry)
         const float whim = Noise({std::floor(Time::Now() / 2.3f) * 1.7f, 0.5f});
         const bool stands = a_Ombry.GetFloat("Speed") < 0.3f, wanders = stands && std::abs(whim) > 0.25f;
         a_Ombry.SetFloat("LookLeftRight", wanders ? Sign(whim) * 0.55f : 0, 0.2f, Time::Delta());
-        a_Ombry.SetFloat("LookUpDown", stands && !wanders ? -0.25f : 0, 0.3f, Time::Delta());
+        a_Ombry.SetFloat("LookUpDown", stands && !wanders ? 0.25f : 0, 0.3f, Time::Delta());
     });
 }
 
