@@ -74,7 +74,7 @@ public:
     /// Whether root motion moves the object. Off by default; an `IRootMotionHandler` is asked either way.
     void SetApplyRootMotion(bool a_Apply) { m_AppliesRootMotion = a_Apply; }
 
-    /// The root motion of the last step: a world offset, and a turn about the object's own axes.
+    /// How far the root motion of the last step went, in the world.
     Vector3 DeltaPosition() const { return m_DeltaPosition; }
 
     /// Moves the object by that root motion.
