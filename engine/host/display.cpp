@@ -21,6 +21,9 @@ void Display::Open(const std::string& a_Title, int a_Width, int a_Height, bool a
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
         SDL_SetHint(SDL_HINT_JOYSTICK_HIDAPI, "0");
+    } else if (!SDL_getenv("XDG_RUNTIME_DIR") && !SDL_getenv("WAYLAND_DISPLAY")) {
+        // There can be no Wayland then, and its library would complain on the terminal if it were tried.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,KMSDRM");
     }
 
     // With no display, SDL may fall back on a driver that shows nothing.

@@ -126,6 +126,7 @@ TEST_P(KeyboardHubsTest, ContinuingKeepsThePlaceAndANewGameDoesNot)
     for (const auto& [button, walked] : {std::pair{"Continue", 3.4f}, {"New game", 0.0f}}) {
         RunSeconds(1);
         PressKey(Key::Escape);
+        PressKey(Key::Escape); // An impatient second press is no error.
         ASSERT_TRUE(Reaches("Title"));
         Use(button);
         ASSERT_TRUE(Reaches("HubActOne"));

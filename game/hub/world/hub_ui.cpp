@@ -9,10 +9,11 @@ void HubUI::ReturnToMainMenu() { SceneTransitions::TransitionManager::Pop(); }
 
 void HubUI::OnFrame()
 {
-    for (const char* action : {"ExitMinigame", "Back"}) {
-        if (InputExtender::GetButtonDown(action))
-            ReturnToMainMenu();
-    }
+    // The hub lives on while it fades out, and a second press would find nothing left to pop.
+    if (SceneTransitions::TransitionManager::IsCurrentlyLoadingScene())
+        return;
+    if (InputExtender::GetButtonDown("ExitMinigame") || InputExtender::GetButtonDown("Back"))
+        ReturnToMainMenu();
 }
 
 } // namespace Corvel
