@@ -31,7 +31,7 @@ void GamePresenceManager::UpdatePresence(int a_PresenceUniqueID)
     const auto option =
         std::ranges::find(*m_AllPresenceOptions, a_PresenceUniqueID, &PresenceOption::m_PresenceUniqueID);
     if (option != m_AllPresenceOptions->end())
-        UpdatePresence(*option);
+        UpdatePresence(*option, std::size_t(option - m_AllPresenceOptions->begin()));
     else
         Log::Error(fmt::format("No presence option with ID [{}] exists! Cannot update presence.", a_PresenceUniqueID),
                    this);
@@ -40,7 +40,7 @@ void GamePresenceManager::UpdatePresence(int a_PresenceUniqueID)
 void GamePresenceManager::ForceRefreshPresence()
 {
     if (const std::optional<PresenceOption> option = std::exchange(m_CurrentPresenceOption, std::nullopt))
-        UpdatePresence(*option);
+        UpdatePresence(*option, std::exchange(m_CurrentEntry, std::nullopt));
 }
 
 void GamePresenceManager::Initialise()
@@ -68,18 +68,19 @@ void GamePresenceManager::OnComponentDestroyed()
         users->OnConsoleUserSignedIn.Unsubscribe(*this, &GamePresenceManager::UpdatePresenceForUser);
 }
 
-void GamePresenceManager::UpdatePresence(PresenceOption a_Option)
+void GamePresenceManager::UpdatePresence(PresenceOption a_Option, std::optional<std::size_t> a_Entry)
 {
     if (!m_AllPresenceOptions) {
         Log::Error("No presence options exist! Cannot update presence!", this);
         return;
     }
     Initialise();
-    if (a_Option == m_CurrentPresenceOption)
+    if (m_CurrentPresenceOption && a_Entry && a_Entry == m_CurrentEntry)
         return;
     Log::Message(fmt::format("Setting presence to [{}] (was [{}]).", a_Option.ToString(),
                              m_CurrentPresenceOption ? m_CurrentPresenceOption->ToString() : ""));
     m_CurrentPresenceOption = std::move(a_Option);
+    m_CurrentEntry = a_Entry;
     for (const ConsoleUser& user : SignedInUsers())
         UpdatePresenceForUser(user);
 }

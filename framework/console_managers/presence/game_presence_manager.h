@@ -28,8 +28,12 @@ class GamePresenceManager : public ModularManagerBase<GamePresenceManager, IGame
 public:
     using PresenceOption = ConsoleManagers::PresenceOption;
 
-    /// The current option stays as it was.
-    void SetPresenceOptions(std::vector<PresenceOption> a_Options) { m_AllPresenceOptions = std::move(a_Options); }
+    /// The current option stays as it was, though no entry of the new table is that option itself.
+    void SetPresenceOptions(std::vector<PresenceOption> a_Options)
+    {
+        m_AllPresenceOptions = std::move(a_Options);
+        m_CurrentEntry.reset();
+    }
 
     /// An id that the table lacks is a logged error. The current option is not sent again.
     void UpdatePresence(int a_PresenceUniqueID);
@@ -40,11 +44,14 @@ public:
 
 private:
     void OnComponentDestroyed() override;
-    void UpdatePresence(PresenceOption a_Option);
+    /// An option is the current one only as the same entry of the same table, not by equal values.
+    void UpdatePresence(PresenceOption a_Option, std::optional<std::size_t> a_Entry);
     void UpdatePresenceForUser(const ConsoleUser& a_User);
 
     std::optional<std::vector<PresenceOption>> m_AllPresenceOptions;
     std::optional<PresenceOption> m_CurrentPresenceOption;
+    /// Where the current option stands in the table; none once the table has been replaced.
+    std::optional<std::size_t> m_CurrentEntry;
 };
 
 } // namespace QNT::ConsoleManagers

@@ -20,12 +20,16 @@ struct HeldLoad {
 
 Routine LoadBehindScreen(std::string a_SceneName, Ref<qntEventUI_ScreenObject> a_Screen, float a_MinimumWait)
 {
-    const HeldLoad load{SceneManager::LoadAsync(a_SceneName)};
-    if (!load.operation)
-        co_return;
-    load.operation.SetAllowActivation(false);
     a_Screen->OpenScreen(nullptr);
-    for (const float start = Time::Now(); !load.operation.IsDone();) {
+    const float start = Time::Now();
+    const HeldLoad load{SceneManager::LoadAsync(a_SceneName)};
+    if (!load.operation) {
+        // Nothing will replace the scene, so the loading screen must not stay up over it.
+        a_Screen->CloseScreen();
+        co_return;
+    }
+    load.operation.SetAllowActivation(false);
+    while (!load.operation.IsDone()) {
         if (load.operation.Progress() >= READY_PROGRESS && Time::Now() - start > a_MinimumWait)
             load.operation.SetAllowActivation(true);
         co_await NextFrame{};

@@ -114,6 +114,12 @@ TEST_F(PlayerServicesTest, PresenceReachesALateModuleAndALateUserOnceEach)
     EXPECT_THAT(TakeNotes(), ElementsAre("Dummy_a Menu", "Dummy_a Beach", "Dummy_b Beach"));
     presence.ForceRefreshPresence();
     EXPECT_THAT(TakeNotes(), ElementsAre("Dummy_a Beach", "Dummy_b Beach"));
+
+    // An equal option of a new table is another option, so it is sent again.
+    presence.SetPresenceOptions({{1, "Menu", "In the menu"}, {2, "Beach", "Walking"}});
+    presence.UpdatePresence(2);
+    presence.UpdatePresence(2);
+    EXPECT_THAT(TakeNotes(), ElementsAre("Dummy_a Beach", "Dummy_b Beach"));
 }
 
 TEST_F(PlayerServicesTest, PermissionsComeFromTheFirstWillingModuleOrFromTheCacheAFrameLater)

@@ -163,6 +163,13 @@ TEST_F(ScreenTest, RootScreensOpenWhereTheirFilterAllowsAndALoadWaitsBehindItsSc
     Destroy(runner.GetObject());
     RunFrames(3);
     EXPECT_EQ(Listed(), "AC");
+
+    // A scene that cannot be loaded takes its loading screen down again.
+    load.m_sceneToLoadName = "Nowhere";
+    load.Run(Resources::Create<qntEvent>(), Spawn<Component>());
+    RunFrames(3);
+    EXPECT_EQ(Listed(), "AC");
+    EXPECT_THAT(TakeErrors(), ElementsAre("The scene \"Nowhere\" cannot be loaded: it is not in the build."));
 }
 
 TEST_F(ScreenTest, SubScreensStackForEachCanvas)
