@@ -101,6 +101,16 @@ void Tween::JumpTo(float a_Elapsed)
     m_Set(Eased(m_Ease, m_Elapsed >= m_Duration ? 1 : m_Elapsed / m_Duration));
 }
 
+void Tween::Finish()
+{
+    JumpTo(m_Duration);
+    if (!IsAlive())
+        return;
+    Revoke();
+    if (m_OnComplete)
+        m_OnComplete();
+}
+
 void Tween::Advance(float a_Seconds)
 {
     if (!m_Target)

@@ -40,6 +40,8 @@ public:
     /// Skips what is left of the delay and writes the value for that time at once. At or beyond the
     /// duration the tween then completes at its next step.
     void JumpTo(float a_Elapsed);
+    /// Writes the end value and completes now, callback and all.
+    void Finish();
 
 private:
     using Setter = std::function<void(float a_Progress)>;

@@ -29,7 +29,7 @@ void UITweenBase::StopTween() { Tween::CancelAll(TweenTarget()); }
 void UITweenBase::SkipTweenToEnd()
 {
     if (m_TweenDescr)
-        m_TweenDescr->JumpTo(m_TweenDuration);
+        m_TweenDescr->Finish();
 }
 
 void UITweenBase::ApplyCommonFields(Tween& a_Tween, std::function<void()> a_OnComplete)

@@ -4,6 +4,7 @@
 #include "game/shell/ui/colour_pulse.h"
 #include "game/shell/ui/delay_callback.h"
 #include "game/shell/ui/fade_in_out.h"
+#include "game/shell/ui/ui_tweens.h"
 #include "tests/support/pictures.h"
 
 using namespace engine;
@@ -138,3 +139,20 @@ TEST_F(FadersTest, ADelayIsNotExtendedButCanBeCleared)
 }
 
 } // namespace
+
+TEST_F(FadersTest, ASkippedTweenEndsAndCompletesInTheCall)
+{
+    auto& tween = Spawn<UI::UITweenAlpha>();
+    tween.GetObject().AddComponent<CanvasGroup>();
+    tween.m_TweenDuration = 1;
+    tween.m_TweenDelay = 0.5f;
+    tween.SkipTweenToEnd();
+    tween.StartTween([this] { m_Events += "done "; });
+    RunSeconds(0.2f);
+    tween.SkipTweenToEnd();
+    EXPECT_EQ(m_Events, "done ");
+    EXPECT_EQ(tween.GetObject().RequireComponent<CanvasGroup>().Alpha(), 0);
+    RunSeconds(2);
+    tween.SkipTweenToEnd();
+    EXPECT_EQ(m_Events, "done ");
+}
