@@ -1,8 +1,8 @@
 #include "game/minigames/drawing/drawing_beach.h"
 
+#include "engine/core/time.h"
 #include "engine/render/shader_values.h"
 #include "engine/ui/user_interface.h"
-#include "game/hub/utilities/timed_blend.h"
 #include "game/shell/input/input_extender.h"
 
 using namespace engine;
@@ -17,6 +17,16 @@ void ShowWave(float a_Cover)
 }
 
 void ShowEbb(float a_Progress) { ShowWave(1 - a_Progress); }
+
+/// Writes nothing in its first frame, so one sweep takes over from the other without a jump.
+Routine Sweep(float a_Duration, void (*a_Apply)(float))
+{
+    for (float elapsed = 0; elapsed < a_Duration;) {
+        co_await NextFrame{};
+        elapsed += Time::Delta();
+        a_Apply(a_Duration > 0 ? std::clamp(elapsed / a_Duration, 0.0f, 1.0f) : 1);
+    }
+}
 
 void DestroyLinesFrom(SceneObject& a_Object)
 {
@@ -52,9 +62,9 @@ void DrawingBeach::Reset()
 Routine DrawingBeach::Wash()
 {
     m_IsResetting = true;
-    co_await TimedBlend(m_WaveTweenInDuration, ShowWave);
+    co_await Sweep(m_WaveTweenInDuration, ShowWave);
     DestroyLinesFrom(GetObject());
-    co_await TimedBlend(m_WaveTweenOutDuration, ShowEbb);
+    co_await Sweep(m_WaveTweenOutDuration, ShowEbb);
     m_IsResetting = false;
 }
 
