@@ -4,6 +4,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <charconv>
 #include <random>
 
 namespace app {
@@ -17,6 +18,18 @@ void ReadSize(const std::string& a_Text, engine::RunOptions& a_Options)
     if (std::sscanf(a_Text.c_str(), "%5dx%5d%c", &a_Options.width, &a_Options.height, &rest) != 2 ||
         std::min(a_Options.width, a_Options.height) < 1 || std::max(a_Options.width, a_Options.height) > MAX_SIDE)
         throw CLI::ValidationError("--size", fmt::format("\"{}\" is no size such as 1280x720", a_Text));
+}
+
+void ReadSeed(const std::string& a_Text, std::uint64_t& a_Seed)
+{
+    // Only digits: the number reader would take a sign, or stop short of what follows the number.
+    const char* end = a_Text.data() + a_Text.size();
+    const bool digits =
+        !a_Text.empty() && std::ranges::all_of(a_Text, [](char a_Char) { return a_Char >= '0' && a_Char <= '9'; });
+    const auto [stop, error] = std::from_chars(a_Text.data(), end, a_Seed);
+    if (!digits || error != std::errc() || stop != end)
+        throw CLI::ValidationError(
+            "--seed", fmt::format("\"{}\" is no whole number from 0 to {}", a_Text.substr(0, 40), UINT64_MAX));
 }
 
 } // namespace
@@ -39,7 +52,11 @@ std::variant<LaunchOptions, int> ParseCommandLine(int a_Count, char** a_Argument
         ->type_name("WxH");
     parser.add_option("--scene", run.startScene, "Start in this scene")->type_name("NAME");
     parser.add_flag("--list-scenes", listScenes, "Print the scenes' names");
-    parser.add_option("--seed", run.seed, "Seed the game's randomness")->type_name("N");
+    parser
+        .add_option_function<std::string>(
+            "--seed", [&](const std::string& a_Text) { ReadSeed(a_Text, run.seed); },
+            fmt::format("Seed the game's randomness with a whole number from 0 to {}", UINT64_MAX))
+        ->type_name("N");
     parser.add_flag("--headless", run.headless, "Draw offscreen, without sound");
     auto* frames = parser.add_option("--frames", options.frames, "Run N unpaced frames of 1/60 s, report and quit")
                        ->check(CLI::Range(1, std::numeric_limits<int>::max()).description(""))

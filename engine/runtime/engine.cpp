@@ -74,7 +74,7 @@ Engine::Engine(GameDefinition a_Game, const RunOptions& a_Options)
     application.headless = a_Options.headless;
 
     Random::Shared() = Random(a_Options.seed);
-    Preferences::Open(application.dataPath);
+    Preferences::Open(application.dataPath, a_Options.dataFolder);
     InputMapping::Begin(a_Game.inputMap);
     Shader::AddFiles(a_Game.shaders);
     Resources::Begin(std::move(a_Game.resources));

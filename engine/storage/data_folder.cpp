@@ -1,7 +1,6 @@
 #include "engine/storage/data_folder.h"
 
 #include "engine/core/log.h"
-#include "engine/storage/preferences.h"
 
 #include <unistd.h>
 
@@ -32,9 +31,7 @@ fs::path DataFolder::Open(const fs::path& a_Wanted)
     std::string standIn = fs::temp_directory_path(error) / "data-XXXXXX";
     if (!mkdtemp(standIn.data()))
         return a_Wanted;
-    m_StandIn = standIn;
-    fs::copy_file(a_Wanted / Preferences::FILE_NAME, m_StandIn / Preferences::FILE_NAME, error);
-    return m_StandIn;
+    return m_StandIn = standIn;
 }
 
 } // namespace engine

@@ -6,8 +6,8 @@ namespace engine {
 
 /// Where a run keeps its files.
 ///
-/// When the player's folder cannot be written to, that is reported once, and the run gets a temporary
-/// stand-in with a copy of the preferences. Whatever saves then works as usual, and fails no further.
+/// When the player's folder cannot be written to, that is reported once, and the run gets an empty temporary
+/// stand-in. Whatever saves then works as usual, and fails no further.
 class DataFolder {
 public:
     DataFolder() = default;

@@ -1,7 +1,12 @@
 #include "engine/storage/files.h"
 
+#include "engine/core/errors.h"
+
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <fmt/core.h>
 
 #include <array>
 #include <cerrno>
@@ -59,23 +64,37 @@ fs::path UserFolder(const char* a_Variable, const char* a_InHome)
 
 } // namespace
 
-std::string ReadFile(const fs::path& a_Path)
+std::string ReadFile(const fs::path& a_Path, std::size_t a_Limit)
 {
-    const File file(a_Path, O_RDONLY);
+    // Without waiting, so that a pipe with no writer does not hold the opening up.
+    const File file(a_Path, O_RDONLY | O_NONBLOCK | O_NOCTTY);
+    struct stat status {};
+    if (fstat(file.Descriptor(), &status) != 0)
+        ThrowLastError("cannot read", a_Path);
+    if (!S_ISREG(status.st_mode))
+        throw NotARegularFileError(
+            "is not a regular file", a_Path,
+            std::make_error_code(S_ISDIR(status.st_mode) ? std::errc::is_a_directory : std::errc::invalid_argument));
+    if (std::uintmax_t(status.st_size) > a_Limit)
+        throw FormatError(fmt::format("The file is larger than {} bytes.", a_Limit));
     std::string bytes;
     std::array<char, 16384> buffer;
+    // A file that grows while it is read is still held to the limit.
     while (const ssize_t count = read(file.Descriptor(), buffer.data(), buffer.size())) {
         if (count > 0)
             bytes.append(buffer.data(), std::size_t(count));
         else if (errno != EINTR)
             ThrowLastError("cannot read", a_Path);
+        if (bytes.size() > a_Limit)
+            throw FormatError(fmt::format("The file is larger than {} bytes.", a_Limit));
     }
     return bytes;
 }
 
 void WriteFileAtomically(const fs::path& a_Path, std::string_view a_Bytes)
 {
-    const fs::path temporary = fs::path(a_Path) += ".tmp";
+    // A name of this process's own, so that another copy of the game that writes the same file cannot spoil it.
+    const fs::path temporary = fs::path(a_Path) += fmt::format(".{}.tmp", getpid());
     try {
         WriteAndSync(temporary, a_Bytes);
         fs::rename(temporary, a_Path);

@@ -1,8 +1,10 @@
-#include <unordered_set>
-
 #include "engine/core/errors.h"
 #include "engine/storage/internal/nrbf_records.h"
 #include "engine/storage/object_graph.h"
+
+#include <fmt/core.h>
+
+#include <unordered_set>
 
 namespace engine {
 namespace {
@@ -42,8 +44,11 @@ public:
             throw FormatError("The root is not a class instance.");
         }
         ObjectGraph graph{root.layout->name, root.layout->library, {}};
+        size_t weight = 1;
         for (size_t i = 0; i < root.slots.size(); ++i) {
-            graph.members.insert_or_assign(root.layout->memberNames[i], Build(root.slots[i], 0).value);
+            Built member = Build(root.slots[i], 0);
+            weight = AddWeight(weight, member.weight);
+            graph.members.insert_or_assign(root.layout->memberNames[i], std::move(member.value));
         }
         return graph;
     }
@@ -53,7 +58,25 @@ private:
         Value value;
         /// The maps and lists on the longest way down from the value, itself included.
         int height = 0;
+        /// What the value weighs once every record that it shares is counted wherever it appears: one for each
+        /// value, and one for each byte of a text.
+        size_t weight = 1;
     };
+
+    /// A record may be referred to many times, so a small stream could stand for a vast value, and every walk
+    /// over the value (a comparison, the JSON writer) would take as long as the vast one. A save of some thousand
+    /// entries weighs a few hundred thousand.
+    static constexpr size_t MAX_WEIGHT = size_t(1) << 22;
+
+    static size_t AddWeight(size_t a_Weight, size_t a_More)
+    {
+        if (a_More > MAX_WEIGHT - std::min(a_Weight, MAX_WEIGHT)) {
+            throw FormatError(fmt::format("The values refer to one another so often that they would unfold into more "
+                                          "than {} values and letters.",
+                                          MAX_WEIGHT));
+        }
+        return a_Weight + a_More;
+    }
 
     const Record& Follow(const Slot& a_Slot) const
     {
@@ -100,11 +123,12 @@ private:
         return array.slots;
     }
 
-    /// Builds a value that lies in a container, and makes the container at least one higher.
-    Value BuildInside(const Slot& a_Slot, int a_Depth, int& a_Height)
+    /// Builds a value that lies in a container, and makes the container at least one higher and as much heavier.
+    Value BuildInside(const Slot& a_Slot, int a_Depth, int& a_Height, size_t& a_Weight)
     {
         Built inner = Build(a_Slot, a_Depth + 1);
         a_Height = std::max(a_Height, inner.height + 1);
+        a_Weight = AddWeight(a_Weight, inner.weight);
         return std::move(inner.value);
     }
 
@@ -112,18 +136,20 @@ private:
     {
         OrderedMap<T> map;
         int height = 1;
+        size_t weight = 1;
         const Slot* pairs = FindMember(a_Record, "KeyValuePairs");
         for (const Slot& slot : pairs && pairs->id ? ClaimArray(*pairs) : std::span<const Slot>()) {
             const Record& pair = Follow(slot);
             const std::string& key = Expect<std::string>(Follow(MemberOf(pair, "key")).text);
-            Value value = BuildInside(MemberOf(pair, "value"), a_Depth, height);
+            weight = AddWeight(weight, key.size());
+            Value value = BuildInside(MemberOf(pair, "value"), a_Depth, height, weight);
             if constexpr (std::is_same_v<T, Value>) {
                 map.insert_or_assign(key, std::move(value));
             } else {
                 map.insert_or_assign(key, Expect<T>(value));
             }
         }
-        return {std::move(map), height};
+        return {std::move(map), height, weight};
     }
 
     Built BuildList(const Record& a_Record, int a_Depth)
@@ -135,10 +161,11 @@ private:
         }
         ValueList list;
         int height = 1;
+        size_t weight = 1;
         for (const Slot& item : items.first(size)) {
-            list.push_back(BuildInside(item, a_Depth, height));
+            list.push_back(BuildInside(item, a_Depth, height, weight));
         }
-        return {std::move(list), height};
+        return {std::move(list), height, weight};
     }
 
     static Guid BuildGuid(const Record& a_Record)
@@ -181,7 +208,7 @@ private:
         }
         const Record& record = Follow(a_Slot);
         if (!record.text.IsNone()) {
-            return {record.text};
+            return {record.text, 0, 1 + record.text.As<std::string>().size()};
         }
         auto built = m_Built.find(&record);
         if (built == m_Built.end() && a_Depth <= MAX_VALUE_DEPTH) {

@@ -1,5 +1,6 @@
 #include "engine/storage/preferences.h"
 
+#include "engine/core/errors.h"
 #include "engine/core/log.h"
 #include "engine/core/per_run.h"
 #include "engine/storage/files.h"
@@ -16,6 +17,10 @@ using Value = std::variant<int, float, std::string>;
 using Values = std::map<std::string, Value, std::less<>>;
 
 constexpr const char* SECTIONS[] = {"ints", "floats", "strings"}; // In the order of `Value`.
+
+// Limits that no file of the store comes near: it has two levels, and a few dozen short entries.
+constexpr int MAX_DEPTH = 16;
+constexpr std::size_t MAX_FILE_SIZE = 4 << 20;
 
 struct Store {
     std::filesystem::path file;
@@ -56,7 +61,12 @@ int IntFromJson(const Json& a_Json)
 
 Values Parse(const std::string& a_Text)
 {
-    const auto root = Json::parse(a_Text).get<Json::object_t>();
+    const Json document = Json::parse(a_Text, [](int a_Depth, Json::parse_event_t, const Json&) {
+        if (a_Depth > MAX_DEPTH)
+            throw FormatError(fmt::format("The values are nested more than {} deep.", MAX_DEPTH));
+        return true;
+    });
+    const auto& root = document.get_ref<const Json::object_t&>();
     Values values;
     const auto readSection = [&](const char* a_Name, auto a_Convert) {
         if (const auto section = root.find(a_Name); section != root.end()) {
@@ -128,26 +138,42 @@ void Preferences::Save()
     }
 }
 
-void Preferences::Open(const std::filesystem::path& a_Folder)
+void Preferences::Open(const std::filesystem::path& a_Folder, const std::filesystem::path& a_PlayersFolder)
 {
     Store& store = Service<Store>();
+    // A stand-in folder starts empty: the values come from the player's own file, which is never written.
+    const bool standIn = !a_PlayersFolder.empty() && a_PlayersFolder != a_Folder;
+    const std::filesystem::path source = (standIn ? a_PlayersFolder : a_Folder) / FILE_NAME;
     const std::filesystem::path file = a_Folder / FILE_NAME;
+    const std::string shown = source.string();
+    // Whatever cannot be read is left alone: the store keeps no file, so it does not write over it either.
     try {
-        if (std::error_code ignored; std::filesystem::exists(file, ignored)) {
-            const std::string text = ReadFile(file);
-            try {
-                store.values = Parse(text);
-            } catch (const std::exception& damage) {
-                Log::Error(
-                    fmt::format("The preferences are damaged ({}). The file is kept as {}, and the game starts afresh.",
-                                damage.what(), SetAsideDamagedFile(file).string()));
-            }
-        }
+        if (std::error_code ignored; std::filesystem::exists(source, ignored))
+            store.values = Parse(ReadFile(source, MAX_FILE_SIZE));
         store.file = file;
+    } catch (const NotARegularFileError&) {
+        Log::Error(fmt::format("{} is not a file, so it is left as it is and progress will not be saved.", shown));
     } catch (const std::filesystem::filesystem_error& error) {
-        // The store keeps no file, so that what could not be read is not overwritten either.
-        Log::Error(fmt::format("{} cannot be used ({}), so progress will not be saved.", file.string(),
+        Log::Error(fmt::format("{} cannot be read ({}), so it is left as it is and progress will not be saved.", shown,
                                error.code().message()));
+    } catch (const std::exception& damage) {
+        Log::Message(fmt::format("What is wrong with {}: {}", shown, damage.what()));
+        store.values.clear();
+        store.file = file;
+        if (standIn) {
+            Log::Error(fmt::format("{} is damaged, so the game starts afresh and leaves the file as it is.", shown));
+            return;
+        }
+        try {
+            const std::filesystem::path aside = SetAsideDamagedFile(file);
+            Log::Error(fmt::format("{} is damaged, so it is kept as {} and the game starts afresh.", shown,
+                                   aside.filename().string()));
+        } catch (const std::filesystem::filesystem_error& error) {
+            store.file.clear();
+            Log::Error(fmt::format("{} is damaged and cannot be kept aside ({}), so the game starts afresh and will "
+                                   "not save over it.",
+                                   shown, error.code().message()));
+        }
     }
 }
 

@@ -31,8 +31,10 @@ public:
 private:
     friend class Engine;
 
-    /// A damaged file is set aside and reported, and the store starts empty.
-    static void Open(const std::filesystem::path& a_Folder);
+    /// A damaged file is set aside and reported, and the store starts empty. A file that cannot be read, or that is
+    /// no file, is reported and left as it is, and nothing is saved. When `a_Folder` stands in for the player's
+    /// `a_PlayersFolder`, the values are read from the player's file and saved to the stand-in.
+    static void Open(const std::filesystem::path& a_Folder, const std::filesystem::path& a_PlayersFolder = {});
 };
 
 } // namespace engine

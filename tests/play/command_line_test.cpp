@@ -18,18 +18,22 @@ struct CommandLineTest : test::EngineTest {
 
 TEST_F(CommandLineTest, ABadOptionGivesOneLineAndStatusTwo)
 {
-    for (const char* arguments : {"--nonsense", "--scene Nowhere", "--size 0x5", "--size 640x480x2", "--frames 0",
-                                  "--seed many", "--screenshot alone.png"}) {
-        const test::CommandResult result = Launch(std::string("--headless ") + arguments);
-        EXPECT_EQ(result.status, 2) << arguments;
+    for (const std::string& arguments : std::initializer_list<std::string>{
+             "--nonsense", "--scene Nowhere", "--size 0x5", "--size 640x480x2", "--frames 0", "--seed many",
+             "--seed -1", "--seed +1", "--seed 1e3", "--seed 18446744073709551616",
+             "--seed " + std::string(120'000, '9'), "--screenshot alone.png"}) {
+        const test::CommandResult result = Launch("--headless " + arguments);
+        EXPECT_EQ(result.status, 2) << arguments.substr(0, 40);
         EXPECT_THAT(result.output, MatchesRegex("corvel: [^\n]+\n"));
+        EXPECT_LT(result.output.size(), 200u);
     }
+    EXPECT_THAT(Launch("--help").output, HasSubstr("from 0 to 18446744073709551615"));
     EXPECT_THAT(Launch("--list-scenes").output, StartsWith("scConsoleManagersInit\n"));
 }
 
 TEST_F(CommandLineTest, ARunOfFramesReportsItselfAndFailsWhenErrorsWereLogged)
 {
-    const std::string arguments = "--headless --size 160x90 --frames 3";
+    const std::string arguments = "--headless --size 160x90 --frames 3 --seed 18446744073709551615";
     const test::CommandResult clean = Launch(arguments);
     EXPECT_EQ(clean.status, 0);
     EXPECT_THAT(clean.output, MatchesRegex("frames=3 sim_ms=[0-9.]+ frame_ms=[0-9.]+ errors=0\n"));

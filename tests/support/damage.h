@@ -3,6 +3,11 @@
 #include "engine/core/random.h"
 #include "engine/storage/bytes.h"
 
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <functional>
+
 namespace test {
 
 /// Every proper prefix of a sample.
@@ -34,6 +39,23 @@ inline std::vector<engine::Bytes> Mutations(engine::ByteSpan a_Sample, int a_Cou
         }
     }
     return copies;
+}
+
+/// Something in a file's place that cannot be read as one, and what the player is told about it.
+struct NoReadableFile {
+    std::function<void(const std::filesystem::path&)> make;
+    const char* message;
+};
+
+inline std::vector<NoReadableFile> NoReadableFiles()
+{
+    return {
+        {[](const auto& a_Path) { mkfifo(a_Path.c_str(), 0666); }, "is not a file"},
+        {[](const auto& a_Path) { std::filesystem::create_symlink("/dev/zero", a_Path); }, "is not a file"},
+        {[](const auto& a_Path) { std::filesystem::create_directory(a_Path); }, "is not a file"},
+        // A file that fails as it is read, whatever the user may read.
+        {[](const auto& a_Path) { std::filesystem::create_symlink("/proc/self/mem", a_Path); }, "cannot be read"},
+    };
 }
 
 } // namespace test

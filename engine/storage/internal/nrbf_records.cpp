@@ -1,6 +1,7 @@
 #include "engine/storage/internal/nrbf_records.h"
 
 #include "engine/core/errors.h"
+#include "engine/core/unicode.h"
 
 namespace engine::nrbf {
 namespace {
@@ -67,7 +68,9 @@ private:
             const auto group = Read<uint8_t>();
             length |= static_cast<size_t>(group & 0x7F) << shift;
             if (group < 0x80) {
-                return std::string(AsText(Take(length)));
+                // Bytes that are no UTF-8 read as replacement characters, as in the format's own readers, so that
+                // nothing passes them on to whatever shows or writes the text.
+                return ToUtf8(ToUtf16(AsText(Take(length))));
             }
         }
     }

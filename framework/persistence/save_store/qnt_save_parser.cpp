@@ -1,6 +1,7 @@
 #include "framework/persistence/save_store/qnt_save_parser.h"
 
 #include "engine/core/application.h"
+#include "engine/core/errors.h"
 #include "engine/core/log.h"
 #include "engine/core/per_run.h"
 #include "engine/reflection/type_registry.h"
@@ -16,9 +17,14 @@ namespace {
 constexpr const char* m_saveFolder = "/Saves/";
 constexpr const char* JSON_EXTENSION = ".json";
 
+/// Far above any save, which holds a few entries: past it the file counts as damaged.
+constexpr std::size_t MAX_FILE_SIZE = 16 << 20;
+
 struct StoreState {
     std::vector<Save> m_saveFiles;
     Save m_currentSave;
+    /// Cleared when the start-up could not read the file or make the folder, so that the quit writes nothing.
+    bool writeAtQuit = true;
     qntSaveParser::SetDelegate preSet, postSet;
     qntSaveParser::GetDelegate preGet;
     qntSaveParser::DeleteDelegate deleteKey;
@@ -41,6 +47,55 @@ std::string SaveFolder() { return Application::PersistentDataPath().string() + m
 std::string PathOf(const std::string& a_Name, const char* a_Extension)
 {
     return SaveFolder() + qntSaveFile::CheckedName(a_Name) + a_Extension;
+}
+
+/// The file system's cause of a failure of the store, if it has one.
+const std::filesystem::filesystem_error* FileSystemCause(const std::exception& a_Error)
+{
+    try {
+        std::rethrow_if_nested(a_Error);
+    } catch (const std::filesystem::filesystem_error& cause) {
+        return &cause;
+    } catch (...) {
+    }
+    return nullptr;
+}
+
+/// Reports a save that the start-up could not load, in one sentence; the log keeps the details.
+void ReportUnloaded(const SaveError& a_Error, const std::string& a_Path)
+{
+    Log::Message(a_Error.what());
+    const bool notAFile = [&] {
+        try {
+            std::rethrow_if_nested(a_Error);
+        } catch (const NotARegularFileError&) {
+            return true;
+        } catch (...) {
+        }
+        return false;
+    }();
+    if (notAFile) {
+        State().writeAtQuit = false;
+        Log::Error(fmt::format("{} is not a file, so it is left as it is and the save is kept only until the game is "
+                               "closed.",
+                               a_Path));
+    } else if (const auto* cause = FileSystemCause(a_Error)) {
+        State().writeAtQuit = false;
+        Log::Error(fmt::format("{} cannot be read ({}), so it is left as it is and the save is kept only until the "
+                               "game is closed.",
+                               a_Path, cause->code().message()));
+    } else {
+        try {
+            const std::filesystem::path aside = SetAsideDamagedFile(a_Path);
+            Log::Error(fmt::format("{} is damaged, so it is kept as {} and the game starts with an empty save.", a_Path,
+                                   aside.filename().string()));
+        } catch (const std::filesystem::filesystem_error& error) {
+            State().writeAtQuit = false;
+            Log::Error(fmt::format("{} is damaged and cannot be kept aside ({}), so the game starts with an empty "
+                                   "save and does not write over it.",
+                                   a_Path, error.code().message()));
+        }
+    }
 }
 
 } // namespace
@@ -68,7 +123,14 @@ void qntSaveParser::InitialiseDefaultSystem()
 {
     Application::OnQuitting().Unsubscribe(&OnApplicationQuitting);
     Application::OnQuitting().Subscribe(&OnApplicationQuitting);
-    std::filesystem::create_directories(SaveFolder());
+    State().writeAtQuit = true;
+    std::error_code error;
+    if (std::filesystem::create_directories(SaveFolder(), error); error) {
+        State().writeAtQuit = false;
+        Log::Error(fmt::format("{} cannot be made into a folder ({}), so the save is kept only until the game is "
+                               "closed.",
+                               std::filesystem::path(SaveFolder()).parent_path().string(), error.message()));
+    }
     if (!CurrentSave())
         SetCurrentSave(State().m_saveFiles.empty() ? CreateSave(qntSaveFile::DefaultFileName)
                                                    : State().m_saveFiles.front());
@@ -76,16 +138,24 @@ void qntSaveParser::InitialiseDefaultSystem()
     Save save = CurrentSave();
     try {
         LoadFileBinaryFromDisk(save);
-    } catch (const SaveError&) {
-        SetAsideDamagedFile(PathOf(save->Name(), qntSaveFile::FileExtension));
-        throw;
+    } catch (const SaveError& failure) {
+        ReportUnloaded(failure, PathOf(save->Name(), qntSaveFile::FileExtension));
     }
 }
 
 void qntSaveParser::OnApplicationQuitting()
 {
-    if (const Save save = CurrentSave())
+    const Save save = CurrentSave();
+    if (!save || !State().writeAtQuit)
+        return;
+    try {
         SaveBinaryToDisk(*save);
+    } catch (const SaveError& failure) {
+        Log::Message(failure.what());
+        const auto* cause = FileSystemCause(failure);
+        Log::Error(fmt::format("The save {} cannot be written ({}), so its file keeps what it held.", save->Name(),
+                               cause ? cause->code().message() : "it holds a value that cannot be stored"));
+    }
 }
 
 Save qntSaveParser::CurrentSave() { return State().m_currentSave; }
@@ -125,7 +195,8 @@ void qntSaveParser::SaveBinaryToDisk(const qntSaveFile& a_fileToSave)
     try {
         WriteFileAtomically(PathOf(a_fileToSave.Name(), qntSaveFile::FileExtension), AsText(a_fileToSave.ToBinary()));
     } catch (const std::exception& error) {
-        throw SaveError(fmt::format("[qntSaveParser] Error saving file: {}\n{}", a_fileToSave.Name(), error.what()));
+        std::throw_with_nested(
+            SaveError(fmt::format("[qntSaveParser] Error saving file: {}\n{}", a_fileToSave.Name(), error.what())));
     }
 }
 
@@ -144,9 +215,11 @@ bool qntSaveParser::LoadFileBinaryFromDisk(Save& a_saveFileToLoad)
     try {
         if (!std::filesystem::exists(path))
             return false;
-        a_saveFileToLoad = std::make_shared<qntSaveFile>(qntSaveFile::FromBinary(AsBytes(ReadFile(path))));
+        a_saveFileToLoad =
+            std::make_shared<qntSaveFile>(qntSaveFile::FromBinary(AsBytes(ReadFile(path, MAX_FILE_SIZE))));
     } catch (const std::exception& error) {
-        throw SaveError(fmt::format("[qntSaveParser] Error loading file: {}\n{}", path, error.what()));
+        std::throw_with_nested(
+            SaveError(fmt::format("[qntSaveParser] Error loading file: {}\n{}", path, error.what())));
     }
     // Otherwise choosing this save again by name, and quitting, would write the stale record over the file.
     std::ranges::replace(State().m_saveFiles, GetSave(a_saveFileToLoad->Name()), a_saveFileToLoad);
@@ -157,8 +230,14 @@ bool qntSaveParser::LoadFileBinaryFromDisk(Save& a_saveFileToLoad)
 bool qntSaveParser::LoadFileJSONfromDisk(const Save& a_saveFileToLoad)
 {
     const std::string path = PathOf(Required(a_saveFileToLoad).Name(), JSON_EXTENSION);
-    if (!std::filesystem::exists(path) || !a_saveFileToLoad->FillFromJson(ReadFile(path)))
+    if (!std::filesystem::exists(path))
         return false;
+    try {
+        if (!a_saveFileToLoad->FillFromJson(ReadFile(path, MAX_FILE_SIZE)))
+            return false;
+    } catch (const FormatError&) {
+        return false;
+    }
     SetCurrentSave(a_saveFileToLoad);
     return true;
 }

@@ -41,8 +41,11 @@ public:
     /// Start-up hook, after the first scene.
     static void InitialiseOnApplicationStart() { Initialise(); }
     static void Initialise();
-    /// A file that fails to load raises its error and is kept under another name, out of reach of the write at quit.
+    /// Whatever goes wrong is reported in one sentence, and the game goes on with an empty save. A damaged file is
+    /// kept under another name, out of reach of the write at quit; a file that cannot be read, or that is no file,
+    /// is left where it is, and so is a folder that cannot be made: then the quit writes nothing.
     static void InitialiseDefaultSystem();
+    /// A failed write is reported in one sentence and leaves the old file whole.
     static void OnApplicationQuitting();
 
     static Save CurrentSave();

@@ -1,6 +1,9 @@
 #include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
+#include "tests/support/damage.h"
 #include "tests/support/engine_test.h"
+
+#include <unistd.h>
 
 using namespace engine;
 using namespace testing;
@@ -36,16 +39,33 @@ TEST_F(PreferencesTest, QuittingKeepsEveryKindOfValueAndAKeyHoldsOnlyItsLast)
     EXPECT_THAT(ReadFile(File()), HasSubstr("\"ints\": {\n    \"changed\": -2147483647\n  }"));
 }
 
+std::string Nested(const std::string& a_Open, const std::string& a_Close, int a_Depth)
+{
+    std::string text;
+    for (int level = 0; level < a_Depth; ++level)
+        text += a_Open;
+    for (int level = 0; level < a_Depth; ++level)
+        text += a_Close;
+    return text;
+}
+
 TEST_F(PreferencesTest, ADamagedFileIsKeptAndReportedOnce)
 {
     int number = 0;
-    for (const char* damaged : {"", R"({"ints": {"a": 1)", "[]", R"({"ints": [1]})", R"({"ints": {"a": 1, "b": "x"}})",
-                                R"({"ints": {"a": 4294967297}})", R"({"ints": {"a": 1}, "floats": {"b": "x"}})"}) {
+    for (const std::string& damaged : std::initializer_list<std::string>{
+             "", R"({"ints": {"a": 1)", "[]", R"({"ints": [1]})", R"({"ints": {"a": 1, "b": "x"}})",
+             R"({"ints": {"a": 4294967297}})", R"({"ints": {"a": 1}, "floats": {"b": "x"}})",
+             R"({"strings": {"a": "caf)"
+             "\xE9"
+             R"("}})",
+             R"({"ints": )" + Nested("[", "]", 60'000) + "}",
+             Nested(R"({"a": )", "}", 60'000).replace(60'000 * 6, 0, "1")}) {
         WriteFileAtomically(File(), damaged);
         Start();
-        EXPECT_FALSE(Preferences::HasKey("a")) << damaged;
+        EXPECT_FALSE(Preferences::HasKey("a")) << damaged.substr(0, 40);
         Start();
-        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("damaged"))) << damaged;
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("is damaged, so it is kept as preferences.json.damaged")))
+            << damaged.substr(0, 40);
         ++number;
         EXPECT_EQ(ReadFile(File(".damaged" + (number > 1 ? std::to_string(number) : ""))), damaged);
     }
@@ -53,22 +73,40 @@ TEST_F(PreferencesTest, ADamagedFileIsKeptAndReportedOnce)
 
 TEST_F(PreferencesTest, AFailedWriteIsOneErrorAndLeavesTheOldFileWhole)
 {
+    const std::string temporary = "." + std::to_string(getpid()) + ".tmp";
     Start();
     Preferences::SetInt("level", 1);
     Preferences::Save();
     const std::string before = ReadFile(File());
 
-    std::filesystem::create_symlink("/dev/full", File(".tmp"));
+    std::filesystem::create_symlink("/dev/full", File(temporary));
     Preferences::SetInt("level", 2);
     Preferences::Save();
-    std::filesystem::create_directory(File(".tmp"));
+    std::filesystem::create_directory(File(temporary));
     Preferences::Save();
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("cannot be saved")));
     EXPECT_EQ(ReadFile(File()), before);
 
-    std::filesystem::remove(File(".tmp"));
+    std::filesystem::remove(File(temporary));
     Start();
     EXPECT_EQ(Preferences::GetInt("level"), 2);
+}
+
+TEST_F(PreferencesTest, WhatIsNoFileOrCannotBeReadIsLeftAsItIs)
+{
+    for (const test::NoReadableFile& obstacle : test::NoReadableFiles()) {
+        std::filesystem::remove_all(File());
+        obstacle.make(File());
+        const auto kind = std::filesystem::symlink_status(File()).type();
+        Start();
+        EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr(File().string()), HasSubstr(obstacle.message),
+                                                    HasSubstr("so it is left as it is"))));
+        Preferences::SetInt("level", 1);
+        Preferences::Save();
+        Stop();
+        EXPECT_EQ(std::filesystem::symlink_status(File()).type(), kind) << obstacle.message;
+        EXPECT_FALSE(std::filesystem::exists(File(".damaged")));
+    }
 }
 
 } // namespace

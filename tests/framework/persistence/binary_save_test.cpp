@@ -117,6 +117,26 @@ TEST(BinarySave, RefusesHostileStreams)
     for (int id = 100; id < 20'000; ++id)
         std::ranges::copy(Stream(OBJECTS, id, 1), std::back_inserter(bottomless));
     EXPECT_THROW(qntSaveFile::FromBinary(bottomless), FormatError);
+
+    // Each map refers twice to the next: the stream grows by a level, and the value it stands for doubles.
+    Value shared = ValueMap{{"k", "x"}};
+    qntSaveFile save("slot");
+    for (int level = 1; level <= 40; ++level) {
+        shared = ValueMap{{"a", shared}, {"b", shared}};
+        save.Set("k", shared);
+        if (level == 12) {
+            EXPECT_TRUE(qntSaveFile::FromBinary(save.ToBinary()).Get("k") == shared);
+        }
+    }
+    EXPECT_THAT([&] { qntSaveFile::FromBinary(save.ToBinary()); },
+                ::testing::ThrowsMessage<FormatError>(::testing::HasSubstr("would unfold into more than")));
+}
+
+TEST(BinarySave, BytesThatAreNoUtf8ReadAsReplacementCharacters)
+{
+    qntSaveFile save("slot");
+    save.Set("k", std::string("caf\xE9 \xED\xA0\x80!"));
+    EXPECT_EQ(qntSaveFile::FromBinary(save.ToBinary()).Get("k").As<std::string>(), "caf\uFFFD \uFFFD\uFFFD\uFFFD!");
 }
 
 TEST(BinarySave, WhateverDepthIsWrittenCanBeRead)

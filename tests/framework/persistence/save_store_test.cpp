@@ -3,14 +3,19 @@
 #include "engine/storage/files.h"
 #include "framework/persistence/save_store/qnt_prefs.h"
 #include "framework/persistence/save_store/qnt_save_parse_methods.h"
+#include "tests/support/damage.h"
 #include "tests/support/engine_test.h"
+
+#include <unistd.h>
 
 using namespace engine;
 using namespace test;
 using namespace QNT::SaveSystem;
 using namespace std::chrono_literals;
+using ::testing::AllOf;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::Not;
 using ::testing::ThrowsMessage;
 
 namespace {
@@ -223,16 +228,80 @@ TEST_F(SaveStoreTest, AFailedWriteOrAMalformedJsonFileChangesNothing)
     }
 }
 
+/// A value that shares each level twice, so that it unfolds into 2 to the power of `a_Levels` maps.
+Value Doubling(int a_Levels)
+{
+    Value shared = ValueMap{{"k", "x"}};
+    for (int level = 0; level < a_Levels; ++level)
+        shared = ValueMap{{"a", shared}, {"b", shared}};
+    return shared;
+}
+
+/// One sentence for the player: the details are in the log.
+auto Sentence(const std::string& a_Text)
+{
+    return AllOf(HasSubstr(a_Text), Not(HasSubstr("\n")), Not(HasSubstr("::")), Not(HasSubstr("qntSaveParser")));
+}
+
 TEST_F(SaveStoreTest, ADamagedSaveIsReportedOnceAndKeptFromTheWriteAtQuit)
 {
+    qntSaveFile unfolding(qntSaveFile::DefaultFileName);
+    unfolding.Set("k", Doubling(40));
+    for (const std::string& damaged : {std::string("precious"), std::string(AsText(unfolding.ToBinary()))}) {
+        Stop();
+        std::filesystem::remove_all(PathOf(""));
+        std::filesystem::create_directory(PathOf(""));
+        WriteFileAtomically(PathOf("qntSaveFile.qntsf"), damaged);
+        const std::string details = "[qntSaveParser] Error loading file: " + PathOf("qntSaveFile.qntsf").string();
+        const int logged = CountLogged(details);
+        Start();
+        EXPECT_THAT(TakeErrors(), ElementsAre(Sentence(PathOf("qntSaveFile.qntsf").string() +
+                                                       " is damaged, so it is kept as qntSaveFile.qntsf.damaged")));
+        EXPECT_EQ(CountLogged(details), logged + 1);
+        Start();
+        EXPECT_EQ(ReadFile(PathOf("qntSaveFile.qntsf.damaged")), damaged);
+    }
+}
+
+TEST_F(SaveStoreTest, WhatIsNoFileOrCannotBeReadIsLeftAsItIsAndNotWrittenOver)
+{
+    for (const test::NoReadableFile& obstacle : test::NoReadableFiles()) {
+        Stop();
+        std::filesystem::remove_all(PathOf("qntSaveFile.qntsf"));
+        obstacle.make(PathOf("qntSaveFile.qntsf"));
+        const auto kind = std::filesystem::symlink_status(PathOf("qntSaveFile.qntsf")).type();
+        Start();
+        EXPECT_THAT(TakeErrors(),
+                    ElementsAre(AllOf(Sentence(PathOf("qntSaveFile.qntsf").string() + " " + obstacle.message),
+                                      HasSubstr("so it is left as it is"))));
+        Store::Set("k", 1);
+        Stop();
+        EXPECT_EQ(std::filesystem::symlink_status(PathOf("qntSaveFile.qntsf")).type(), kind) << obstacle.message;
+        EXPECT_FALSE(std::filesystem::exists(PathOf("qntSaveFile.qntsf.damaged")));
+    }
+
+    std::filesystem::remove_all(PathOf(""));
+    WriteFileAtomically(m_Options.dataFolder / "Saves", "not a folder");
+    Start();
+    EXPECT_THAT(TakeErrors(), ElementsAre(Sentence((m_Options.dataFolder / "Saves").string() +
+                                                   " cannot be made into a folder (File exists)")));
+    Store::Set("k", 1);
     Stop();
-    WriteFileAtomically(PathOf("qntSaveFile.qntsf"), "precious");
+    EXPECT_EQ(ReadFile(m_Options.dataFolder / "Saves"), "not a folder");
+}
+
+TEST_F(SaveStoreTest, AFailedWriteAtQuitIsOneSentenceAndKeepsTheOldFile)
+{
+    Stop();
     Start();
-    EXPECT_THAT(
-        TakeErrors(),
-        ElementsAre(HasSubstr("[qntSaveParser] Error loading file: " + PathOf("qntSaveFile.qntsf").string() + "\n")));
-    Start();
-    EXPECT_EQ(ReadFile(PathOf("qntSaveFile.qntsf.damaged")), "precious");
+    const std::string before = ReadFile(PathOf("qntSaveFile.qntsf"));
+    Store::Set("k", 1);
+    std::filesystem::create_symlink("/dev/full",
+                                    PathOf(("qntSaveFile.qntsf." + std::to_string(getpid()) + ".tmp").c_str()));
+    Stop();
+    EXPECT_THAT(TakeErrors(), ElementsAre(Sentence("The save qntSaveFile cannot be written (No space left on device), "
+                                                   "so its file keeps what it held.")));
+    EXPECT_EQ(ReadFile(PathOf("qntSaveFile.qntsf")), before);
 }
 
 TEST_F(SaveStoreTest, OneReplacementTakesOverTheStartUpAndTwoAreAnError)
