@@ -14,7 +14,7 @@ using namespace engine;
 
 namespace {
 
-/// Stands in the log where a plain or decrypted value would give the store's contents away.
+/// Stands in the log where a decrypted value would give the store's contents away, or pass on bytes that are no text.
 constexpr std::string_view WITHHELD = "withheld";
 
 /// Read once, so that all entries of a run agree.
@@ -110,7 +110,7 @@ std::string SecurePlayerPrefs::Encrypt(const std::string& a_StringToEncrypt)
     try {
         return ToBase64(TripleDesEncrypt(CipherKey(), AsBytes(a_StringToEncrypt)));
     } catch (const std::exception& error) {
-        Log::Warning(fmt::format("Error encrypting string [{}]. Error:\n{}", WITHHELD, error.what()));
+        Log::Warning(fmt::format("Error encrypting string [{}]. Error:\n{}", a_StringToEncrypt, error.what()));
         return {};
     }
 }

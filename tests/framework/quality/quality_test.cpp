@@ -16,7 +16,8 @@ using ::testing::ElementsAre;
 namespace {
 
 struct QualityTest : EngineTest {
-    void StartOn(GraphicsInterface a_Interface)
+    /// Without the volume, the scene is like the game's first, whose effects come with a later scene.
+    void StartOn(GraphicsInterface a_Interface, bool a_WithVolume = true)
     {
         Start([&](SceneBuilder& a_Scene) {
             DeviceInfo::Pretend({.graphicsInterface = a_Interface});
@@ -24,11 +25,17 @@ struct QualityTest : EngineTest {
             quality.AddComponent<ShaderLODSettings>().m_ShaderQualityLOD = {100, 200, 300};
             m_Adaption = quality.AddComponent<QualityAdaption>();
             m_Adaption->SetEnabled(false);
-            m_Volume = a_Scene.Add<PostProcessVolume>("Post");
-            m_Volume->m_Profile = {Bloom{},    AmbientOcclusion{},    LensDistortion{},
-                                   Vignette{}, ChromaticAberration{}, ColorGrading{}};
-            m_Volume->GetObject().AddComponent<PostQualitySetting>();
+            if (a_WithVolume)
+                AddVolume(a_Scene.Add<PostProcessVolume>("Post"));
         });
+    }
+
+    void AddVolume(PostProcessVolume& a_Volume)
+    {
+        m_Volume = a_Volume;
+        m_Volume->m_Profile = {Bloom{},    AmbientOcclusion{},    LensDistortion{},
+                               Vignette{}, ChromaticAberration{}, ColorGrading{}};
+        m_Volume->GetObject().AddComponent<PostQualitySetting>();
     }
 
     int EffectsOn() const
@@ -94,6 +101,16 @@ TEST_F(QualityTest, TheLevelStepsUntilTheRateIsGoodOrTheLadderEndsAndThenHolds)
         SecurePlayerPrefs::DeleteAll();
         EXPECT_EQ(int(QNTQuality::CurrentQualityLevel()), test.levels.back());
     }
+}
+
+TEST_F(QualityTest, EffectsOfALaterSceneFollowTheSteps)
+{
+    StartOn(GraphicsInterface::OpenGLES3, false);
+    AddVolume(Spawn<PostProcessVolume>());
+    RunFrames();
+    EXPECT_EQ(EffectsOn(), 6);
+    EXPECT_THAT(Adapt({50, 35, 20, 15}), ElementsAre(2, 1));
+    EXPECT_EQ(EffectsOn(), 1);
 }
 
 TEST_F(QualityTest, DownUpAndDownAgainCountsAsFinishedWhileThePeriodsGoOn)
