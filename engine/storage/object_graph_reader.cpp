@@ -64,9 +64,9 @@ private:
     };
 
     /// A record may be referred to many times, so a small stream could stand for a vast value, and every walk
-    /// over the value (a comparison, the JSON writer) would take as long as the vast one. A save of some thousand
-    /// entries weighs a few hundred thousand.
-    static constexpr size_t MAX_WEIGHT = size_t(1) << 22;
+    /// over the value (a comparison, the JSON writer) would take as long as the vast one. A save of a thousand
+    /// entries weighs some twenty thousand.
+    static constexpr size_t MAX_WEIGHT = size_t(1) << 20;
 
     static size_t AddWeight(size_t a_Weight, size_t a_More)
     {

@@ -18,7 +18,7 @@ constexpr const char* m_saveFolder = "/Saves/";
 constexpr const char* JSON_EXTENSION = ".json";
 
 /// Far above any save, which holds a few entries: past it the file counts as damaged.
-constexpr std::size_t MAX_FILE_SIZE = 16 << 20;
+constexpr std::size_t MAX_FILE_SIZE = 4 << 20;
 
 struct StoreState {
     std::vector<Save> m_saveFiles;
