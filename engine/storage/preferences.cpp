@@ -24,6 +24,8 @@ constexpr std::size_t MAX_FILE_SIZE = 4 << 20;
 
 struct Store {
     std::filesystem::path file;
+    /// The file lies in a stand-in folder, which goes when the game exits: whether it is written matters to no one.
+    bool standIn = false;
     Values values;
     bool changed = false;
     bool failing = false;
@@ -133,8 +135,11 @@ void Preferences::Save()
         WriteFileAtomically(store.file, Print(store.values));
         store.changed = store.failing = false;
     } catch (const std::filesystem::filesystem_error& error) {
-        if (!std::exchange(store.failing, true))
-            Log::Error(fmt::format("Progress cannot be saved to {}: {}.", store.file.string(), error.code().message()));
+        if (store.standIn)
+            Log::Message(fmt::format("The stand-in preferences were not written: {}", error.what()));
+        else if (!std::exchange(store.failing, true))
+            Log::Error(fmt::format("Progress cannot be saved to {} ({}), so the file keeps what was saved before.",
+                                   store.file.string(), error.code().message()));
     }
 }
 
@@ -146,6 +151,7 @@ void Preferences::Open(const std::filesystem::path& a_Folder, const std::filesys
     const std::filesystem::path source = (standIn ? a_PlayersFolder : a_Folder) / FILE_NAME;
     const std::filesystem::path file = a_Folder / FILE_NAME;
     const std::string shown = source.string();
+    store.standIn = standIn;
     // Whatever cannot be read is left alone: the store keeps no file, so it does not write over it either.
     try {
         if (std::error_code ignored; std::filesystem::exists(source, ignored))

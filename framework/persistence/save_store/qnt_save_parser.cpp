@@ -153,7 +153,8 @@ void qntSaveParser::OnApplicationQuitting()
     } catch (const SaveError& failure) {
         Log::Message(failure.what());
         const auto* cause = FileSystemCause(failure);
-        Log::Error(fmt::format("The save {} cannot be written ({}), so its file keeps what it held.", save->Name(),
+        Log::Error(fmt::format("The save {} cannot be written ({}), so what was saved before stays as it was.",
+                               save->Name(),
                                cause ? cause->code().message() : "it holds a value that cannot be stored"));
     }
 }

@@ -300,7 +300,7 @@ TEST_F(SaveStoreTest, AFailedWriteAtQuitIsOneSentenceAndKeepsTheOldFile)
                                     PathOf(("qntSaveFile.qntsf." + std::to_string(getpid()) + ".tmp").c_str()));
     Stop();
     EXPECT_THAT(TakeErrors(), ElementsAre(Sentence("The save qntSaveFile cannot be written (No space left on device), "
-                                                   "so its file keeps what it held.")));
+                                                   "so what was saved before stays as it was.")));
     EXPECT_EQ(ReadFile(PathOf("qntSaveFile.qntsf")), before);
 }
 
