@@ -49,41 +49,40 @@ std::string PathOf(const std::string& a_Name, const char* a_Extension)
     return SaveFolder() + qntSaveFile::CheckedName(a_Name) + a_Extension;
 }
 
-/// The file system's cause of a failure of the store, if it has one.
-const std::filesystem::filesystem_error* FileSystemCause(const std::exception& a_Error)
+/// What the file system said, when a failure of the store comes from there.
+struct FileSystemCause {
+    std::error_code code;
+    bool notAFile = false;
+};
+
+std::optional<FileSystemCause> CauseOf(const std::exception& a_Error)
 {
     try {
         std::rethrow_if_nested(a_Error);
+    } catch (const NotARegularFileError& cause) {
+        return FileSystemCause{cause.code(), true};
     } catch (const std::filesystem::filesystem_error& cause) {
-        return &cause;
+        return FileSystemCause{cause.code()};
     } catch (...) {
     }
-    return nullptr;
+    return std::nullopt;
 }
 
 /// Reports a save that the start-up could not load, in one sentence; the log keeps the details.
 void ReportUnloaded(const SaveError& a_Error, const std::string& a_Path)
 {
     Log::Message(a_Error.what());
-    const bool notAFile = [&] {
-        try {
-            std::rethrow_if_nested(a_Error);
-        } catch (const NotARegularFileError&) {
-            return true;
-        } catch (...) {
-        }
-        return false;
-    }();
-    if (notAFile) {
+    const std::optional<FileSystemCause> cause = CauseOf(a_Error);
+    if (cause && cause->notAFile) {
         State().writeAtQuit = false;
         Log::Error(fmt::format("{} is not a file, so it is left as it is and the save is kept only until the game is "
                                "closed.",
                                a_Path));
-    } else if (const auto* cause = FileSystemCause(a_Error)) {
+    } else if (cause) {
         State().writeAtQuit = false;
         Log::Error(fmt::format("{} cannot be read ({}), so it is left as it is and the save is kept only until the "
                                "game is closed.",
-                               a_Path, cause->code().message()));
+                               a_Path, cause->code.message()));
     } else {
         try {
             const std::filesystem::path aside = SetAsideDamagedFile(a_Path);
@@ -152,10 +151,9 @@ void qntSaveParser::OnApplicationQuitting()
         SaveBinaryToDisk(*save);
     } catch (const SaveError& failure) {
         Log::Message(failure.what());
-        const auto* cause = FileSystemCause(failure);
+        const std::optional<FileSystemCause> cause = CauseOf(failure);
         Log::Error(fmt::format("The save {} cannot be written ({}), so what was saved before stays as it was.",
-                               save->Name(),
-                               cause ? cause->code().message() : "it holds a value that cannot be stored"));
+                               save->Name(), cause ? cause->code.message() : "it holds a value that cannot be stored"));
     }
 }
 

@@ -58,14 +58,16 @@ public:
     static bool DeleteSave(const std::string& a_saveName);
     static bool DeleteSave(const Save& a_saveFileToDelete);
 
-    /// A failed write of either form throws and leaves the old file whole.
+    /// A failed write of either form throws and leaves the old file whole. The binary form's SaveError holds its cause
+    /// as a nested exception.
     static void SaveBinaryToDisk(const qntSaveFile& a_fileToSave);
     static void SaveJSONtoDisk(const qntSaveFile& a_fileToSave);
     /// The record that is read replaces the caller's and the known one of its name, and becomes current. False when
-    /// there is no file; throws when it cannot be read.
+    /// there is no file; throws a SaveError, with its cause nested, when it cannot be read. A file larger than any save
+    /// counts as damaged.
     static bool LoadFileBinaryFromDisk(Save& a_saveFileToLoad);
-    /// Fills the record, with every number as a double, and makes it current. False when the file is missing or
-    /// malformed.
+    /// Fills the record, with every number as a double, and makes it current. False when the file is missing,
+    /// malformed or larger than any save.
     static bool LoadFileJSONfromDisk(const Save& a_saveFileToLoad);
     /// Only the binary file.
     static void DeleteFileFromDisk(const qntSaveFile& a_fileToRemove) { DeleteFile(a_fileToRemove.Name()); }
