@@ -74,6 +74,27 @@ TEST_F(TransitionTest, TimedTransitionsFollowGameTimeAndKeepTheScreenOpenUntilTh
     }
 }
 
+TEST_F(TransitionTest, ASlideMovesByTheScreenInCanvasUnitsAtAnyWindowSize)
+{
+    // At twice the canvas's reference size, one canvas unit is two pixels; a slide by half the screen in pixels
+    // would go twice as far and leave the screen's edge in view on a small window.
+    m_Options.width = 2560;
+    m_Options.height = 1440;
+    Start();
+    auto& slide = Resources::Create<SimpleMoveTweenTransition>();
+    slide.m_Duration = 0.5f;
+    slide.m_normalisedClosePosition = {-0.5f, 1};
+    auto& screen = MakeScreen("A");
+    screen.m_transitionType = slide;
+    Component& canvas = *screen.OpenScreen(nullptr);
+    ASSERT_FLOAT_EQ(canvas.RequireComponent<Canvas>().ScaleFactor(), 2);
+    RectTransform& child = *RectTransform::Of(canvas.GetObject()).ActiveChildren().front();
+    EXPECT_NEAR(child.AnchoredPosition().x, -640, 0.01f);
+    EXPECT_NEAR(child.AnchoredPosition().y, 720, 0.01f);
+    RunSeconds(0.6f);
+    EXPECT_EQ(child.AnchoredPosition(), Vector2(0, 0));
+}
+
 /// Completes when the test says so.
 struct ManualTween : TweenComponent {
     void StartTween(std::function<void()> a_OnComplete) override

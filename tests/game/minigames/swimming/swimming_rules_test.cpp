@@ -243,6 +243,13 @@ TEST_F(SwimmingRulesTest, TheMusicBlendsBetweenFixedEndsWithinThePlayersVolume)
     RunSeconds(0.25f);
     EXPECT_EQ(source.m_Volume, 0.5f);
     EXPECT_FALSE(filter.IsEnabled());
+
+    // As the scene comes down the swimmer still calls it: an inactive object starts no blend, and logs nothing.
+    m_Music->GetObject().SetActive(false);
+    m_Music->SetUnderwater(true);
+    RunSeconds(0.1f);
+    EXPECT_EQ(source.m_Volume, 0.5f);
+    EXPECT_FALSE(filter.IsEnabled());
 }
 
 TEST_F(SwimmingRulesTest, SchoolsFillUpToTheLimitOneAFrameAndATargetGoesWithItsLastFish)
