@@ -120,13 +120,15 @@ std::shared_ptr<AudioClip> MusicClip(Music a_Music)
     const Arrangement& arrangement = ARRANGEMENTS[int(a_Music)];
     return Resources::Shared(std::string("Music/") + arrangement.name, [&] {
         const float seconds = BARS * BEATS_PER_BAR * 60 / arrangement.tempo;
-        return AudioClip::FromGenerator(arrangement.name, {SAMPLE_RATE}, seconds, [&arrangement](Track a_Loop) {
-            Random touch;
-            PlayTheme(arrangement, a_Loop, touch);
-            Accompany(arrangement, a_Loop, touch);
-            Reverberate(a_Loop, arrangement.room);
-            Normalise(a_Loop, PEAK);
-        });
+        return AudioClip::FromGeneratorAtOutputRate(arrangement.name, 1, seconds,
+                                                    [&arrangement](std::span<float> a_Samples, int a_Rate) {
+                                                        const Track loop{a_Samples, a_Rate};
+                                                        Random touch;
+                                                        PlayTheme(arrangement, loop, touch);
+                                                        Accompany(arrangement, loop, touch);
+                                                        Reverberate(loop, arrangement.room);
+                                                        Normalise(a_Samples, PEAK);
+                                                    });
     });
 }
 
