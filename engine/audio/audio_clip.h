@@ -42,7 +42,7 @@ public:
                                                                 RateGenerator a_Generator);
 
     const std::string& Name() const { return m_Name; }
-    /// For a clip made at the output's rate, 0 until it has been made.
+    /// For a clip made at the output's rate, 0 until it has been made; read it only once `Samples` has answered.
     int SampleRate() const { return m_Format.sampleRate; }
     int Channels() const { return m_Format.channels; }
     /// In seconds, at a pitch of 1.
