@@ -96,8 +96,27 @@ void Add(Track a_Track, const Strike& a_Strike)
         Oscillator oscillator{.point = {a_Strike.level * partial.level, 0}};
         oscillator.Tune(frequency, a_Track.rate, std::exp(DECAY_TO_SILENCE / float(count)));
         Pen pen(a_Track, a_Strike.start);
-        for (std::size_t i = 0; i < count; ++i)
-            pen.Add(oscillator.Next() * std::min(float(i) / attack, 1.0f));
+        const std::size_t rising = std::min(count, std::size_t(std::ceil(attack)));
+        for (std::size_t i = 0; i < rising; ++i)
+            pen.Add(oscillator.Next() * float(i) / attack);
+
+        // Two oscillators a sample apart, each turned two samples at a time, so that no sample waits for the one
+        // before it: notes are most of the time that the music takes to make.
+        Oscillator first = oscillator, second = oscillator;
+        first.Next();
+        second.Next();
+        second.Next();
+        first.turn = second.turn = {oscillator.turn.x * oscillator.turn.x - oscillator.turn.y * oscillator.turn.y,
+                                    2 * oscillator.turn.x * oscillator.turn.y};
+        std::size_t i = rising;
+        for (; i + 1 < count; i += 2) {
+            pen.Add(first.point.y);
+            pen.Add(second.point.y);
+            first.Next();
+            second.Next();
+        }
+        if (i < count)
+            pen.Add(first.point.y);
     }
 }
 
