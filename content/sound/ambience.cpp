@@ -12,7 +12,7 @@ namespace {
 /// Lays `a_Count` overlapping swells of noise round a loop, each a little higher or lower than the last.
 void AddSwells(Track a_Loop, Random& a_Random, int a_Count, float a_Frequency, Rush a_Swell, float a_Unrest)
 {
-    const float spacing = float(a_Loop.size()) / SAMPLE_RATE / float(a_Count);
+    const float spacing = a_Loop.Seconds() / float(a_Count);
     for (int swell = 0; swell < a_Count; ++swell) {
         const float peak = a_Frequency * (1 + a_Random.Range(-a_Unrest, a_Unrest));
         a_Swell.start = spacing * float(swell);
@@ -91,8 +91,8 @@ constexpr Recipe RECIPES[] = {
     {"Breeze", 13, 0.05f,
      [](Track a_Loop, Random& a_Random) { AddSwells(a_Loop, a_Random, 3, 520, {.sharpness = 2}, 0.45f); }},
     {"Reeds", 11, 0.07f, Reeds},
-    {"Gale", 14, 0.2f, Gale},
-    {"Rain", 5, 0.1f, Rain},
+    {"Gale", 14, 0.1f, Gale},
+    {"Rain", 5, 0.08f, Rain},
     {"Underwater", 12, 0.14f, Underwater},
     {"Slipstream", 7, 0.12f,
      [](Track a_Loop, Random& a_Random) { AddSwells(a_Loop, a_Random, 4, 700, {.sharpness = 0.9f}, 0.25f); }},
@@ -102,12 +102,12 @@ constexpr Recipe RECIPES[] = {
 static_assert(std::size(RECIPES) == std::size_t(Ambience::Count));
 
 /// Each ear gets noise of its own in the same shape, which sounds wide.
-void Generate(const Recipe& a_Recipe, Track a_Stereo)
+void Generate(const Recipe& a_Recipe, std::span<float> a_Stereo, int a_Rate)
 {
     for (std::size_t ear = 0; ear < 2; ++ear) {
         std::vector<float> loop(a_Stereo.size() / 2);
         Random random(ear);
-        a_Recipe.make(loop, random);
+        a_Recipe.make({loop, a_Rate}, random);
         for (std::size_t i = 0; i < loop.size(); ++i)
             a_Stereo[2 * i + ear] = loop[i];
     }
@@ -120,8 +120,9 @@ std::shared_ptr<AudioClip> AmbienceClip(Ambience a_Ambience)
 {
     const Recipe& recipe = RECIPES[int(a_Ambience)];
     return Resources::Shared(std::string("Ambience/") + recipe.name, [&] {
-        return AudioClip::FromGenerator(recipe.name, {SAMPLE_RATE, 2}, recipe.seconds,
-                                        [&recipe](Track a_Stereo) { Generate(recipe, a_Stereo); });
+        return AudioClip::FromGeneratorAtOutputRate(
+            recipe.name, 2, recipe.seconds,
+            [&recipe](std::span<float> a_Stereo, int a_Rate) { Generate(recipe, a_Stereo, a_Rate); });
     });
 }
 

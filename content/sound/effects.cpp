@@ -234,11 +234,12 @@ std::shared_ptr<AudioClip> EffectClip(Effect a_Effect, int a_Take)
 {
     const Recipe& recipe = RECIPES[int(a_Effect)];
     return Resources::Shared(fmt::format("Effect/{}/{}", recipe.name, a_Take), [&] {
-        return AudioClip::FromGenerator(recipe.name, {SAMPLE_RATE}, recipe.seconds, [&recipe, a_Take](Track a_Track) {
-            Take take{a_Track, Random(std::uint64_t(a_Take))};
-            recipe.make(take);
-            Normalise(a_Track, recipe.peak);
-        });
+        return AudioClip::FromGeneratorAtOutputRate(recipe.name, 1, recipe.seconds,
+                                                    [&recipe, a_Take](std::span<float> a_Samples, int a_Rate) {
+                                                        Take take{{a_Samples, a_Rate}, Random(std::uint64_t(a_Take))};
+                                                        recipe.make(take);
+                                                        Normalise(a_Samples, recipe.peak);
+                                                    });
     });
 }
 

@@ -54,6 +54,7 @@ struct Arrangement {
     float pad = 0; ///< The level of held chords beneath.
     float room = 0.12f;
     std::array<int, 7> scale = MAJOR;
+    float loudness = 1; ///< Scales the peak: a busier arrangement sounds louder at the same one.
 };
 
 // In the order of `Music`.
@@ -61,7 +62,14 @@ constexpr Arrangement ARRANGEMENTS[] = {
     {.name = "Title", .tempo = 84, .figure = RIPPLE, .pad = 0.05f},
     {.name = "Dawn", .tempo = 72, .figure = WALTZ, .pad = 0.04f},
     {.name = "Noon", .tempo = 108, .lead = Timbre::Pluck, .figure = RIPPLE, .room = 0.08f},
-    {.name = "Gale", .tempo = 120, .lead = Timbre::Pluck, .octave = 0, .figure = SURGE, .pad = 0.1f, .scale = MINOR},
+    {.name = "Gale",
+     .tempo = 120,
+     .lead = Timbre::Pluck,
+     .octave = 0,
+     .figure = SURGE,
+     .pad = 0.1f,
+     .scale = MINOR,
+     .loudness = 0.7f},
     {.name = "Evening", .tempo = 66, .lead = Timbre::Pluck, .octave = 0, .figure = STILL, .pad = 0.08f},
     {.name = "Play", .tempo = 126, .figure = SKIP, .room = 0.06f},
     {.name = "Flight", .tempo = 100, .figure = RIPPLE, .pad = 0.11f, .room = 0.16f},
@@ -120,13 +128,15 @@ std::shared_ptr<AudioClip> MusicClip(Music a_Music)
     const Arrangement& arrangement = ARRANGEMENTS[int(a_Music)];
     return Resources::Shared(std::string("Music/") + arrangement.name, [&] {
         const float seconds = BARS * BEATS_PER_BAR * 60 / arrangement.tempo;
-        return AudioClip::FromGenerator(arrangement.name, {SAMPLE_RATE}, seconds, [&arrangement](Track a_Loop) {
-            Random touch;
-            PlayTheme(arrangement, a_Loop, touch);
-            Accompany(arrangement, a_Loop, touch);
-            Reverberate(a_Loop, arrangement.room);
-            Normalise(a_Loop, PEAK);
-        });
+        return AudioClip::FromGeneratorAtOutputRate(arrangement.name, 1, seconds,
+                                                    [&arrangement](std::span<float> a_Samples, int a_Rate) {
+                                                        const Track loop{a_Samples, a_Rate};
+                                                        Random touch;
+                                                        PlayTheme(arrangement, loop, touch);
+                                                        Accompany(arrangement, loop, touch);
+                                                        Reverberate(loop, arrangement.room);
+                                                        Normalise(a_Samples, PEAK * arrangement.loudness);
+                                                    });
     });
 }
 

@@ -8,10 +8,15 @@
 /// The few voices that every sound of the game is made of. Each adds itself to a mono track.
 namespace content::synth {
 
-inline constexpr int SAMPLE_RATE = 22050;
+/// Mono samples at the rate that the output plays them. What runs past the end of a track continues at its start,
+/// which is what makes loops seamless.
+struct Track {
+    std::span<float> samples;
+    int rate;
 
-/// What runs past the end of a track continues at its start, which is what makes loops seamless.
-using Track = std::span<float>;
+    std::size_t Samples(float a_Seconds) const { return std::size_t(a_Seconds * float(rate)); }
+    float Seconds() const { return float(samples.size()) / float(rate); }
+};
 
 /// In hertz; 69 is the A above middle C, and a step is a semitone.
 float Pitch(int a_Note);
@@ -59,7 +64,7 @@ void AddBubble(Track a_Track, float a_Start, float a_Frequency, float a_Gain);
 /// Gives a loop a soft room, whose tail wraps round too.
 void Reverberate(Track a_Loop, float a_Amount);
 
-/// Scales the track so that its loudest sample is `a_Peak`.
-void Normalise(Track a_Track, float a_Peak);
+/// Scales the samples so that the loudest is `a_Peak`.
+void Normalise(std::span<float> a_Samples, float a_Peak);
 
 } // namespace content::synth

@@ -21,7 +21,7 @@ void BuildHubSailors(SceneBuilder& a_Scene)
                 .shore = {.land = Beach{.waterline = 7.5f, .width = 15, .rise = 1.1f}, .clearings = {{-47, 0, 12, 9}}},
                 .trail = {{-41, -0.5f}, {-22, 0.4f}, {0, -0.4f}, {20, 0.8f}, {40, 0}},
                 .sound = {.music = Music::Gale,
-                          .ambience = {{Ambience::Gale}, {Ambience::Rain}, {Ambience::Surf}},
+                          .ambience = {{Ambience::Gale}, {Ambience::Rain}, {Ambience::Surf, 0.6f}},
                           .birds = false}});
     AddStory(hub, "story.gale", {-33, -20, -6, 8, 21, 33});
     AddWayOn(hub, MinigameFlags::Sailors);

@@ -1,17 +1,39 @@
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
+#include "engine/audio/internal/sound_device.h"
 #include "tests/support/engine_test.h"
+
+#include <fmt/format.h>
+#include <future>
+#include <thread>
 
 using namespace engine;
 
 namespace {
 
-std::shared_ptr<AudioClip> Tone(float a_Hertz, float a_Seconds, float a_SilentUntil = 0)
+void Sine(std::span<float> a_Samples, float a_Hertz, int a_Rate, float a_SilentUntil = 0)
 {
-    return AudioClip::FromGenerator("Tone", {}, a_Seconds, [=](std::span<float> a_Samples) {
-        for (std::size_t i = std::size_t(a_SilentUntil * 44100); i < a_Samples.size(); ++i)
-            a_Samples[i] = 0.4f * std::sin(2 * PI * a_Hertz * float(i) / 44100);
+    for (std::size_t i = std::size_t(a_SilentUntil * float(a_Rate)); i < a_Samples.size(); ++i)
+        a_Samples[i] = 0.4f * std::sin(2 * PI * a_Hertz * float(i) / float(a_Rate));
+}
+
+std::shared_ptr<AudioClip> Tone(float a_Hertz, float a_Seconds, float a_SilentUntil = 0, int a_Rate = 44100)
+{
+    return AudioClip::FromGenerator("Tone", {.sampleRate = a_Rate}, a_Seconds, [=](std::span<float> a_Samples) {
+        Sine(a_Samples, a_Hertz, a_Rate, a_SilentUntil);
     });
+}
+
+/// The strength of one frequency in the left channel's last tenth of a second of a stereo mix.
+float Strength(std::span<const float> a_Mix, float a_Hertz)
+{
+    constexpr int WINDOW = Audio::LOOPBACK_RATE / 10;
+    Vector2 sum;
+    for (int i = 0; i < WINDOW; ++i) {
+        const float phase = 2 * PI * a_Hertz * float(i) / Audio::LOOPBACK_RATE;
+        sum += Vector2{std::cos(phase), std::sin(phase)} * a_Mix[a_Mix.size() - 2 * std::size_t(WINDOW - i)];
+    }
+    return sum.Length() * 2 / WINDOW;
 }
 
 struct AudioTest : test::EngineTest {
@@ -29,13 +51,7 @@ struct AudioTest : test::EngineTest {
             RunFrames();
             std::ranges::copy(Audio::RenderLoopback(m_FrameTime), std::back_inserter(mix));
         }
-        constexpr int WINDOW = Audio::LOOPBACK_RATE / 10;
-        Vector2 sum;
-        for (int i = 0; i < WINDOW; ++i) {
-            const float phase = 2 * PI * a_Hertz * float(i) / Audio::LOOPBACK_RATE;
-            sum += Vector2{std::cos(phase), std::sin(phase)} * mix[mix.size() - 2 * std::size_t(WINDOW - i)];
-        }
-        return sum.Length() * 2 / WINDOW;
+        return Strength(mix, a_Hertz);
     }
 
     Ref<AudioSource> m_Source;
@@ -88,6 +104,84 @@ TEST_F(AudioTest, WithoutADeviceAClipTakesItsTimeAndIsNeverMade)
     RunSeconds(0.2f);
     EXPECT_FALSE(m_Source->IsPlaying());
     EXPECT_FALSE(made);
+}
+
+TEST_F(AudioTest, AClipMadeAtTheOutputRateKeepsItsTopOctave)
+{
+    Audio::UseLoopback();
+    int rate = 0;
+    const auto clip =
+        AudioClip::FromGeneratorAtOutputRate("High", 1, 0.5f, [&rate](std::span<float> a_Samples, int a_Rate) {
+            rate = a_Rate;
+            Sine(a_Samples, 18000, a_Rate);
+        });
+    EXPECT_EQ(clip->Length(), 0.5f);
+    m_Source->m_Clip = clip;
+    m_Source->m_Loop = true;
+    m_Source->Play();
+    EXPECT_GT(Hear(18000), 0.2f);
+    EXPECT_EQ(rate, Audio::LOOPBACK_RATE);
+    EXPECT_EQ(clip->SampleRate(), Audio::LOOPBACK_RATE);
+}
+
+TEST_F(AudioTest, AClipAtALowerRateIsResampledWithoutMirrorImages)
+{
+    Audio::UseLoopback();
+    m_Source->m_Clip = Tone(9000, 0.5f, 0, 22050);
+    m_Source->m_Loop = true;
+    m_Source->Play();
+    const float tone = Hear(9000);
+    EXPECT_GT(tone, 0.1f);
+    // Resampling that is not band-limited leaves an image of the tone mirrored about the clip's limit.
+    EXPECT_LT(Hear(22050 - 9000), tone / 300);
+}
+
+TEST(SoundDeviceTest, TheBestResamplerIsTheBandLimitedOneOfHighestOrder)
+{
+    const struct {
+        std::vector<std::string> names;
+        int best;
+    } CASES[] = {
+        {{"Nearest", "Linear", "Cubic", "11th order Sinc", "23rd order Sinc"}, 4},
+        {{"Linear", "23rd order Sinc", "23rd order Sinc (fast)", "11th order Sinc"}, 1},
+        {{"Linear", "47th order Sinc (fast)", "23rd order Sinc"}, 1},
+        {{"Point", "Linear", "bsinc24", "bsinc12"}, 2},
+        {{"Point", "Linear", "Cubic"}, -1},
+        {{}, -1},
+    };
+    for (const auto& [names, best] : CASES)
+        EXPECT_EQ(SoundDevice::BestResampler(names), best) << fmt::format("{}", fmt::join(names, ", "));
+}
+
+TEST(SoundDeviceTest, AVoiceWhoseClipIsMadeAsideIsHeardOnceItIsReady)
+{
+    const auto device = SoundDevice::OpenLoopback(Audio::LOOPBACK_RATE, true);
+    ASSERT_TRUE(device);
+    std::promise<void> go;
+    const auto clip = AudioClip::FromGeneratorAtOutputRate(
+        "Slow", 1, 1, [ready = go.get_future().share()](std::span<float> a_Samples, int a_Rate) {
+            ready.wait();
+            Sine(a_Samples, 700, a_Rate);
+        });
+    const auto cut = AudioClip::FromGeneratorAtOutputRate(
+        "Cut", 1, 1, [](std::span<float> a_Samples, int a_Rate) { Sine(a_Samples, 1300, a_Rate); });
+    const SoundDevice::VoiceSettings looping{.loop = true};
+    device->Start(clip, 0, looping);
+    device->Stop(device->Start(cut, 0, looping));
+
+    std::vector<float> mix(Audio::LOOPBACK_RATE / 5);
+    device->Collect();
+    device->Render(mix);
+    EXPECT_LT(Strength(mix, 700), 0.005f);
+
+    go.set_value();
+    for (int tries = 0; tries < 200 && Strength(mix, 700) < 0.2f; ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        device->Collect();
+        device->Render(mix);
+    }
+    EXPECT_GT(Strength(mix, 700), 0.2f);
+    EXPECT_LT(Strength(mix, 1300), 0.005f);
 }
 
 } // namespace
