@@ -11,6 +11,11 @@ struct PendingScreenshots {
     int sizeMultiplier = 1;
 };
 
+struct PreparationState {
+    std::optional<Preparation> preparation;
+    bool lastFrameDrawn = false;
+};
+
 const RenderTarget* LastPicture()
 {
     const FrameRenderer* renderer = FindService<FrameRenderer>();
@@ -22,13 +27,33 @@ const RenderTarget* LastPicture()
 void Rendering::DrawFrame(std::span<const DrawList> a_Lists)
 {
     const PendingScreenshots shots = std::exchange(Service<PendingScreenshots>(), {});
+    PreparationState& state = Service<PreparationState>();
+    std::optional<Preparation>& preparation = state.preparation;
+    const bool prepared = preparation && preparation->finished;
     FrameRenderer& renderer = Service<FrameRenderer>();
+    bool drawn = false;
     Guarded(nullptr, [&] {
-        renderer.Draw(a_Lists, shots.sizeMultiplier);
+        renderer.Draw(a_Lists, shots.sizeMultiplier, preparation && !prepared ? &*preparation : nullptr);
+        drawn = true;
         for (const std::filesystem::path& path : shots.paths)
             ScreenCapture::ReadScreen()->SavePng(path);
     });
+    // A preparation that fails would otherwise hold whatever waits for it.
+    if (prepared || !drawn)
+        preparation.reset();
+    state.lastFrameDrawn = true;
 }
+
+void Rendering::Prepare(float a_SecondsPerFrame)
+{
+    PreparationState& state = Service<PreparationState>();
+    if (state.lastFrameDrawn)
+        state.preparation = {a_SecondsPerFrame};
+}
+
+bool Rendering::IsPreparing() { return Service<PreparationState>().preparation.has_value(); }
+
+void Rendering::SkipFrame() { Service<PreparationState>() = {}; }
 
 void Rendering::Present()
 {
