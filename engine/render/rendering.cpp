@@ -11,8 +11,13 @@ struct PendingScreenshots {
     int sizeMultiplier = 1;
 };
 
+/// The whole frames that a preparation waits for once it has finished. The first draws the pictures that cameras
+/// make for materials, such as a sea's swell; only the second draws with them.
+constexpr int SETTLING_FRAMES = 2;
+
 struct PreparationState {
     std::optional<Preparation> preparation;
+    int settledFrames = 0;
     bool lastFrameDrawn = false;
 };
 
@@ -39,16 +44,16 @@ void Rendering::DrawFrame(std::span<const DrawList> a_Lists)
             ScreenCapture::ReadScreen()->SavePng(path);
     });
     // A preparation that fails would otherwise hold whatever waits for it.
-    if (prepared || !drawn)
-        preparation.reset();
-    state.lastFrameDrawn = true;
+    if (!drawn || (prepared && ++state.settledFrames == SETTLING_FRAMES))
+        state = {};
+    state.lastFrameDrawn = drawn;
 }
 
 void Rendering::Prepare(float a_SecondsPerFrame)
 {
     PreparationState& state = Service<PreparationState>();
     if (state.lastFrameDrawn)
-        state.preparation = {a_SecondsPerFrame};
+        state = {.preparation = Preparation{a_SecondsPerFrame}, .lastFrameDrawn = true};
 }
 
 bool Rendering::IsPreparing() { return Service<PreparationState>().preparation.has_value(); }

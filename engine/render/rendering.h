@@ -35,7 +35,8 @@ public:
     /// that whatever moves on the cover goes on moving. In a run whose frames are not drawn it does nothing.
     static void Prepare(float a_SecondsPerFrame);
 
-    /// From `Prepare` until the cameras have drawn a whole frame after it, which builds what the post effects need.
+    /// From `Prepare` until the cameras have drawn two whole frames after it: the first builds what the post effects
+    /// need, and the pictures that cameras make for materials, with which the second draws.
     static bool IsPreparing();
 
     /// The engine's, for a frame that it does not draw: ends a preparation.

@@ -73,9 +73,11 @@ TEST_F(Drawing, APreparationDrawsEachKindOnceOutOfSightWhileTheCamerasWait)
         EXPECT_TRUE(IsNear(Seen({0, 0, 5}), Color::BLACK));
         EXPECT_EQ(Rendering::LastFrameStats().triangles, 2);
     }
-    EXPECT_TRUE(Rendering::IsPreparing()) << "until the cameras have drawn a whole frame";
-    Draw();
-    EXPECT_TRUE(IsNear(Seen({0, 0, 5}), RED));
+    for (int frame = 0; frame < 2; ++frame) {
+        EXPECT_TRUE(Rendering::IsPreparing()) << "until the cameras have drawn two whole frames";
+        Draw();
+        EXPECT_TRUE(IsNear(Seen({0, 0, 5}), RED));
+    }
     EXPECT_FALSE(Rendering::IsPreparing());
 
     Rendering::Prepare(1);

@@ -141,9 +141,9 @@ TEST_F(TransitionsTest, TheLoadingScreenStaysUpUntilWhatTheNewSceneDrawsIsPrepar
         if (SceneManager::FindScene("Shore") && Cover() == 1)
             covered.push_back(Rendering::LastFrameStats().triangles);
     }
-    // The preparation draws the card that the camera does not see. Then come the first frame that draws the scene,
-    // and the one that begins the fade, with only the edge filter's triangle.
-    EXPECT_THAT(covered, ElementsAre(2, 1, 1));
+    // The preparation draws the card that the camera does not see. Then come two frames that draw the scene, and the
+    // one that begins the fade, with only the edge filter's triangle.
+    EXPECT_THAT(covered, ElementsAre(2, 1, 1, 1));
     EXPECT_EQ(Outcome(), "Beach Shore | *Shore");
 }
 
