@@ -115,10 +115,15 @@ bool FrameRenderer::Prepare(std::span<const Ref<Camera>> a_Cameras, float a_Seco
         const std::shared_ptr<RenderTexture> texture = camera->m_TargetTexture;
         RenderTarget::Description sketch = texture ? m_Device.Resources().TargetOf(*texture).Describe() : scene;
         sketch.width = sketch.height = SKETCH_SIZE;
-        finished =
-            m_CameraPass.Prepare(m_Device, *camera, RenderTarget::Ensure(m_Sketch, sketch), deadline) && finished;
+        finished = m_CameraPass.Prepare(m_Device, *camera, SketchFor(sketch), deadline) && finished;
     }
     return finished;
+}
+
+const RenderTarget& FrameRenderer::SketchFor(const RenderTarget::Description& a_Description)
+{
+    const auto found = std::ranges::find(m_Sketches, a_Description, &RenderTarget::Describe);
+    return found != m_Sketches.end() ? *found : m_Sketches.emplace_back(a_Description);
 }
 
 void FrameRenderer::DrawCamera(Camera& a_Camera, const RenderTarget& a_SceneTarget, std::span<const DrawList> a_Lists)

@@ -28,6 +28,7 @@ private:
     void DrawCamera(Camera& a_Camera, const RenderTarget& a_SceneTarget, std::span<const DrawList> a_Lists);
     /// Into a small target of the kind that each camera draws into.
     bool Prepare(std::span<const Ref<Camera>> a_Cameras, float a_Seconds);
+    const RenderTarget& SketchFor(const RenderTarget::Description& a_Description);
 
     GraphicsDevice& m_Device = Service<GraphicsDevice>();
     CameraPass m_CameraPass;
@@ -36,7 +37,7 @@ private:
     std::optional<RenderTarget> m_Multisampled;
     std::optional<RenderTarget> m_Scene;
     std::optional<RenderTarget> m_Screen;
-    std::optional<RenderTarget> m_Sketch;
+    std::vector<RenderTarget> m_Sketches; ///< One of each kind that a preparation has needed.
     RenderStats m_Stats;
 };
 
