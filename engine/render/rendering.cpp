@@ -11,6 +11,16 @@ struct PendingScreenshots {
     int sizeMultiplier = 1;
 };
 
+/// The whole frames that a preparation waits for once it has finished. The first draws the pictures that cameras
+/// make for materials, such as a sea's swell; only the second draws with them.
+constexpr int SETTLING_FRAMES = 2;
+
+struct PreparationState {
+    std::optional<Preparation> preparation;
+    int settledFrames = 0;
+    bool lastFrameDrawn = false;
+};
+
 const RenderTarget* LastPicture()
 {
     const FrameRenderer* renderer = FindService<FrameRenderer>();
@@ -22,13 +32,33 @@ const RenderTarget* LastPicture()
 void Rendering::DrawFrame(std::span<const DrawList> a_Lists)
 {
     const PendingScreenshots shots = std::exchange(Service<PendingScreenshots>(), {});
+    PreparationState& state = Service<PreparationState>();
+    std::optional<Preparation>& preparation = state.preparation;
+    const bool prepared = preparation && preparation->finished;
     FrameRenderer& renderer = Service<FrameRenderer>();
+    bool drawn = false;
     Guarded(nullptr, [&] {
-        renderer.Draw(a_Lists, shots.sizeMultiplier);
+        renderer.Draw(a_Lists, shots.sizeMultiplier, preparation && !prepared ? &*preparation : nullptr);
+        drawn = true;
         for (const std::filesystem::path& path : shots.paths)
             ScreenCapture::ReadScreen()->SavePng(path);
     });
+    // A preparation that fails would otherwise hold whatever waits for it.
+    if (!drawn || (prepared && ++state.settledFrames == SETTLING_FRAMES))
+        state = {};
+    state.lastFrameDrawn = drawn;
 }
+
+void Rendering::Prepare(float a_SecondsPerFrame)
+{
+    PreparationState& state = Service<PreparationState>();
+    if (state.lastFrameDrawn)
+        state = {.preparation = Preparation{a_SecondsPerFrame}, .lastFrameDrawn = true};
+}
+
+bool Rendering::IsPreparing() { return Service<PreparationState>().preparation.has_value(); }
+
+void Rendering::SkipFrame() { Service<PreparationState>() = {}; }
 
 void Rendering::Present()
 {

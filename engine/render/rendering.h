@@ -27,6 +27,20 @@ public:
     static void Present();
 
     static RenderStats LastFrameStats();
+
+    /// For while something opaque covers the picture: has the frames drawn from now on prepare, instead of drawing
+    /// the cameras, everything that each camera could come to show: every enabled renderer that its mask takes, in
+    /// view or not. A software renderer builds its code for each new kind of draw on the first one, which can take a
+    /// good part of a second. Each frame gives it about `a_SecondsPerFrame`, and at least one new kind of draw, so
+    /// that whatever moves on the cover goes on moving. In a run whose frames are not drawn it does nothing.
+    static void Prepare(float a_SecondsPerFrame);
+
+    /// From `Prepare` until the cameras have drawn two whole frames after it: the first builds what the post effects
+    /// need, and the pictures that cameras make for materials, with which the second draws.
+    static bool IsPreparing();
+
+    /// The engine's, for a frame that it does not draw: ends a preparation.
+    static void SkipFrame();
 };
 
 class ScreenCapture {

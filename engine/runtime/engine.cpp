@@ -131,6 +131,8 @@ FrameCost Engine::Frame(float a_Seconds, Drawing a_Drawing)
             const auto drawStart = Clock::now();
             Draw();
             drawing = Clock::now() - drawStart;
+        } else {
+            Rendering::SkipFrame();
         }
         RoutineScheduler::Resume(RoutineState::Moment::EndOfFrame);
         Lifecycle::EndFrame();

@@ -56,11 +56,8 @@ void CameraPass::Draw(GraphicsDevice& a_Device, Camera& a_Camera, const RenderTa
     }
     std::erase_if(items, [](const Item& a_Item) { return !a_Item.renderer; });
 
-    if (std::ranges::any_of(items, [](const Item& a_Item) { return a_Item.renderer->m_ReceivesShadows; })) {
-        const std::int64_t before = a_Device.Triangles();
-        m_Shadows.Draw(a_Device, a_Camera);
-        m_ShadowTriangles += int(a_Device.Triangles() - before);
-    }
+    if (std::ranges::any_of(items, [](const Item& a_Item) { return a_Item.renderer->m_ReceivesShadows; }))
+        DrawShadows(a_Device, a_Camera);
 
     const Rect viewport = a_Camera.PixelRectIn(a_Target.Size());
     if (a_Camera.m_Clear != CameraClear::Nothing) {
@@ -72,10 +69,49 @@ void CameraPass::Draw(GraphicsDevice& a_Device, Camera& a_Camera, const RenderTa
     DrawItems(a_Device, a_Camera, items);
 }
 
+bool CameraPass::Prepare(GraphicsDevice& a_Device, Camera& a_Camera, const RenderTarget& a_Target,
+                         std::chrono::steady_clock::time_point a_Deadline)
+{
+    std::vector<Ref<Renderer>> renderers;
+    for (Renderer* renderer : Renderer::AllEnabled()) {
+        if (a_Camera.m_CullingMask & MaskOf(renderer->GetObject().Layer()))
+            renderers.push_back(renderer);
+    }
+    if (std::ranges::any_of(renderers, &Renderer::m_ReceivesShadows))
+        DrawShadows(a_Device, a_Camera);
+
+    a_Target.Clear(a_Target.Area(), Color::BLACK, true);
+    a_Target.Bind();
+    ShaderValues view = ViewValues(a_Camera);
+    bool drewOne = false;
+    for (const Ref<Renderer>& renderer : renderers) {
+        if (!renderer)
+            continue;
+        const Renderer::Geometry geometry = renderer->GetGeometry(a_Camera.GetTransform());
+        const DrawKind kind{&renderer->DrawnMaterial(), geometry.instancing != nullptr, !geometry.skin.empty(),
+                            renderer->m_ReceivesShadows};
+        if (!geometry.mesh || m_Prepared.contains(kind))
+            continue;
+        if (drewOne && std::chrono::steady_clock::now() >= a_Deadline)
+            return false;
+        m_Prepared.insert(kind);
+        if (Use(a_Device, view, kind, geometry))
+            a_Device.Draw(geometry);
+        drewOne = true;
+    }
+    return true;
+}
+
+void CameraPass::DrawShadows(GraphicsDevice& a_Device, const Camera& a_Camera)
+{
+    const std::int64_t before = a_Device.Triangles();
+    m_Shadows.Draw(a_Device, a_Camera);
+    m_ShadowTriangles += int(a_Device.Triangles() - before);
+}
+
 void CameraPass::DrawItems(GraphicsDevice& a_Device, const Camera& a_Camera, const std::vector<Item>& a_Items)
 {
     ShaderValues view = ViewValues(a_Camera);
-    const ShaderValues noShadows;
     std::tuple<const Material*, const ShaderValues*, bool, bool> inUse{};
     bool usable = false;
     for (const Item& item : a_Items) {
@@ -84,15 +120,22 @@ void CameraPass::DrawItems(GraphicsDevice& a_Device, const Camera& a_Camera, con
         const bool skinned = !geometry.skin.empty();
         const bool shadowed = item.renderer->m_ReceivesShadows;
         if (const std::tuple wanted{&material, geometry.instancing, skinned, shadowed};
-            std::exchange(inUse, wanted) != wanted) {
-            view.SetKeyword("SKINNED", skinned);
-            usable = a_Device.Use(material.ShaderName(), material.m_State,
-                                  {&material, geometry.instancing, &view, shadowed ? &m_Shadows.Values() : &noShadows},
-                                  {{"_ShadowMap", m_Shadows.MapTexture()}});
-        }
+            std::exchange(inUse, wanted) != wanted)
+            usable = Use(a_Device, view, {&material, geometry.instancing != nullptr, skinned, shadowed}, geometry);
         if (usable && geometry.mesh)
             a_Device.Draw(geometry);
     }
+}
+
+bool CameraPass::Use(GraphicsDevice& a_Device, ShaderValues& a_View, const DrawKind& a_Kind,
+                     const Renderer::Geometry& a_Geometry) const
+{
+    const Material& material = *std::get<const Material*>(a_Kind);
+    a_View.SetKeyword("SKINNED", std::get<2>(a_Kind));
+    return a_Device.Use(
+        material.ShaderName(), material.m_State,
+        {&material, a_Geometry.instancing, &a_View, std::get<3>(a_Kind) ? &m_Shadows.Values() : &m_NoShadows},
+        {{"_ShadowMap", m_Shadows.MapTexture()}});
 }
 
 void CameraPass::RunCommandLists(GraphicsDevice& a_Device, const Camera& a_Camera, CameraEvent a_When,

@@ -9,6 +9,9 @@ namespace {
 
 constexpr int SAMPLES = 4;
 
+/// The side of the target that a preparation draws into: no pixel of it is seen.
+constexpr int SKETCH_SIZE = 8;
+
 /// In drawing order, without those that have no pixels.
 std::vector<Ref<Camera>> CamerasToDraw()
 {
@@ -36,13 +39,20 @@ bool ClearsWholeScreen(const Ref<Camera>& a_Camera)
 
 } // namespace
 
-void FrameRenderer::Draw(std::span<const DrawList> a_Lists, int a_SizeMultiplier)
+void FrameRenderer::Draw(std::span<const DrawList> a_Lists, int a_SizeMultiplier, Preparation* a_Preparation)
 {
     const std::int64_t callsBefore = m_Device.DrawCalls(), trianglesBefore = m_Device.Triangles();
     m_Device.Resources().ReleaseOrphans();
     m_CameraPass.BeginFrame();
 
-    const std::vector<Ref<Camera>> cameras = CamerasToDraw();
+    std::vector<Ref<Camera>> cameras = CamerasToDraw();
+    if (a_Preparation) {
+        a_Preparation->finished = Prepare(cameras, a_Preparation->secondsPerFrame);
+        if (a_Preparation->finished)
+            m_CameraPass.EndPreparation();
+        // Their picture is covered, and drawing it would take the time that the preparation shares out.
+        cameras.clear();
+    }
     std::vector<Ref<Camera>> onScreen = cameras;
     std::erase_if(onScreen, [](const Ref<Camera>& a_Camera) { return a_Camera->m_TargetTexture != nullptr; });
 
@@ -89,6 +99,31 @@ void FrameRenderer::Draw(std::span<const DrawList> a_Lists, int a_SizeMultiplier
     const int shadowTriangles = m_CameraPass.ShadowTriangles();
     m_Stats = {int(m_Device.DrawCalls() - callsBefore), int(m_Device.Triangles() - trianglesBefore) - shadowTriangles,
                shadowTriangles};
+}
+
+bool FrameRenderer::Prepare(std::span<const Ref<Camera>> a_Cameras, float a_Seconds)
+{
+    const RenderTarget::Description scene{SKETCH_SIZE, SKETCH_SIZE, GL_RGBA8, GL_DEPTH_COMPONENT24,
+                                          ChooseAntiAliasing() == AntiAliasing::Multisample ? SAMPLES : 0};
+    const auto deadline =
+        std::chrono::steady_clock::now() +
+        std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<float>(a_Seconds));
+    bool finished = true;
+    for (const Ref<Camera>& camera : a_Cameras) {
+        if (!camera || !camera->IsActiveAndEnabled())
+            continue;
+        const std::shared_ptr<RenderTexture> texture = camera->m_TargetTexture;
+        RenderTarget::Description sketch = texture ? m_Device.Resources().TargetOf(*texture).Describe() : scene;
+        sketch.width = sketch.height = SKETCH_SIZE;
+        finished = m_CameraPass.Prepare(m_Device, *camera, SketchFor(sketch), deadline) && finished;
+    }
+    return finished;
+}
+
+const RenderTarget& FrameRenderer::SketchFor(const RenderTarget::Description& a_Description)
+{
+    const auto found = std::ranges::find(m_Sketches, a_Description, &RenderTarget::Describe);
+    return found != m_Sketches.end() ? *found : m_Sketches.emplace_back(a_Description);
 }
 
 void FrameRenderer::DrawCamera(Camera& a_Camera, const RenderTarget& a_SceneTarget, std::span<const DrawList> a_Lists)

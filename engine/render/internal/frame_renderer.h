@@ -7,11 +7,18 @@
 
 namespace engine {
 
+/// What `Rendering::Prepare` asks of the frames.
+struct Preparation {
+    float secondsPerFrame = 0;
+    bool finished = false;
+};
+
 /// Puts the passes of a frame in order, and owns the targets between them. A service.
 class FrameRenderer {
 public:
-    /// At a multiple of the screen's size.
-    void Draw(std::span<const DrawList> a_Lists, int a_SizeMultiplier);
+    /// At a multiple of the screen's size. With a preparation, goes on with it instead of drawing the cameras, and
+    /// marks it finished when nothing was left.
+    void Draw(std::span<const DrawList> a_Lists, int a_SizeMultiplier, Preparation* a_Preparation = nullptr);
 
     /// The last drawn frame; none before the first.
     const std::optional<RenderTarget>& Picture() const { return m_Screen; }
@@ -19,6 +26,9 @@ public:
 
 private:
     void DrawCamera(Camera& a_Camera, const RenderTarget& a_SceneTarget, std::span<const DrawList> a_Lists);
+    /// Into a small target of the kind that each camera draws into.
+    bool Prepare(std::span<const Ref<Camera>> a_Cameras, float a_Seconds);
+    const RenderTarget& SketchFor(const RenderTarget::Description& a_Description);
 
     GraphicsDevice& m_Device = Service<GraphicsDevice>();
     CameraPass m_CameraPass;
@@ -27,6 +37,7 @@ private:
     std::optional<RenderTarget> m_Multisampled;
     std::optional<RenderTarget> m_Scene;
     std::optional<RenderTarget> m_Screen;
+    std::vector<RenderTarget> m_Sketches; ///< One of each kind that a preparation has needed.
     RenderStats m_Stats;
 };
 

@@ -27,6 +27,7 @@ public:
     /// The target in `a_Slot`, made anew unless it already fits the description.
     static RenderTarget& Ensure(std::optional<RenderTarget>& a_Slot, Description a_Description);
 
+    const Description& Describe() const { return m_Description; }
     int Width() const { return m_Description.width; }
     int Height() const { return m_Description.height; }
     Vector2 Size() const { return {float(Width()), float(Height())}; }

@@ -60,11 +60,13 @@ void LoadingScreen::OnComponentCreated()
     m_CanvasGroup->SetAlpha(0);
 }
 
-Routine LoadingScreen::FadeRoutine(float a_FromAlpha, float a_ToAlpha)
+Routine LoadingScreen::FadeRoutine(float a_FromAlpha, float a_ToAlpha, std::function<bool()> a_Wait)
 {
     m_CanContinue = false;
     const RecordedVolumes volumes;
     volumes.Scale(1 - a_FromAlpha);
+    if (a_Wait)
+        co_await WaitWhile(std::move(a_Wait));
     for (float elapsed = 0; elapsed < m_FadeTime;) {
         co_await NextFrame{};
         elapsed += Time::UnscaledDelta();

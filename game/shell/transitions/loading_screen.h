@@ -2,6 +2,8 @@
 
 #include "engine/scene/component.h"
 
+#include <functional>
+
 namespace engine {
 class CanvasGroup;
 class Text;
@@ -29,8 +31,9 @@ public:
 
     /// From clear to opaque, while every audio source goes silent.
     void FadeIn() { StartRoutine(FadeRoutine(0, 1)); }
-    /// From opaque to clear, while every audio source rises from silence to the volume that it has now.
-    void FadeOut() { StartRoutine(FadeRoutine(1, 0)); }
+    /// From opaque to clear, while every audio source rises from silence to the volume that it has now. The sound
+    /// goes silent at once; the fade waits while `a_Wait` answers true.
+    void FadeOut(std::function<bool()> a_Wait = {}) { StartRoutine(FadeRoutine(1, 0, std::move(a_Wait))); }
     /// True when the last fade has finished.
     bool CanContinue() const { return m_CanContinue; }
 
@@ -41,7 +44,7 @@ public:
 
 private:
     void OnComponentCreated() override;
-    engine::Routine FadeRoutine(float a_FromAlpha, float a_ToAlpha);
+    engine::Routine FadeRoutine(float a_FromAlpha, float a_ToAlpha, std::function<bool()> a_Wait = {});
 
     engine::Ref<engine::CanvasGroup> m_CanvasGroup;
     float m_StartTime = 0;

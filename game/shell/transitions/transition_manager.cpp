@@ -3,6 +3,7 @@
 #include "engine/core/number_text.h"
 #include "engine/core/per_run.h"
 #include "engine/reflection/reflect_enum.h"
+#include "engine/render/rendering.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scene_manager.h"
 #include "framework/core/spawning/qnt_scene_spawner.h"
@@ -20,6 +21,10 @@ ENGINE_REFLECT_ENUM(TransitionType, Push, PopAndPush, PopAllAndPush)
 namespace {
 
 using SceneStackItem = TransitionManager::SceneStackItem;
+
+/// How long each frame behind the loading screen may spend preparing what the new scene draws, so that the
+/// loading screen itself goes on moving.
+constexpr float PREPARING_SECONDS_PER_FRAME = 1.0f / 30;
 
 struct TransitionState {
     Template m_LoadingScreenTemplate;
@@ -98,7 +103,9 @@ Routine LoadSceneRoutine(SceneStackItem a_Target)
     Resources::UnloadUnusedAssets();
 
     if (!a_Target.m_DoInstantFadeOut && state.m_loadScreenReference) {
-        state.m_loadScreenReference->FadeOut();
+        // The first draw of each new kind is slow, and would freeze the fade.
+        Rendering::Prepare(PREPARING_SECONDS_PER_FRAME);
+        state.m_loadScreenReference->FadeOut(&Rendering::IsPreparing);
         co_await WaitUntil(FadeHasEnded);
     }
 

@@ -56,6 +56,37 @@ TEST_F(Drawing, CamerasDrawByDepthIntoTheirRectanglesAndSeeOnlyTheirLayers)
     EXPECT_TRUE(IsNear(PixelAt(*m_Picture, {0.5f, 0.55f}), RED));
 }
 
+TEST_F(Drawing, APreparationDrawsEachKindOnceOutOfSightWhileTheCamerasWait)
+{
+    MeshRenderer& shown = AddCard(RED, {0, 0, 5});
+    AddCard(Color::WHITE, {4, 0, 5}).SetMaterial(shown.SharedMaterial());
+    AddCard(GREEN, {0, 0, -5});
+    AddCard(BLUE, {0, 0, 5}, 4).GetObject().SetLayer(9);
+    m_Camera->m_CullingMask &= ~MaskOf(9);
+
+    Draw();
+    // With no time to spare, each frame prepares one kind: the red one, then the green one behind the camera.
+    Rendering::Prepare(0);
+    for (int frame = 0; frame < 2; ++frame) {
+        EXPECT_TRUE(Rendering::IsPreparing());
+        Draw();
+        EXPECT_TRUE(IsNear(Seen({0, 0, 5}), Color::BLACK));
+        EXPECT_EQ(Rendering::LastFrameStats().triangles, 2);
+    }
+    for (int frame = 0; frame < 2; ++frame) {
+        EXPECT_TRUE(Rendering::IsPreparing()) << "until the cameras have drawn two whole frames";
+        Draw();
+        EXPECT_TRUE(IsNear(Seen({0, 0, 5}), RED));
+    }
+    EXPECT_FALSE(Rendering::IsPreparing());
+
+    Rendering::Prepare(1);
+    RunFrames();
+    EXPECT_FALSE(Rendering::IsPreparing()) << "a frame that is not drawn ends it";
+    Rendering::Prepare(1);
+    EXPECT_FALSE(Rendering::IsPreparing()) << "and none begins after it";
+}
+
 TEST_F(Drawing, ChangesToMeshesTexturesAndMaterialInstancesShow)
 {
     MeshRenderer& card = AddCard(Color::WHITE, {-5, 0, 5}, 4);

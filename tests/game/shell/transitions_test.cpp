@@ -1,4 +1,9 @@
 #include "engine/audio/audio_source.h"
+#include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/primitives.h"
+#include "engine/render/rendering.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphics/text.h"
 #include "game/shell/transitions/loading_screen.h"
@@ -117,6 +122,29 @@ TEST_F(TransitionsTest, PictureAndSoundFadeInRealTimeAroundTheSwap)
     EXPECT_NEAR(Volume(), 0.2f, 0.01f);
     Outcome();
     EXPECT_EQ(Volume(), 0.8f);
+}
+
+TEST_F(TransitionsTest, TheLoadingScreenStaysUpUntilWhatTheNewSceneDrawsIsPrepared)
+{
+    m_Game.scenes.push_back({"Shore", [](SceneBuilder& a_Scene) {
+                                 a_Scene.Add<Camera>("Camera");
+                                 a_Scene.Add("Behind the camera", {0, 0, -5})
+                                     .AddComponent<MeshRenderer>(MakeQuadMesh(), Material::Create("unlit"));
+                             }});
+    Start();
+    m_FrameTime = 0.1f;
+    // The triangles of each frame that is drawn behind the opaque loading screen once the new scene is there.
+    std::vector<int> covered;
+    Stack::Push("Shore");
+    for (int frame = 0; frame < 100 && (covered.empty() || Cover() == 1); ++frame) {
+        DrawFrame();
+        if (SceneManager::FindScene("Shore") && Cover() == 1)
+            covered.push_back(Rendering::LastFrameStats().triangles);
+    }
+    // The preparation draws the card that the camera does not see. Then come two frames that draw the scene, and the
+    // one that begins the fade, with only the edge filter's triangle.
+    EXPECT_THAT(covered, ElementsAre(2, 1, 1, 1));
+    EXPECT_EQ(Outcome(), "Beach Shore | *Shore");
 }
 
 TEST_F(TransitionsTest, AKeptLoadingScreenStaysUpForTheNextTransition)
