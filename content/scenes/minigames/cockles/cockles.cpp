@@ -16,11 +16,16 @@
 #include "engine/core/time.h"
 #include "engine/host/screen.h"
 #include "engine/physics/collider.h"
+#include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/primitives.h"
+#include "engine/render/texture.h"
+#include "engine/scene/scene_manager.h"
 #include "game/hub/utilities/invoke_events.h"
 #include "game/minigames/cockles/cockles_camera.h"
 #include "game/minigames/cockles/cockles_hand.h"
 #include "game/minigames/cockles/cockles_spawner.h"
+#include "game/shell/overlay/minigame_ui.h"
 
 using namespace engine;
 using namespace Corvel;
@@ -143,20 +148,38 @@ Shape CuppedHand()
                           {{0, 0.02f, -0.1f}, {}}}));
 }
 
-/// The hand hovers beside the place that it points at, so as not to hide it, and scoops at every dig.
+/// The hand hovers with the hollow of its cupped fingers over the place that digs, and scoops there at every dig.
+/// Its shadow and a faint ring on the sand mark that place too, so that what looks under the hand is under it.
 CocklesHand& AddHand(SceneBuilder& a_Scene)
 {
-    constexpr float SCOOP_SECONDS = 0.26f;
-    constexpr Vector3 HOVERING{0.26f, 0.24f, -0.6f}, DIGGING{0.13f, 0.22f, -0.3f};
+    constexpr float SCALE = 1.15f, SCOOP_SECONDS = 0.26f;
+    static constexpr Vector3 SCOOP{0, -0.03f, 0.2f * SCALE}; // In the model's space, between the knuckles and tips.
+    static constexpr Vector3 HOVER_ANGLES{12, -24, -8}, DIG_TURN{34, 0, 0}; // Fingers tip down as they dig.
+    static constexpr float HOVER_HEIGHT = 0.2f, DIG_HEIGHT = 0.05f;
+    const auto wristFor = [=](Vector3 a_Angles, float a_Height) {
+        return Vector3::UP * a_Height - Quaternion::Euler(a_Angles) * SCOOP;
+    };
+
     SceneObject& object = a_Scene.Add("Hand");
-    SceneObject& model = object.AddChild("Model", HOVERING);
-    model.AddComponent<MeshRenderer>(CuppedHand().Scale(1.3f).ToMesh());
-    model.AddComponent<LateStep>([&wrist = model.GetTransform(), HOVERING, DIGGING, scoop = 1.0f]() mutable {
+    SceneObject& model = object.AddChild("Model", wristFor(HOVER_ANGLES, HOVER_HEIGHT));
+    model.AddComponent<MeshRenderer>(CuppedHand().Scale(SCALE).ToMesh());
+    model.AddComponent<LateStep>([&wrist = model.GetTransform(), wristFor, scoop = 1.0f]() mutable {
         scoop = CocklesHand::GetDigButtonUp() ? 0.2f : scoop + Time::Delta() / SCOOP_SECONDS;
-        const float down = Pulse(0, 0.8f, scoop);
-        wrist.SetLocalPosition(Lerp(HOVERING, DIGGING, down) + Vector3::UP * std::sin(Time::Now() * 2.2f) * 0.012f);
-        wrist.SetLocalEulerAngles({12 + 34 * Pulse(0.1f, 1, scoop), -24, -8});
+        const float down = Pulse(0, 0.8f, scoop), tip = Pulse(0.1f, 1, scoop);
+        const Vector3 angles = HOVER_ANGLES + DIG_TURN * tip;
+        const float height = Lerp(HOVER_HEIGHT, DIG_HEIGHT, down) + std::sin(Time::Now() * 2.2f) * 0.012f;
+        wrist.SetLocalPosition(wristFor(angles, height));
+        wrist.SetLocalEulerAngles(angles);
     });
+
+    SceneObject& ring = object.AddChild("Aim", {0, 0.004f, 0}, Quaternion::Euler(90, 0, 0));
+    ring.GetTransform().SetLocalScale(Vector3::ONE * 0.3f);
+    const auto paint = Material::Create("lit", DECAL_STATE);
+    paint->SetMainTexture(Texture::Painted(64, 64, [](float a_U, float a_V) {
+        const float reach = Vector2{a_U * 2 - 1, a_V * 2 - 1}.Length();
+        return theme::INK.WithAlpha(0.3f * SmoothStep(0.62f, 0.78f, reach) * SmoothStep(1, 0.86f, reach));
+    }));
+    ring.AddComponent<MeshRenderer>(MakeQuadMesh(), paint).m_ReceivesShadows = false;
     return object.AddComponent<CocklesHand>();
 }
 
@@ -175,19 +198,31 @@ void AddTally(SceneBuilder& a_Scene, CocklesHand& a_Hand)
     AddText(tally, "", Placement::At(Anchor::LEFT, {110, 0}, {60, 48}), faint, Anchor::LEFT)
         .SetText(fmt::format("/ {}", COCKLES));
 
-    // The rules switch on the text's object, and its sheet of paper follows.
-    const Placement placement = Placement::At(Anchor::BOTTOM, {0, MARGIN + HEIGHT + 16}, {760, 84});
+    // The rules switch on the text's object, and its sheet of paper follows, with the way back to the shore on it.
+    // The button is selected as it appears, so Space, Enter and the pad's A press it as a tap does.
+    const Placement placement = Placement::At(Anchor::BOTTOM, {0, MARGIN + HEIGHT + 16}, {760, 164});
     SceneObject& paper = AddPanel(hud, "All Found", placement);
     theme::TextStyle story = theme::STORY;
     story.size = 30;
-    a_Hand.m_AllCocklesText = AddText(hud, "cockles.all_found", placement, story);
+    const Placement words = Placement::At(Anchor::BOTTOM, {0, MARGIN + HEIGHT + 16 + 88}, {720, 64});
+    a_Hand.m_AllCocklesText = AddText(hud, "cockles.all_found", words, story);
+    AddButton(paper, {.name = "Home",
+                      .term = "cockles.home",
+                      .icon = Icon::Back,
+                      .placement = Placement::At(Anchor::BOTTOM, {0, 16}, {420, theme::TOUCH_SIZE}),
+                      .focus = Focus::Default,
+                      .onPaper = true})
+        .m_OnClick.Subscribe([] {
+            if (auto* overlay = SceneManager::FindComponent<MinigameUI>())
+                overlay->ReturnToPreviousScene();
+        });
     SceneObject& text = a_Hand.m_AllCocklesText->GetObject();
     text.AddComponent<InvokeEventWhenEnabled>().m_WhenEnabled.Subscribe([&paper] {
         paper.SetActive(true);
         PlayEffect(Effect::Success);
     });
-    paper.SetActive(false);
     text.SetActive(false);
+    paper.SetActive(false);
 }
 
 } // namespace
