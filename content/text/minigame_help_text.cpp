@@ -18,6 +18,7 @@ void AddMinigameHelpText()
          "Le stick déplace la main. A creuse et ramasse."},
         {"cockles.all_found", "That was the last one. Supper for everybody!",
          "C’était la dernière. À table, tout le monde\u00A0!"},
+        {"cockles.home", "Back to the shore · Space / A", "Retour à la plage · Espace / A"},
 
         {"drawing.name", "Sand drawing", "Dessin sur le sable"},
         {"drawing.opening",

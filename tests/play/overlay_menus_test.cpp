@@ -1,5 +1,6 @@
 #include "content/ui/user_profile_panel.h"
 #include "content/ui/widgets.h"
+#include "engine/core/time.h"
 #include "game/shell/menus/main_menu_manager.h"
 #include "game/shell/menus/minigame_select.h"
 #include "game/shell/menus/user_profile_set.h"
@@ -143,7 +144,7 @@ TEST_F(OverlayMenusTest, TheProfilePanelShowsTheUserAndEasesIn)
     EXPECT_EQ(profile.m_userProfileGrp->AnchoredPosition(), Vector2{});
 }
 
-TEST_F(OverlayMenusTest, HelpReplacesTheOpeningTextClosesByItselfAndCanBeForbidden)
+TEST_F(OverlayMenusTest, HelpReplacesTheOpeningTextClosesAtItsKeyAndCanBeForbidden)
 {
     EnterHub();
     TransitionManager::Push("Cockles");
@@ -163,8 +164,10 @@ TEST_F(OverlayMenusTest, HelpReplacesTheOpeningTextClosesByItselfAndCanBeForbidd
     PressKey(Key::H);
     initializer.AttachOnUILoaded([&] { initializer.SetHelpAvailable(false); });
     PressKey(Key::H);
+    const float forbidden = Time::Now();
     RunSeconds(1);
     EXPECT_THAT(ShownTexts(), testing::IsEmpty());
+    EXPECT_GT(Time::Now(), forbidden) << "help that is forbidden while it shows holds the game no longer";
 
     SetKey(Key::Escape, true);
     PressKey(Key::Backspace);

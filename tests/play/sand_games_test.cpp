@@ -1,6 +1,8 @@
 #include "content/scenes/minigames/drawing/grooves.h"
+#include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/ui/graphics/text.h"
+#include "game/minigames/cockles/cockles_collectible.h"
 #include "game/minigames/cockles/cockles_hand.h"
 #include "game/minigames/cockles/cockles_spawner.h"
 #include "game/minigames/drawing/drawing_beach.h"
@@ -40,6 +42,48 @@ TEST_P(SandGames, TheTwentiethCockleMakesADiggerAndEveryOneCanBeReached)
     EXPECT_FALSE(IsTextShown("That was the last one. Supper for everybody!"));
     CollectCockles(*this, total);
     EXPECT_TRUE(IsTextShown("That was the last one. Supper for everybody!"));
+
+    // The end names its way on, and the key or tap that played the game takes it.
+    if (UsesPointer()) {
+        Use("Home");
+    } else {
+        ASSERT_TRUE(RunUntil([] { return CanUse("Home"); }, 3));
+        HoldAction(true);
+        RunFrames();
+        Release();
+    }
+    EXPECT_TRUE(Reaches("Title"));
+}
+
+class SticksInCockles : public DeviceTest {};
+INSTANTIATE_TEST_SUITE_P(Devices, SticksInCockles, ::testing::Values(Device::Keyboard, Device::Pad));
+
+// A player with keys sees only the drawn hand, so the hand is steered by how it looks on the screen.
+TEST_P(SticksInCockles, TheSandUnderTheDrawnHandIsTheSandThatIsDug)
+{
+    BootInto("Cockles");
+    auto& palm =
+        SceneManager::FindObject("Hand")->GetTransform().Find("Model")->GetObject().RequireComponent<Renderer>();
+    const auto& hand = The<CocklesHand>();
+    const auto& hole = *SceneManager::FindComponents<CocklesCollectible>().front();
+    const auto inView = [](Vector3 a_Place) { return Camera::Main()->WorldToViewportPoint(a_Place).XY(); };
+    const auto steer = [&] {
+        const Vector2 way = inView(hole.GetTransform().Position()) - inView(palm.WorldBounds().Centre());
+        const auto push = [](float a_Offset) { return std::abs(a_Offset) > 0.008f ? Sign(a_Offset) : 0; };
+        Steer({push(way.x), push(way.y)});
+        return push(way.x) == 0 && push(way.y) == 0;
+    };
+    ASSERT_TRUE(RunUntil(steer, 15));
+    Release();
+
+    for (int dig = 0; dig < CocklesCollectible::MAX_INTERACTIONS; ++dig) {
+        HoldAction(true);
+        RunFrames();
+        Release();
+    }
+    EXPECT_EQ(hole.InteractionStep(), CocklesCollectible::MAX_INTERACTIONS);
+    EXPECT_EQ(hand.NumCocklesCollected(), 1);
+    EXPECT_TRUE(IsTextShown("1"));
 }
 
 TEST_P(SandGames, TheHubShowsTheVeryPixelsThatWereDrawnAfterTheLastWave)

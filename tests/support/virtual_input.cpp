@@ -35,6 +35,8 @@ void SetKey(Key a_Key, bool a_Down)
     Push({.key = {.type = a_Down ? SDL_KEYDOWN : SDL_KEYUP, .keysym = {.sym = CodeOfKey(a_Key)}}});
 }
 
+void RepeatKey(Key a_Key) { Push({.key = {.type = SDL_KEYDOWN, .repeat = 1, .keysym = {.sym = CodeOfKey(a_Key)}}}); }
+
 void TypeText(std::string_view a_Text)
 {
     while (!a_Text.empty()) {
@@ -47,6 +49,12 @@ void TypeText(std::string_view a_Text)
 void MoveMouse(Vector2 a_Position)
 {
     Push({.motion = {.type = SDL_MOUSEMOTION, .x = WindowX(a_Position), .y = WindowY(a_Position)}});
+}
+
+void MouseEnters(Vector2 a_Position)
+{
+    PushWindowEvent(SDL_WINDOWEVENT_ENTER);
+    MoveMouse(a_Position);
 }
 
 void SetMouseButton(Vector2 a_Position, bool a_Down, MouseButton a_Button)

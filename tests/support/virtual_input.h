@@ -10,9 +10,16 @@
 namespace test {
 
 void SetKey(engine::Key a_Key, bool a_Down);
+
+/// Another press of a held key, marked as its repeat: what SDL sends while a key is held, and on X11 also
+/// for a release that the next press follows at once.
+void RepeatKey(engine::Key a_Key);
 void TypeText(std::string_view a_Text);
 
 void MoveMouse(engine::Vector2 a_Position);
+
+/// The mouse comes to lie in the window, as it does when the window opens under it.
+void MouseEnters(engine::Vector2 a_Position);
 void SetMouseButton(engine::Vector2 a_Position, bool a_Down, engine::MouseButton a_Button = engine::MouseButton::Left);
 void TurnWheel(float a_Notches);
 

@@ -7,6 +7,7 @@
 #include "game/minigames/swimming/swimming_ui.h"
 #include "game/shell/ui/delay_callback.h"
 #include "game/shell/ui/fade_in_out.h"
+#include "game/shell/ui/modal_pause.h"
 
 using namespace engine;
 using namespace Corvel;
@@ -73,21 +74,32 @@ ConsoleDependentUI& AddHelpPanel(SceneObject& a_Dialog, const Destination<Miniga
     return piece;
 }
 
-/// It closes by itself, or at a tap.
-SceneObject& AddHelpDialog(SceneObject& a_Canvas)
+struct HelpDialog {
+    SceneObject& dialog;
+    SceneObject& page;
+};
+
+/// While it shows, the game waits, so it stays until a tap anywhere, or a key that opens help, goes back or
+/// presses, closes it.
+HelpDialog AddHelpDialog(SceneObject& a_Canvas)
 {
-    SceneObject& dialog = AddPanel(a_Canvas, "Help dialog", Placement::Sized({780, 310}));
-    AddIcon(dialog, Icon::Close, Placement::At(Anchor::TOP_RIGHT, {-26, -26}, {28, 28}), theme::FAINT_INK);
+    SceneObject& dialog = AddRectangle(a_Canvas, "Help dialog", Placement::Fill());
+    dialog.AddComponent<Image>().SetColor(theme::INK.WithAlpha(0.3f));
+    SceneObject& page = AddPanel(dialog, "Help page", Placement::Sized({780, 310}));
+    AddIcon(page, Icon::Close, Placement::At(Anchor::TOP_RIGHT, {-26, -26}, {28, 28}), theme::FAINT_INK);
+
     FadeInOut& fader = AddFader(dialog, false, 0.2f);
     auto& delay = dialog.AddComponent<DelayCallback>();
     delay.m_OnCallback.Subscribe(fader, &FadeInOut::FadeOut);
-
-    dialog.AddComponent<Image>().SetColor(Color::CLEAR);
+    auto& pause = dialog.AddComponent<ModalPause>();
+    pause.m_CloseActions = {"Help", "Back", "ExitMinigame", "UISubmit", "UICancel"};
     auto& close = dialog.AddComponent<Button>();
     close.m_Navigable = false;
-    close.m_OnClick.Subscribe(fader, &FadeInOut::FadeOut);
-    close.m_OnClick.Subscribe(delay, &DelayCallback::ClearRoutine);
-    return dialog;
+    for (Event<>* closing : {&close.m_OnClick, &pause.m_OnClose}) {
+        closing->Subscribe(fader, &FadeInOut::FadeOut);
+        closing->Subscribe(delay, &DelayCallback::ClearRoutine);
+    }
+    return {dialog, page};
 }
 
 } // namespace
@@ -104,10 +116,11 @@ void BuildMinigameUI(SceneBuilder& a_Scene)
     overlay.m_BackButton->m_OnClick.Subscribe(overlay, &MinigameUI::ReturnToPreviousScene);
     AddCornerButton(canvas, "Help", Icon::Help, Anchor::TOP_RIGHT).m_OnClick.Subscribe(overlay, &MinigameUI::Help);
 
-    overlay.m_HelpDialog = AddHelpDialog(canvas);
+    const HelpDialog help = AddHelpDialog(canvas);
+    overlay.m_HelpDialog = help.dialog;
     for (const auto& minigame : MINIGAMES) {
         overlay.m_MinigameInitialTextObjects.push_back(AddOpeningText(canvas, minigame));
-        overlay.m_MinigameHelpObjects.push_back(AddHelpPanel(*overlay.m_HelpDialog, minigame));
+        overlay.m_MinigameHelpObjects.push_back(AddHelpPanel(help.page, minigame));
     }
 }
 

@@ -11,6 +11,9 @@ namespace {
 
 static_assert(int(PadButton::Right) == SDL_CONTROLLER_BUTTON_DPAD_RIGHT, "Pad buttons are numbered as SDL's.");
 
+/// No keyboard repeats a held key sooner than this, in milliseconds.
+constexpr Uint32 SHORTEST_REPEAT_DELAY = 150;
+
 /// False when the button has already changed in this frame.
 bool TrySet(ButtonState& a_Button, bool a_Held)
 {
@@ -56,11 +59,41 @@ EventPump::WindowState EventPump::Poll()
         if (event.type == SDL_CONTROLLERDEVICEADDED)
             AddPad(event.cdevice.which);
         else
-            m_Waiting.push_back(event);
+            Queue(event);
     }
     while (!m_Waiting.empty() && Apply(m_Waiting.front()))
         m_Waiting.pop_front();
     return m_Window;
+}
+
+void EventPump::Queue(const SDL_Event& a_Event)
+{
+    if (a_Event.type != SDL_KEYDOWN && a_Event.type != SDL_KEYUP) {
+        m_Waiting.push_back(a_Event);
+        return;
+    }
+    const SDL_Keycode code = a_Event.key.keysym.sym;
+    const auto downAt = m_KeyWentDownAt.find(code);
+    if (a_Event.type == SDL_KEYUP) {
+        if (downAt != m_KeyWentDownAt.end())
+            m_KeyWentDownAt.erase(downAt);
+    } else if (!a_Event.key.repeat || downAt == m_KeyWentDownAt.end()) {
+        m_KeyWentDownAt[code] = a_Event.key.timestamp;
+    } else if (a_Event.key.timestamp - downAt->second < SHORTEST_REPEAT_DELAY) {
+        // On X11, SDL takes a release that a press of the same key follows at once for the key's own repeat, so
+        // quick taps arrive as one press that repeats. Sooner than any keyboard repeats, such a repeat is a tap.
+        SDL_Event release = a_Event;
+        release.type = SDL_KEYUP;
+        release.key.state = SDL_RELEASED;
+        release.key.repeat = 0;
+        m_Waiting.push_back(release);
+        SDL_Event press = a_Event;
+        press.key.repeat = 0;
+        m_Waiting.push_back(press);
+        downAt->second = a_Event.key.timestamp;
+        return;
+    }
+    m_Waiting.push_back(a_Event);
 }
 
 bool EventPump::Apply(const SDL_Event& a_Event)
@@ -107,6 +140,11 @@ bool EventPump::ApplyMouseMove(int a_X, int a_Y)
     const Vector2 position = Service<Display>().ToScreen({float(a_X), float(a_Y)});
     if (position != devices.pointerPosition && devices.pointer.Changed())
         return false;
+
+    // Where the pointer lies as it comes into the window is news, not a move: a window that opens under a
+    // resting mouse is told where it is, and nobody has touched the mouse.
+    if (std::exchange(m_MouseIsEntering, false))
+        devices.previousPointerPosition += position - devices.pointerPosition;
     devices.pointerPosition = position;
     devices.pointerIsFinger = false;
     return true;
@@ -187,6 +225,7 @@ void EventPump::ApplyWindow(const SDL_WindowEvent& a_Event)
 {
     switch (a_Event.event) {
     case SDL_WINDOWEVENT_SIZE_CHANGED: Service<Display>().OnResized(a_Event.data1, a_Event.data2); break;
+    case SDL_WINDOWEVENT_ENTER: m_MouseIsEntering = true; break;
     case SDL_WINDOWEVENT_FOCUS_GAINED: m_Window.focused = true; break;
     case SDL_WINDOWEVENT_FOCUS_LOST: m_Window.focused = false; break;
     case SDL_WINDOWEVENT_MINIMIZED: m_Window.minimised = true; break;

@@ -12,7 +12,8 @@ namespace engine {
 /// Turns SDL's events into the state of the window and the devices.
 ///
 /// An event that would hide a change made earlier in the same frame (the release of a quick tap, the
-/// move after a press) waits for the next frame, with all that came after it.
+/// move after a press) waits for the next frame, with all that came after it. Every tap of a key is a
+/// press of its own, and a pointer that only lies in the window as it opens has not moved.
 class EventPump {
 public:
     struct WindowState {
@@ -34,6 +35,9 @@ private:
         Ref<Controller> controller;
     };
 
+    /// Adds an event to those waiting, as the press and the release that it stands for.
+    void Queue(const SDL_Event& a_Event);
+
     // Each answers false to leave its event for the next frame.
     bool Apply(const SDL_Event& a_Event);
     bool ApplyKey(const SDL_KeyboardEvent& a_Event);
@@ -49,6 +53,8 @@ private:
     std::deque<SDL_Event> m_Waiting;
     std::map<SDL_JoystickID, Pad> m_Pads;
     std::map<SDL_FingerID, int> m_FingerIds;
+    std::map<SDL_Keycode, Uint32> m_KeyWentDownAt; ///< By SDL's clock, for the keys that are held.
+    bool m_MouseIsEntering = false;
     WindowState m_Window;
 };
 

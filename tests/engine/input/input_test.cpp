@@ -2,6 +2,8 @@
 #include "engine/input/input_mapping.h"
 #include "tests/support/engine_test.h"
 
+#include <thread>
+
 using namespace engine;
 using namespace testing;
 
@@ -34,6 +36,48 @@ TEST_F(InputTest, TwoTapsWithinOneFrameAreBothSeen)
     }
     EXPECT_EQ(seen, "v^v^-");
     EXPECT_THROW(Player().GetButton("Jmup"), std::invalid_argument);
+}
+
+TEST_F(InputTest, QuickTapsThatArriveAsRepeatsAreTapsButAHeldKeyOnlyRepeats)
+{
+    const auto watch = [&](int a_Frames) {
+        std::string seen;
+        for (int frame = 0; frame < a_Frames; ++frame) {
+            RunFrames();
+            seen += Player().GetButtonDown("Jump") ? "v" : Player().GetButtonUp("Jump") ? "^" : "-";
+        }
+        return seen;
+    };
+    test::SetKey(Key::Space, true);
+    test::RepeatKey(Key::Space);
+    test::RepeatKey(Key::Space);
+    test::SetKey(Key::Space, false);
+    EXPECT_EQ(watch(7), "v^v^v^-");
+
+    test::SetKey(Key::Space, true);
+    EXPECT_EQ(watch(1), "v");
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    test::RepeatKey(Key::Space);
+    test::RepeatKey(Key::Space);
+    EXPECT_EQ(watch(2), "--");
+    EXPECT_TRUE(Player().GetButton("Jump"));
+}
+
+TEST_F(InputTest, AMouseThatLiesInTheWindowAsItOpensHasNotMoved)
+{
+    test::MouseEnters({300, 200});
+    RunFrames();
+    EXPECT_EQ(Input::MousePosition(), (Vector2{300, 200}));
+    EXPECT_EQ(Input::PreviousMousePosition(), Input::MousePosition());
+    test::MoveMouse({310, 200});
+    RunFrames();
+    EXPECT_EQ(Input::PreviousMousePosition(), (Vector2{300, 200}));
+
+    // A mouse that comes back in has been moved, though not by the first news of it.
+    test::MouseEnters({500, 100});
+    test::MoveMouse({520, 100});
+    RunFrames();
+    EXPECT_EQ(Input::MousePosition() - Input::PreviousMousePosition(), (Vector2{20, 0}));
 }
 
 TEST_F(InputTest, KeysEaseAnAxisButNotItsRawValueAndAChordNeedsAllItsKeys)

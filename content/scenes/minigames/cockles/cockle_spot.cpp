@@ -22,21 +22,31 @@ namespace {
 constexpr int COCKLE_KINDS = 3;
 constexpr float HOLE_SIZE = 1, DIMPLE_SIZE = 0.42f;
 constexpr Color DUG_SAND = Color::Hex(0xE4CFA4), WET_SAND = Color::Hex(0xB0916A), MUD = Color::Hex(0x63503F);
+constexpr Color WATER = Color::Hex(0x9DB9B4);
+constexpr int DIMPLE_KINDS = 3;
 
 /// A pit with the spoil heaped around it. Lengths are shares of half the picture's side.
 struct Pit {
     float radius = 0;
     float depth = 0;
+    int seed = 0;
+
+    /// How far the tides have worn it, 0 to 1: its heap and clods melt away, and water stands in it.
+    float age = 0;
 
     /// 1 on the rim.
-    float Reach(Vector2 a_Place) const { return a_Place.Length() / radius * (1 + Noise(a_Place * 3.4f, 2) * 0.1f); }
+    float Reach(Vector2 a_Place) const
+    {
+        return a_Place.Length() / radius * (1 + Noise(a_Place * 3.4f, 2 + seed) * 0.1f);
+    }
 
     float HeightAt(Vector2 a_Place) const
     {
         const float reach = Reach(a_Place);
-        const float heap = SmoothStep(0.8f, 1.15f, reach) * SmoothStep(1.7f, 1.15f, reach);
-        const float clods = 1 + Noise(a_Place * 9, 7) * 0.4f + Noise(a_Place * 21, 8) * 0.14f;
-        return heap * clods * radius * 0.2f - depth * SmoothStep(1.05f, 0.25f, reach);
+        const float heap = SmoothStep(0.8f, 1.15f, reach) * SmoothStep(1.7f, 1.15f, reach) * (1 - age);
+        const float clods =
+            1 + (Noise(a_Place * 9, 7 + seed) * 0.4f + Noise(a_Place * 21, 8 + seed) * 0.14f) * (1 - age);
+        return heap * clods * radius * 0.2f - depth * SmoothStep(1.05f, 0.25f + age * 0.5f, reach);
     }
 
     /// With its light and shade painted in, for a sun to the left and a little ahead.
@@ -50,7 +60,12 @@ struct Pit {
         const Color sand =
             Lerp(Lerp(DUG_SAND, WET_SAND, InverseLerp(0.03f, -0.06f, height)), MUD, InverseLerp(-0.04f, -0.5f, height));
         const float light = 1 + Clamp(facing, -1, 0.7f) * 0.17f - shadow * 0.16f;
-        return sand.Shaded(light).WithAlpha(SmoothStep(1.7f, 1.45f, Reach(a_Place) + Noise(a_Place * 14, 4) * 0.12f));
+        const float pool = age * SmoothStep(0.55f, 0.35f, Reach(a_Place));
+        const float glint = SmoothStep(0.3f, 0.05f, Distance(a_Place / radius, {-0.2f, 0.18f}));
+        const Color ground = Lerp(sand.Shaded(light), Lerp(WATER, Color::WHITE, glint * 0.6f), pool * 0.8f);
+        const float edge =
+            SmoothStep(1.7f - age * 0.4f, 1.45f - age * 0.5f, Reach(a_Place) + Noise(a_Place * 14, 4) * 0.12f);
+        return ground.WithAlpha(edge * (1 - age * 0.35f));
     }
 
     std::shared_ptr<Texture> Paint(int a_Pixels) const
@@ -84,11 +99,10 @@ Template ShellTemplate(int a_Kind)
     });
 }
 
-Renderer& AddMark(SceneObject& a_Spot, std::string a_Name, float a_Size, std::shared_ptr<Material> a_Material)
+Renderer& AddMark(SceneObject& a_Spot, std::string a_Name, float a_Size, float a_Yaw,
+                  std::shared_ptr<Material> a_Material)
 {
-    SceneObject& mark = a_Spot.AddChild(std::move(a_Name), {0, 0.003f, 0}, Quaternion::Euler(90, 0, 0));
-    mark.GetTransform().SetLocalScale(Vector3::ONE * a_Size);
-    return mark.AddComponent<MeshRenderer>(MakeQuadMesh(), std::move(a_Material));
+    return AddSandMark(a_Spot, std::move(a_Name), {0, 0.003f, 0}, {a_Size, a_Size}, a_Yaw, std::move(a_Material));
 }
 
 /// The cockle's breath: a few bubbles, and a ring on the wet sand now and then.
@@ -111,6 +125,27 @@ SceneObject& AddBreath(SceneObject& a_Spot)
 }
 
 } // namespace
+
+Renderer& AddSandMark(SceneObject& a_Parent, std::string a_Name, Vector3 a_Place, Vector2 a_Size, float a_Yaw,
+                      std::shared_ptr<Material> a_Material)
+{
+    SceneObject& mark = a_Parent.AddChild(std::move(a_Name), a_Place, Quaternion::Euler(90, a_Yaw, 0));
+    mark.GetTransform().SetLocalScale({a_Size.x, a_Size.y, 1});
+    return mark.AddComponent<MeshRenderer>(MakeQuadMesh(), std::move(a_Material));
+}
+
+std::vector<std::shared_ptr<Material>> PaintOldHoles()
+{
+    std::vector<std::shared_ptr<Material>> holes;
+    for (int age = 0; age < 3; ++age) {
+        auto material = Material::Create("lit", DECAL_STATE);
+        material->SetMainTexture(
+            Pit{.radius = 0.5f - 0.06f * age, .depth = 0.24f - 0.05f * age, .seed = 20 + age, .age = 0.35f + 0.3f * age}
+                .Paint(96));
+        holes.push_back(std::move(material));
+    }
+    return holes;
+}
 
 Shape Cockle(int a_Kind)
 {
@@ -141,33 +176,42 @@ Shape Cockle(int a_Kind)
 
 Template CockleSpotTemplate()
 {
-    const auto hole = Material::Create("lit", DECAL_STATE), dimple = Material::Create("lit", DECAL_STATE);
-    dimple->SetMainTexture(Pit{.radius = 0.42f, .depth = 0.26f}.Paint(64));
+    // No two spots look quite alike: each has one of a few dimples, at its own size and turn.
+    const auto hole = Material::Create("lit", DECAL_STATE);
+    std::vector<std::shared_ptr<Material>> dimples;
+    for (int kind = 0; kind < DIMPLE_KINDS; ++kind) {
+        dimples.push_back(Material::Create("lit", DECAL_STATE));
+        dimples.back()->SetMainTexture(
+            Pit{.radius = 0.36f + 0.05f * kind, .depth = 0.22f + 0.03f * kind, .seed = 10 * kind}.Paint(64));
+    }
     std::vector<Template> shells;
     for (int kind = 0; kind < COCKLE_KINDS; ++kind)
         shells.push_back(ShellTemplate(kind));
 
-    return Template("Cockle Spot",
-                    [=, stages = PaintHoleStages(), digs = EffectTakes(Effect::Dig)](SceneObject& a_Root) {
-                        a_Root.AddComponent<BoxCollider>().m_Size = {0.68f, 0.02f, 0.68f};
-                        auto& spot = a_Root.AddComponent<CocklesCollectible>();
-                        spot.m_Indicator = AddMark(a_Root, "Dimple", DIMPLE_SIZE, dimple).GetObject();
-                        spot.m_Quad = AddMark(a_Root, "Hole", HOLE_SIZE, hole);
-                        spot.m_Quad->GetObject().SetActive(false);
-                        spot.m_BubbleParticles = AddBreath(a_Root);
-                        spot.m_Textures = stages;
-                        spot.m_CockleShellTemplates = shells;
-                        spot.m_CollectSFX = EffectClip(Effect::Collect);
-                        spot.m_DigSFX = digs;
-                        for (int stage = 0; stage < CocklesCollectible::HOLE_STAGES; ++stage) {
-                            SceneObject& sand = a_Root.AddChild("Sand", {0, 0.03f, 0});
-                            ParticleSettings& puff = AddSandPuff(sand, 0.6f + 0.08f * stage).m_Settings;
-                            puff.otherColor = Lerp(WET_SAND, MUD, 0.12f * stage);
-                            puff.radius = 0.1f;
-                            sand.SetActive(false);
-                            spot.m_SandParticles.push_back(sand);
-                        }
-                    });
+    return Template("Cockle Spot", [=, stages = PaintHoleStages(),
+                                    digs = EffectTakes(Effect::Dig)](SceneObject& a_Root) {
+        a_Root.AddComponent<BoxCollider>().m_Size = {0.68f, 0.02f, 0.68f};
+        auto& spot = a_Root.AddComponent<CocklesCollectible>();
+        Random& random = Random::Shared();
+        const auto& dimple = dimples[random.Index(dimples.size())];
+        spot.m_Indicator =
+            AddMark(a_Root, "Dimple", DIMPLE_SIZE * random.Range(0.8f, 1.2f), random.Range(0, 360), dimple).GetObject();
+        spot.m_Quad = AddMark(a_Root, "Hole", HOLE_SIZE, random.Range(0, 360), hole);
+        spot.m_Quad->GetObject().SetActive(false);
+        spot.m_BubbleParticles = AddBreath(a_Root);
+        spot.m_Textures = stages;
+        spot.m_CockleShellTemplates = shells;
+        spot.m_CollectSFX = EffectClip(Effect::Collect);
+        spot.m_DigSFX = digs;
+        for (int stage = 0; stage < CocklesCollectible::HOLE_STAGES; ++stage) {
+            SceneObject& sand = a_Root.AddChild("Sand", {0, 0.03f, 0});
+            ParticleSettings& puff = AddSandPuff(sand, 0.6f + 0.08f * stage).m_Settings;
+            puff.otherColor = Lerp(WET_SAND, MUD, 0.12f * stage);
+            puff.radius = 0.1f;
+            sand.SetActive(false);
+            spot.m_SandParticles.push_back(sand);
+        }
+    });
 }
 
 } // namespace content

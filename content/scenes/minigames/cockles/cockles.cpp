@@ -16,11 +16,16 @@
 #include "engine/core/time.h"
 #include "engine/host/screen.h"
 #include "engine/physics/collider.h"
+#include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/primitives.h"
+#include "engine/render/texture.h"
+#include "engine/scene/scene_manager.h"
 #include "game/hub/utilities/invoke_events.h"
 #include "game/minigames/cockles/cockles_camera.h"
 #include "game/minigames/cockles/cockles_hand.h"
 #include "game/minigames/cockles/cockles_spawner.h"
+#include "game/shell/overlay/minigame_ui.h"
 
 using namespace engine;
 using namespace Corvel;
@@ -35,6 +40,95 @@ constexpr float EYE_HEIGHT = 5.2f, EYE_PITCH = 62, FIELD_OF_VIEW = 44;
 
 /// How far beyond the bed the view's centre may go.
 constexpr float SEA_IN_REACH = 0.7f;
+
+/// Seen from above, along a strip of sand `a_Size.y` metres long and `a_Size.x` wide: the prints of a boy's bare feet
+/// or of a bird's webbed ones, either side of a line that wavers up the middle of the strip.
+std::shared_ptr<Material> PaintTrail(Vector2 a_Size, bool a_Webbed, int a_Seed)
+{
+    constexpr Color PRESSED = Color::Hex(0x8E7556);
+    const float stride = a_Webbed ? 0.16f : 0.36f, gap = a_Webbed ? 0.055f : 0.08f;
+    const auto middle = [=](float a_Along) { return 0.1f * std::sin(a_Along * 0.8f + float(a_Seed)); };
+    struct Print {
+        Vector2 place, along;
+        float side;
+    };
+    std::vector<Print> prints;
+    for (float along = stride / 2; along < a_Size.y - stride / 2; along += stride) {
+        const float side = prints.size() % 2 ? 1.0f : -1.0f;
+        const Vector2 way = Vector2{middle(along + 0.05f) - middle(along - 0.05f), 0.1f}.Normalised();
+        const Vector2 out = Vector2{way.y, -way.x} * side * 0.14f; // Toes turn out a little.
+        prints.push_back({{middle(along) + side * gap, along}, (way + out).Normalised(), side});
+    }
+
+    const auto bare = [](Vector2 a_Local, float a_Side) {
+        // A heel, a ball, the arch between them pressed in less on its inner side, and five toes.
+        const float heel = Vector2{a_Local.x / 0.028f, (a_Local.y + 0.06f) / 0.036f}.Length();
+        const float ball = Vector2{(a_Local.x + a_Side * 0.004f) / 0.037f, (a_Local.y - 0.035f) / 0.04f}.Length();
+        const float arch = Vector2{(a_Local.x - a_Side * 0.01f) / 0.02f, (a_Local.y + 0.012f) / 0.05f}.Length();
+        float pressed =
+            std::max({SmoothStep(1, 0.7f, heel), SmoothStep(1, 0.7f, ball), 0.7f * SmoothStep(1, 0.6f, arch)});
+        for (int toe = 0; toe < 5; ++toe) {
+            const Vector2 tip{a_Side * (0.028f - 0.014f * float(toe)), 0.092f - 0.005f * float(toe) * float(toe)};
+            const float size = 0.014f - 0.0018f * float(toe);
+            pressed = std::max(pressed, SmoothStep(size, size * 0.5f, Distance(a_Local, tip)));
+        }
+        return pressed;
+    };
+    const auto webbed = [](Vector2 a_Local) {
+        float pressed = 0;
+        for (const float turn : {-38.0f, 0.0f, 38.0f}) {
+            const float angle = turn * DEG_TO_RAD;
+            const Vector2 toe{std::sin(angle), std::cos(angle)};
+            const float reach = Clamp(Dot(a_Local, toe), 0, 0.085f);
+            pressed = std::max(pressed, SmoothStep(0.011f, 0.005f, Distance(a_Local, toe * reach)));
+        }
+        // The web between the outer toes, pressed in less.
+        const float fan = std::atan2(std::abs(a_Local.x), a_Local.y) * RAD_TO_DEG;
+        return std::max(pressed, 0.45f * SmoothStep(40, 34, fan) * SmoothStep(0.07f, 0.055f, a_Local.Length()));
+    };
+
+    auto material = Material::Create("lit", DECAL_STATE);
+    material->SetMainTexture(Texture::Painted(64, int(a_Size.y * 90), [=](float a_U, float a_V) {
+        const Vector2 place{(a_U - 0.5f) * a_Size.x, a_V * a_Size.y};
+        float pressed = 0;
+        for (const Print& print : prints) {
+            const Vector2 offset = place - print.place;
+            if (offset.Length() > 0.16f)
+                continue;
+            const Vector2 local{Dot(offset, {print.along.y, -print.along.x}), Dot(offset, print.along)};
+            pressed = std::max(pressed, a_Webbed ? webbed(local) : bare(local, print.side));
+        }
+        return PRESSED.WithAlpha(pressed * 0.34f);
+    }));
+    return material;
+}
+
+/// A trail of prints on the sand from one place to another.
+void AddTrail(const Shore& a_Shore, Vector2 a_From, Vector2 a_To, bool a_Webbed, int a_Seed)
+{
+    const Vector2 way = a_To - a_From;
+    const Vector2 size{0.6f, way.Length()};
+    const float yaw = std::atan2(way.x, way.y) * RAD_TO_DEG;
+    const Vector2 middle = (a_From + a_To) / 2;
+    AddSandMark(*a_Shore.root, a_Webbed ? "Webbed prints" : "Footprints",
+                a_Shore.OnGround(middle.x, middle.y) + Vector3::UP * 0.002f, size, yaw + 180,
+                PaintTrail(size, a_Webbed, a_Seed));
+}
+
+/// What a lugworm leaves at low tide: a coil of sand, pushed up out of its burrow.
+Shape WormCast(int a_Seed)
+{
+    Random random{std::uint64_t(a_Seed)};
+    std::vector<Vector3> coil;
+    for (int i = 0; i < 14; ++i) {
+        const float turn = float(i) * 0.9f, reach = 0.05f - 0.0028f * float(i);
+        coil.push_back({std::cos(turn) * reach, 0.012f + 0.0022f * float(i), std::sin(turn) * reach});
+    }
+    return Tube(coil, 0.016f, 0.008f, 5)
+        .Paint(Color::Hex(0xC9B089))
+        .Mottle(0.1f, a_Seed)
+        .Turn(0, random.Range(0, 360), 0);
+}
 
 void AddSurroundings(const Shore& a_Shore)
 {
@@ -54,18 +148,62 @@ void AddSurroundings(const Shore& a_Shore)
     put(LobsterPot(), 2.6f, -4.1f, 60);
     put(RowingBoat().Turn(0, 0, 13).Move({0, 0.2f, 0}), 6, 2.6f, 28, 0.75f);
 
-    // Where the corners of the bed's cells meet, no hole ever reaches.
+    // Corvel came down to the water with his pail, and Mr Ombry followed at his own pace.
+    AddTrail(a_Shore, {-3.6f, -6.5f}, {-2.5f, 3.1f}, false, 1);
+    AddTrail(a_Shore, {4.8f, -6.5f}, {3.1f, 3.1f}, true, 2);
+
+    // Where the corners of the bed's cells meet, no hole ever reaches. What earlier tides and diggers left is there.
+    const std::vector<std::shared_ptr<Material>> oldHoles = PaintOldHoles();
     const int cells = int(std::ceil(std::sqrt(COCKLES)));
     Random random(3);
     for (int i = 0; i < (cells + 1) * (cells + 1); ++i) {
         const Vector2 corner =
             BED.Min() + Scale(BED.Size() / float(cells), {float(i % (cells + 1)), float(i / (cells + 1))});
         const Vector2 place = corner + random.InsideUnitCircle() * 0.15f;
-        const Shape litter = random.Value() < 0.3f ? Wrack(i) : Pebbles(i);
-        if (random.Value() < 0.6f)
-            batch.Add(*litter.ToMesh(), {a_Shore.OnGround(place.x, place.y), random.Range(0, 360), 0.55f},
-                      Stuff::Litter);
+        const float pick = random.Value(), yaw = random.Range(0, 360);
+        if (pick < 0.12f) {
+            AddSandMark(*a_Shore.root, "Old hole", a_Shore.OnGround(place.x, place.y) + Vector3::UP * 0.002f,
+                        Vector2{1, 1} * random.Range(0.5f, 0.7f), yaw, oldHoles[random.Index(oldHoles.size())]);
+            continue;
+        }
+        const auto [litter, scale] = pick < 0.3f   ? std::pair{Wrack(i), 0.75f}
+                                     : pick < 0.5f ? std::pair{Shell(i), 1.0f}
+                                     : pick < 0.7f ? std::pair{WormCast(i), 1.3f}
+                                                   : std::pair{Pebbles(i), 0.8f};
+        if (pick < 0.85f)
+            batch.Add(*litter.ToMesh(), {a_Shore.OnGround(place.x, place.y), yaw, scale}, Stuff::Litter);
     }
+
+    // Between the columns of cells, too, a hole keeps clear of a little strip.
+    for (int column = 0; column <= cells; ++column) {
+        for (int row = 0; row < cells; ++row) {
+            const Vector2 place =
+                BED.Min() + Scale(BED.Size() / float(cells), {float(column), float(row) + random.Range(0.25f, 0.75f)});
+            const float pick = random.Value(), yaw = random.Range(0, 360);
+            const int seed = 100 + column * cells + row;
+            if (pick < 0.55f)
+                batch.Add(*(pick < 0.2f   ? Shell(seed)
+                            : pick < 0.4f ? WormCast(seed)
+                                          : Pebbles(seed))
+                               .ToMesh(),
+                          {a_Shore.OnGround(place.x, place.y), yaw, 0.8f}, Stuff::Litter);
+        }
+    }
+
+    // Older holes beyond the bed, where the diggers of other days tried their luck.
+    for (const Vector3 hole : {Vector3{-5.4f, 2.6f, 0.8f},
+                               {5.1f, 0.4f, 1},
+                               {-0.6f, -4.6f, 0.9f},
+                               {4.3f, -3.3f, 0.7f},
+                               {-4.8f, -3.9f, 1.1f},
+                               {1.2f, 4.4f, 0.75f}})
+        AddSandMark(*a_Shore.root, "Old hole", a_Shore.OnGround(hole.x, hole.y) + Vector3::UP * 0.002f,
+                    Vector2{hole.z, hole.z}, random.Range(0, 360), oldHoles[random.Index(oldHoles.size())]);
+
+    // The last tide's line of weed and shells, just above where the wash now reaches.
+    const auto tideLine = [](Vector3 a_Point) { return a_Point.y > 0.06f && a_Point.y < 0.14f ? 0.7f : 0; };
+    a_Shore.Strew(batch, {Variants(Wrack, 4), {-11, 3.2f, 22, 6}, 0.45f, tideLine, {0.5f, 0.9f}, Stuff::Litter});
+    a_Shore.Strew(batch, {Variants(Shell, 3), {-11, 3.2f, 22, 6}, 0.7f, tideLine, {0.7f, 1}, Stuff::Litter});
     batch.AddTo(*a_Shore.root);
 }
 
@@ -143,20 +281,38 @@ Shape CuppedHand()
                           {{0, 0.02f, -0.1f}, {}}}));
 }
 
-/// The hand hovers beside the place that it points at, so as not to hide it, and scoops at every dig.
+/// The hand hovers with the hollow of its cupped fingers over the place that digs, and scoops there at every dig.
+/// Its shadow and a faint ring on the sand mark that place too, so that what looks under the hand is under it.
 CocklesHand& AddHand(SceneBuilder& a_Scene)
 {
-    constexpr float SCOOP_SECONDS = 0.26f;
-    constexpr Vector3 HOVERING{0.26f, 0.24f, -0.6f}, DIGGING{0.13f, 0.22f, -0.3f};
+    constexpr float SCALE = 1.15f, SCOOP_SECONDS = 0.26f;
+    static constexpr Vector3 SCOOP{0, -0.03f, 0.2f * SCALE}; // In the model's space, between the knuckles and tips.
+    static constexpr Vector3 HOVER_ANGLES{12, -24, -8}, DIG_TURN{34, 0, 0}; // Fingers tip down as they dig.
+    static constexpr float HOVER_HEIGHT = 0.2f, DIG_HEIGHT = 0.05f;
+    const auto wristFor = [=](Vector3 a_Angles, float a_Height) {
+        return Vector3::UP * a_Height - Quaternion::Euler(a_Angles) * SCOOP;
+    };
+
     SceneObject& object = a_Scene.Add("Hand");
-    SceneObject& model = object.AddChild("Model", HOVERING);
-    model.AddComponent<MeshRenderer>(CuppedHand().Scale(1.3f).ToMesh());
-    model.AddComponent<LateStep>([&wrist = model.GetTransform(), HOVERING, DIGGING, scoop = 1.0f]() mutable {
+    SceneObject& model = object.AddChild("Model", wristFor(HOVER_ANGLES, HOVER_HEIGHT));
+    model.AddComponent<MeshRenderer>(CuppedHand().Scale(SCALE).ToMesh());
+    model.AddComponent<LateStep>([&wrist = model.GetTransform(), wristFor, scoop = 1.0f]() mutable {
         scoop = CocklesHand::GetDigButtonUp() ? 0.2f : scoop + Time::Delta() / SCOOP_SECONDS;
-        const float down = Pulse(0, 0.8f, scoop);
-        wrist.SetLocalPosition(Lerp(HOVERING, DIGGING, down) + Vector3::UP * std::sin(Time::Now() * 2.2f) * 0.012f);
-        wrist.SetLocalEulerAngles({12 + 34 * Pulse(0.1f, 1, scoop), -24, -8});
+        const float down = Pulse(0, 0.8f, scoop), tip = Pulse(0.1f, 1, scoop);
+        const Vector3 angles = HOVER_ANGLES + DIG_TURN * tip;
+        const float height = Lerp(HOVER_HEIGHT, DIG_HEIGHT, down) + std::sin(Time::Now() * 2.2f) * 0.012f;
+        wrist.SetLocalPosition(wristFor(angles, height));
+        wrist.SetLocalEulerAngles(angles);
     });
+
+    SceneObject& ring = object.AddChild("Aim", {0, 0.004f, 0}, Quaternion::Euler(90, 0, 0));
+    ring.GetTransform().SetLocalScale(Vector3::ONE * 0.3f);
+    const auto paint = Material::Create("lit", DECAL_STATE);
+    paint->SetMainTexture(Texture::Painted(64, 64, [](float a_U, float a_V) {
+        const float reach = Vector2{a_U * 2 - 1, a_V * 2 - 1}.Length();
+        return theme::INK.WithAlpha(0.3f * SmoothStep(0.62f, 0.78f, reach) * SmoothStep(1, 0.86f, reach));
+    }));
+    ring.AddComponent<MeshRenderer>(MakeQuadMesh(), paint).m_ReceivesShadows = false;
     return object.AddComponent<CocklesHand>();
 }
 
@@ -175,19 +331,31 @@ void AddTally(SceneBuilder& a_Scene, CocklesHand& a_Hand)
     AddText(tally, "", Placement::At(Anchor::LEFT, {110, 0}, {60, 48}), faint, Anchor::LEFT)
         .SetText(fmt::format("/ {}", COCKLES));
 
-    // The rules switch on the text's object, and its sheet of paper follows.
-    const Placement placement = Placement::At(Anchor::BOTTOM, {0, MARGIN + HEIGHT + 16}, {760, 84});
+    // The rules switch on the text's object, and its sheet of paper follows, with the way back to the shore on it.
+    // The button is selected as it appears, so Space, Enter and the pad's A press it as a tap does.
+    const Placement placement = Placement::At(Anchor::BOTTOM, {0, MARGIN + HEIGHT + 16}, {760, 164});
     SceneObject& paper = AddPanel(hud, "All Found", placement);
     theme::TextStyle story = theme::STORY;
     story.size = 30;
-    a_Hand.m_AllCocklesText = AddText(hud, "cockles.all_found", placement, story);
+    const Placement words = Placement::At(Anchor::BOTTOM, {0, MARGIN + HEIGHT + 16 + 88}, {720, 64});
+    a_Hand.m_AllCocklesText = AddText(hud, "cockles.all_found", words, story);
+    AddButton(paper, {.name = "Home",
+                      .term = "cockles.home",
+                      .icon = Icon::Back,
+                      .placement = Placement::At(Anchor::BOTTOM, {0, 16}, {420, theme::TOUCH_SIZE}),
+                      .focus = Focus::Default,
+                      .onPaper = true})
+        .m_OnClick.Subscribe([] {
+            if (auto* overlay = SceneManager::FindComponent<MinigameUI>())
+                overlay->ReturnToPreviousScene();
+        });
     SceneObject& text = a_Hand.m_AllCocklesText->GetObject();
     text.AddComponent<InvokeEventWhenEnabled>().m_WhenEnabled.Subscribe([&paper] {
         paper.SetActive(true);
         PlayEffect(Effect::Success);
     });
-    paper.SetActive(false);
     text.SetActive(false);
+    paper.SetActive(false);
 }
 
 } // namespace

@@ -1,0 +1,48 @@
+#include "engine/core/time.h"
+#include "engine/host/screen.h"
+#include "tests/play/game_test.h"
+
+using namespace engine;
+using namespace test;
+
+namespace {
+
+struct EveryPressTest : GameTest {
+    EveryPressTest() { m_Device = Device::Keyboard; }
+};
+
+// The window opens under a mouse that nobody touches, as it does for most players.
+TEST_F(EveryPressTest, AMouseThatOnlyLiesInTheNewWindowTakesNoPressAway)
+{
+    Start();
+    MouseEnters(Screen::Size() / 2);
+    RunSeconds(0.5f);
+    PressKey(Key::Enter);
+    ASSERT_TRUE(Reaches("Title", 2));
+    EXPECT_LT(Time::UnscaledNow(), 2.4f) << "the splash moved on by itself, not at the press";
+
+    ASSERT_TRUE(RunUntil([] { return SelectedName() == "New game"; }, 2));
+    PressKey(Key::Enter);
+    EXPECT_TRUE(Reaches("HubActOne"));
+}
+
+// On X11 a release that the next press follows at once reaches the game as the key's own repeat.
+TEST_F(EveryPressTest, QuickTapsInTheMenuOnTheShoreEachMoveOnce)
+{
+    BootInto("HubActOne");
+    PressKey(Key::H);
+    ASSERT_TRUE(RunUntil([] { return CanUse("Start"); }));
+    RunSeconds(0.25f); // For a few frames another canvas still lies over the menu.
+    ASSERT_EQ(SelectedName(), "Start");
+
+    SetKey(Key::Down, true);
+    RepeatKey(Key::Down);
+    SetKey(Key::Down, false);
+    RunFrames(5);
+    EXPECT_EQ(SelectedName(), "Quit") << "past the locked button";
+
+    PressKey(Key::Up);
+    EXPECT_EQ(SelectedName(), "Title");
+}
+
+} // namespace

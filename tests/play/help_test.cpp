@@ -1,0 +1,87 @@
+#include "engine/core/time.h"
+#include "game/minigames/feeding/feeding_fish.h"
+#include "tests/play/game_test.h"
+
+using namespace engine;
+using namespace test;
+
+namespace {
+
+struct HelpTest : GameTest {
+    HelpTest() { m_Device = Device::Keyboard; }
+
+    void OpenHelp(Key a_Key = Key::H, std::string_view a_Heading = "Cockles")
+    {
+        PressKey(a_Key);
+        ASSERT_TRUE(RunUntil([&] { return IsTextShown(a_Heading); }, 1));
+    }
+
+    static bool IsPlaying(std::string_view a_Scene) { return SceneManager::ActiveScene().Name() == a_Scene; }
+};
+
+TEST_F(HelpTest, TheKeysThatOpenHelpOrGoBackCloseItFirst)
+{
+    BootInto("Cockles");
+    struct Closing {
+        Key open, close;
+        const char* name;
+    };
+    for (const auto& [open, close, name] : {Closing{Key::H, Key::Escape, "H, Esc"},
+                                            {Key::H, Key::H, "H, H"},
+                                            {Key::F1, Key::F1, "F1, F1"},
+                                            {Key::H, Key::Backspace, "H, Backspace"},
+                                            {Key::F1, Key::Enter, "F1, Enter"}}) {
+        ASSERT_NO_FATAL_FAILURE(OpenHelp(open)) << name;
+        RunSeconds(1);
+        PressKey(close);
+        RunSeconds(0.5f);
+        EXPECT_FALSE(IsTextShown("Cockles")) << name;
+        ASSERT_TRUE(IsPlaying("Cockles")) << name;
+    }
+
+    // With help closed, the same keys do what they always did.
+    PressKey(Key::Escape);
+    EXPECT_TRUE(Reaches("Title"));
+}
+
+TEST_F(HelpTest, WhileHelpIsOpenThePelicansWaitAndTheKeyThatClosesItThrowsNothing)
+{
+    BootInto("Feeding");
+    RunSeconds(1);
+    ASSERT_NO_FATAL_FAILURE(OpenHelp(Key::H, "Feeding time"));
+    const float now = Time::Now();
+    for (const Key key : {Key::Left, Key::Down})
+        SetKey(key, true);
+    RunSeconds(6);
+    Release();
+    EXPECT_EQ(Time::Now(), now) << "game time stands still";
+    EXPECT_TRUE(IsTextShown("Feeding time")) << "it does not close by itself";
+
+    for (const auto& [key, name] : {std::pair{Key::Space, "Space"}, {Key::Enter, "Enter"}}) {
+        SetKey(key, true);
+        RunSeconds(0.5f);
+        SetKey(key, false);
+        RunSeconds(0.5f);
+        EXPECT_FALSE(IsTextShown("Feeding time"));
+        EXPECT_TRUE(SceneManager::FindComponents<Corvel::FeedingFish>().empty()) << name << " took a fish";
+        if (key == Key::Space)
+            OpenHelp(Key::F1, "Feeding time");
+    }
+    EXPECT_GT(Time::Now(), now);
+
+    PressKey(Key::Space);
+    EXPECT_EQ(SceneManager::FindComponents<Corvel::FeedingFish>().size(), 1u) << "afterwards, Space takes a fish";
+}
+
+TEST_F(HelpTest, TheRescueWaitsBehindItsHelpAndGoesOnAfterIt)
+{
+    BootInto("Sailors");
+    ASSERT_NO_FATAL_FAILURE(OpenHelp(Key::H, "The rescue"));
+    RunSeconds(8);
+    EXPECT_FALSE(IsTextShown("Blown off course"));
+    PressKey(Key::Escape);
+    ASSERT_TRUE(IsPlaying("Sailors"));
+    EXPECT_TRUE(RunUntil([] { return IsTextShown("Blown off course"); }, 20)) << "with nobody steering";
+}
+
+} // namespace
