@@ -31,6 +31,20 @@ void Landmarks::Put(const Shape& a_Shape, float a_X, float a_Seaward, float a_Ya
     Block(*mesh, Matrix4::TRS(place, Quaternion::Euler(0, a_Yaw, 0), Vector3::ONE * a_Scale));
 }
 
+void Landmarks::Rest(Shape a_Shape, float a_X, float a_Seaward, float a_Yaw, float a_Scale)
+{
+    constexpr float SPAN = 0.35f, SUNK = 0.03f;
+    const Vector3 place = m_Hub.OnTrail(a_X, a_Seaward);
+    const auto height = [&](float a_Dx, float a_Dz) { return m_Hub.shore.HeightAt(place.x + a_Dx, place.z + a_Dz); };
+    const Vector3 normal{height(-SPAN, 0) - height(SPAN, 0), 2 * SPAN, height(0, -SPAN) - height(0, SPAN)};
+
+    // The batch turns things only about the vertical, so the slope is given to the shape in the frame of its yaw.
+    const Quaternion yaw = Quaternion::Euler(0, a_Yaw, 0);
+    a_Shape.Turn(yaw.Inverse() * Quaternion::FromTo(Vector3::UP, normal.Normalised()) * yaw);
+    a_Shape.Move(Vector3::DOWN * SUNK);
+    Put(a_Shape, a_X, a_Seaward, a_Yaw, a_Scale);
+}
+
 void Landmarks::Block(const Mesh& a_Mesh, const Matrix4& a_LocalToWorld)
 {
     const Bounds local = a_Mesh.GetBounds();

@@ -15,6 +15,9 @@ public:
 
     /// The pelican walks round what is more than ankle-high.
     void Put(const Shape& a_Shape, float a_X, float a_Seaward, float a_Yaw = 0, float a_Scale = 1);
+    /// Tilted to the slope and sunk a little into it, as something loose that has come to rest there.
+    void Rest(Shape a_Shape, float a_X, float a_Seaward, float a_Yaw = 0, float a_Scale = 1);
+
     void PutFence(float a_X, float a_Seaward, float a_Length);
 
     /// Its ramp begins there.
