@@ -75,6 +75,8 @@ void AddBeachThings(Landmarks& a_Marks)
     a_Marks.Rest(RowingBoat().Turn(0, 0, 11), -44.6f, 4.3f, 68);
     for (int i = 0; i < 7; ++i)
         a_Marks.Put(Wrack(i), -56 + i * 5.3f + std::sin(i * 1.9f) * 1.2f, 5.1f + std::sin(i * 2.7f) * 0.5f, i * 47.0f);
+    a_Marks.Put(RockCluster(6), -50.5f, 6.3f, 25, 0.9f);
+    a_Marks.Put(Pebbles(4), -49.2f, 5.1f, 10, 1.4f);
     a_Marks.Put(Starfish(), -45.4f, 1.9f, 30, 1.3f);
     a_Marks.Put(Pebbles(2), -43.2f, 2.8f, 0, 1.2f);
     a_Marks.Rest(Driftwood(3), -33.5f, 2.5f, -12, 1.2f);
@@ -90,7 +92,9 @@ void AddBeachThings(Landmarks& a_Marks)
     a_Marks.Put(WindsweptTree(4), 33.5f, 5.8f, -30, 0.85f);
 
     // Down to the water again, towards the sanctuary and the path's end.
-    a_Marks.Rest(Driftwood(6), 48.5f, 2.6f, 70, 1.1f);
+    a_Marks.Rest(Driftwood(6), 50, 3.1f, 70, 1.1f);
+    a_Marks.Rest(LobsterPot(), 52.6f, 3.9f, 20);
+    a_Marks.Rest(LobsterPot(), 53.4f, 4.4f, 75);
     a_Marks.Put(Starfish(), 52.6f, 2, -40, 1.2f);
     a_Marks.Put(Wrack(8), 54.5f, 5.2f, 20);
     a_Marks.Put(Pebbles(3), 56.4f, 2.5f, 0, 1.3f);
