@@ -92,7 +92,7 @@ void AddBeachThings(Landmarks& a_Marks)
     a_Marks.Put(WindsweptTree(4), 33.5f, 5.8f, -30, 0.85f);
 
     // Down to the water again, towards the sanctuary and the path's end.
-    a_Marks.Rest(Driftwood(6), 50, 3.1f, 70, 1.1f);
+    a_Marks.Rest(Driftwood(6), 49, 4.6f, 70, 1.1f);
     a_Marks.Rest(LobsterPot(), 52.6f, 3.9f, 20);
     a_Marks.Rest(LobsterPot(), 53.4f, 4.4f, 75);
     a_Marks.Put(Starfish(), 52.6f, 2, -40, 1.2f);
