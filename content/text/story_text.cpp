@@ -135,6 +135,8 @@ void AddStoryText()
         {"hub.hint.walk", "Hold the arrows or the stick to walk, or press beside Corvel.",
          "Pour marcher\u00A0: les flèches, le stick, ou appuyez à côté de Corvel."},
         {"hub.hint.play", "Tap, Space or A to play", "Jouer\u00A0: toucher, Espace ou A"},
+        {"hub.hint.again", "Played. Tap, Space or A to play again",
+         "D\u00E9j\u00E0 jou\u00E9. Rejouer\u00A0: toucher, Espace ou A"},
         {"hub.hint.go_on", "Tap, Space or A to go on", "La suite\u00A0: toucher, Espace ou A"},
         {"hub.dunes_roll", "Head over heels", "Les roulades"},
     });

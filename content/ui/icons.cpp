@@ -89,6 +89,7 @@ void Draw(Sprite& a_Sprite, Icon a_Icon)
         solid("M3 9.5 H6.5 L11 5.5 V18.5 L6.5 14.5 H3 Z");
         line("M15.5 9 Q17.5 12 15.5 15 M18.7 6 Q23 12 18.7 18");
         break;
+    case Icon::Tick: line("M4 12.5 L9.5 18 L20 6"); break;
     case Icon::Wave:
         line("M2 15.5 C7 15.5 7 4 14.5 4 Q18.5 4 20 7.5 C13.5 6 12.5 15.5 22 15.5 M2 20.5 Q4.5 18.5 7 20.3 Q9.5 22 12 "
              "20.3 Q14.5 18.5 17 20.3 Q19.5 22 22 20.3");

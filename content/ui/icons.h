@@ -33,6 +33,7 @@ enum class Icon {
     Shell,
     Skip,
     Speaker,
+    Tick,
     Wave,
 };
 

@@ -26,6 +26,19 @@ class Bobbing : public UiComponent {
     }
 };
 
+/// Shows its rectangle only while the page under it is all but opaque, so that nothing of it drifts over the scene
+/// that the page is fading in front of or away from.
+class ShownWhenCovered : public UiComponent {
+public:
+    Ref<CanvasGroup> m_Page;
+    Ref<CanvasGroup> m_Own;
+
+private:
+    void OnComponentCreated() override { Apply(); }
+    void OnLateFrame() override { Apply(); }
+    void Apply() { m_Own->SetAlpha(InverseLerp(0.85f, 1, m_Page->Alpha())); }
+};
+
 FadeInOut& AddNotice(SceneObject& a_Canvas, std::string a_Name)
 {
     SceneObject& panel = AddPanel(a_Canvas, std::move(a_Name), Placement::Sized({560, 220}));
@@ -49,10 +62,13 @@ void BuildControllerHandler(SceneObject& a_Root)
 Template LoadingScreenTemplate()
 {
     return Template(TransitionManager::LOADING_SCREEN_RESOURCE, [](SceneObject& a_Root) {
-        MakeScreenCanvas(a_Root, theme::LOADING).AddComponent<CanvasGroup>();
+        auto& cover = MakeScreenCanvas(a_Root, theme::LOADING).AddComponent<CanvasGroup>();
         AddBackdrop(a_Root, theme::PAPER);
 
         SceneObject& page = AddRectangle(a_Root, "Page");
+        auto& shown = page.AddComponent<ShownWhenCovered>();
+        shown.m_Page = cover;
+        shown.m_Own = page.AddComponent<CanvasGroup>();
         AddPicture(page, EmblemSprite(), Placement::Sized({180, 180})).GetObject().AddComponent<Bobbing>();
         auto& prompt = page.AddComponent<LoadingScreenPage>();
         prompt.m_ContinueText = AddText(page, "common.continue", Placement::Strip(0, 60, 40), theme::ASIDE);

@@ -13,6 +13,9 @@ constexpr float SEARCH_DISTANCE = 100;
 
 constexpr float ARRIVAL_DISTANCE = 0.01f;
 
+/// How far beyond an obstacle's edge the agent begins to turn aside.
+constexpr float LOOK_AHEAD = 1.2f;
+
 /// Below this speed the direction of travel is too unsteady to face.
 constexpr float MIN_TURNING_SPEED = 0.05f;
 
@@ -71,7 +74,7 @@ void NavMeshAgent::Advance(float a_DeltaTime)
         return;
     }
 
-    const Vector3 desired = DesiredVelocity(*start, a_DeltaTime);
+    const Vector3 desired = KeepingClear(*start, DesiredVelocity(*start, a_DeltaTime));
     const Vector3 velocity = MoveTowards(m_Velocity.WithY(0), desired, m_Acceleration * a_DeltaTime);
     const Vector3 end = velocity == Vector3::ZERO ? *start : mesh->Surface().Slide(*start, velocity * a_DeltaTime);
     m_Velocity = (end - *start) / a_DeltaTime;
@@ -104,6 +107,34 @@ Vector3 NavMeshAgent::DesiredVelocity(Vector3 a_Position, float a_DeltaTime)
     const float brake = m_Acceleration * a_DeltaTime / 2;
     const float stoppable = std::sqrt(brake * brake + 2 * m_Acceleration * remaining) - brake;
     return direction * std::min({m_Speed, stoppable, remaining / a_DeltaTime});
+}
+
+Vector3 NavMeshAgent::KeepingClear(Vector3 a_Position, Vector3 a_Velocity) const
+{
+    for (const Obstacle& obstacle : m_Obstacles) {
+        if (!obstacle.transform)
+            continue;
+        const Vector3 away = (a_Position - obstacle.transform->Position()).WithY(0);
+        const float distance = away.Length(), reach = obstacle.radius + m_Radius;
+        if (distance >= reach + LOOK_AHEAD)
+            continue;
+        const Vector3 outward = distance > 0.001f ? away / distance : -GetTransform().Forward().WithY(0).Normalised();
+
+        // Heading in: the part that closes is turned along the edge, on the side that the heading leans to, the
+        // more the nearer it is. At the edge nothing closes any more.
+        const float closing = -Dot(a_Velocity, outward);
+        if (closing > 0) {
+            const Vector3 across = Cross(Vector3::UP, outward);
+            const Vector3 aside = Dot(across, a_Velocity) >= 0 ? across : -across;
+            const float nearness = std::min(1.0f, InverseLerp(reach + LOOK_AHEAD, reach, distance));
+            a_Velocity += (outward + aside) * (closing * nearness);
+        }
+
+        // Within reach, because the obstacle came to it: it steps back out.
+        if (distance < reach)
+            a_Velocity += outward * (m_Speed * std::min(1.0f, 2 * (reach - distance) / reach));
+    }
+    return a_Velocity.Length() > m_Speed ? a_Velocity.Normalised() * m_Speed : a_Velocity;
 }
 
 NavMesh* NavMeshAgent::FindMesh(Vector3 a_Position)

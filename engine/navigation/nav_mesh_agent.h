@@ -8,7 +8,8 @@ namespace engine {
 
 class NavMesh;
 
-/// Walks its object over the nearest navigation mesh to a destination. Agents take no notice of each other.
+/// Walks its object over the nearest navigation mesh to a destination. Agents take no notice of each other, but each
+/// walks round the moving things that it is given, and steps out of their way when they come to it.
 ///
 /// Disabling the agent leaves the object to others, and forgets the destination and the velocity.
 class NavMeshAgent : public BuiltInComponent {
@@ -28,6 +29,16 @@ public:
     /// Whether the object is turned to face the way it goes.
     bool m_UpdateRotation = true;
 
+    /// Something round that moves, which the navigation mesh does not know of.
+    struct Obstacle {
+        Ref<Transform> transform;
+        float radius = 0.3f;
+    };
+
+    /// Kept at least `m_Radius` away, as seen from above. One that is gone is passed over.
+    std::vector<Obstacle> m_Obstacles;
+    float m_Radius = 0.3f;
+
     /// The agent goes as near as the mesh lets it. Ignored while the agent is disabled.
     void SetDestination(Vector3 a_Destination);
 
@@ -46,6 +57,7 @@ private:
     void OnDisabled() override;
     void Advance(float a_DeltaTime);
     Vector3 DesiredVelocity(Vector3 a_Position, float a_DeltaTime);
+    Vector3 KeepingClear(Vector3 a_Position, Vector3 a_Velocity) const;
     NavMesh* FindMesh(Vector3 a_Position);
 
     Ref<NavMesh> m_Mesh;

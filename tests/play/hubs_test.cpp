@@ -1,10 +1,13 @@
 #include "content/ui/gallery.h"
 #include "content/ui/minigame_overlay.h"
 #include "engine/render/camera.h"
+#include "engine/ui/localization.h"
 #include "game/hub/ground/deformable_mesh.h"
 #include "game/hub/ground/footstep_manager.h"
+#include "game/hub/hotspots/mini_game_hot_spot.h"
 #include "game/hub/pelican/ai_pelican.h"
 #include "game/hub/walking/corvel_character.h"
+#include "game/shell/transitions/scene_transition_info.h"
 #include "game/shell/transitions/transition_manager.h"
 #include "tests/play/players/hub_player.h"
 
@@ -115,6 +118,35 @@ TEST_P(KeyboardHubsTest, EveryPastimeCanBeEntered)
             ASSERT_TRUE(Reaches(hub));
         }
     }
+}
+
+TEST_P(KeyboardHubsTest, APastimeShowsItsCardAcrossItsRingAndSaysOnceItHasBeenPlayed)
+{
+    BootInto("HubActOne");
+    const auto hotspots = SceneManager::FindComponents<MiniGameHotSpot>();
+    const float cockles = (*std::ranges::find_if(hotspots,
+                                                 [](const MiniGameHotSpot* a_Hotspot) {
+                                                     return a_Hotspot->m_MiniGameSetupInfo->SceneName() == "Cockles";
+                                                 }))
+                              ->GetTransform()
+                              .Position()
+                              .x;
+    const std::string played = Localization::Translate("hub.hint.again");
+    for (const float edge : {cockles - 1.1f, cockles + 1.1f}) {
+        WalkTo(*this, edge);
+        RunSeconds(0.3f);
+        EXPECT_TRUE(CanUse("Enter Cockles")) << edge - cockles;
+        EXPECT_FALSE(IsTextShown(played));
+    }
+    WalkTo(*this, cockles + 2.5f);
+    RunSeconds(0.3f);
+    EXPECT_FALSE(CanUse("Enter Cockles"));
+
+    ASSERT_NO_FATAL_FAILURE(EnterHotspot(*this, "Cockles"));
+    PressKey(Key::Escape);
+    ASSERT_TRUE(Reaches("HubActOne"));
+    RunSeconds(0.5f);
+    EXPECT_TRUE(IsTextShown(played));
 }
 
 TEST_P(KeyboardHubsTest, ContinuingKeepsThePlaceAndANewGameDoesNot)

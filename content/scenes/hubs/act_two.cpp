@@ -32,6 +32,17 @@ HeightFunction Dunes()
     return WithMound(land, {27, 12}, 10, 3.8f);
 }
 
+/// Noon, with the light low and from the side enough for each dune to have a lit face and a shaded one.
+Mood DuneNoon()
+{
+    Mood mood = NOON;
+    mood.light = {-100, 38};
+    mood.keyLight = {0.6f, 0.52f, 0.32f};
+    mood.skyLight = {0.5f, 0.56f, 0.74f};
+    mood.groundLight = {0.5f, 0.47f, 0.45f};
+    return mood;
+}
+
 float SparseGrass(Vector3 a_Point)
 {
     return SmoothStep(1, 1.7f, a_Point.y) * SmoothStep(0.1f, 0.55f, FractalNoise(a_Point.XZ() / 6, 2, 4));
@@ -40,14 +51,14 @@ float SparseGrass(Vector3 a_Point)
 void AddPastimes(const Hub& a_Hub, Landmarks& a_Marks)
 {
     AddPastime(a_Hub, FETCH, MinigameFlags::Fetch);
-    a_Marks.Put(StripedBall(), FETCH + 1.9f, 1.1f, 0, 1.2f);
+    a_Marks.Rest(StripedBall(), FETCH + 1.9f, 1.1f, 0, 1.2f);
 
     AddPastime(a_Hub, SWIMMING, MinigameFlags::Swimming);
     a_Marks.PutJetty(SWIMMING - 5, 2.6f, 8, -6);
     a_Marks.Moor(SailingBoat(), SWIMMING + 4, 15, 65);
 
     AddPastime(a_Hub, TOBOGGAN, MinigameFlags::Dunes);
-    a_Marks.Put(ParkedToboggan().Turn(-22, 20, 6).Move({0, 0.08f, 0}), TOBOGGAN + 2.4f, 1.5f);
+    a_Marks.Rest(ParkedToboggan(), TOBOGGAN + 2.4f, 1.5f, 20);
     AddPastime(a_Hub, ROLL, MinigameFlags::Dunes, "DunesRoll", "hub.dunes_roll");
 
     AddPastime(a_Hub, SANCTUARY, MinigameFlags::Sanctuary);
@@ -57,13 +68,45 @@ void AddPastimes(const Hub& a_Hub, Landmarks& a_Marks)
     AddFarBirds(*a_Hub.shore.root, {SANCTUARY + 4, 5, 44}, 12);
 }
 
+/// What the tide and the people of the beach have left, so that no stretch of the walk is bare.
+void AddBeachThings(Landmarks& a_Marks)
+{
+    // The open beach, where the last tide left a line of weed.
+    a_Marks.Rest(RowingBoat().Turn(0, 0, 11), -44.6f, 4.3f, 68);
+    for (int i = 0; i < 7; ++i)
+        a_Marks.Put(Wrack(i), -56 + i * 5.3f + std::sin(i * 1.9f) * 1.2f, 5.1f + std::sin(i * 2.7f) * 0.5f, i * 47.0f);
+    a_Marks.Put(RockCluster(6), -50.5f, 6.3f, 25, 0.9f);
+    a_Marks.Put(Pebbles(4), -49.2f, 5.1f, 10, 1.4f);
+    a_Marks.Put(Starfish(), -45.4f, 1.9f, 30, 1.3f);
+    a_Marks.Put(Pebbles(2), -43.2f, 2.8f, 0, 1.2f);
+    a_Marks.Rest(Driftwood(3), -33.5f, 2.5f, -12, 1.2f);
+    a_Marks.Rest(Barrel(), -30.4f, 3.1f, 25, 0.85f);
+    a_Marks.Put(Pebbles(5), -28.6f, 2.2f, 40);
+
+    // Among the dunes, bushes and a pine in the shelter of each crest.
+    a_Marks.Put(Shrub(3), -14.5f, 3.9f, 0, 1.1f);
+    a_Marks.Put(WindsweptTree(1), -7.5f, 6.2f, 15, 0.8f);
+    a_Marks.Put(Shrub(4), 16.8f, 3.6f, 40);
+    a_Marks.Rest(Driftwood(5), 26.5f, 2.4f, 25);
+    a_Marks.Put(Shrub(5), 29.5f, 3.3f, 0, 1.2f);
+    a_Marks.Put(WindsweptTree(4), 33.5f, 5.8f, -30, 0.85f);
+
+    // Down to the water again, towards the sanctuary and the path's end.
+    a_Marks.Rest(Driftwood(6), 49, 4.6f, 70, 1.1f);
+    a_Marks.Rest(LobsterPot(), 52.6f, 3.9f, 20);
+    a_Marks.Rest(LobsterPot(), 53.4f, 4.4f, 75);
+    a_Marks.Put(Starfish(), 52.6f, 2, -40, 1.2f);
+    a_Marks.Put(Wrack(8), 54.5f, 5.2f, 20);
+    a_Marks.Put(Pebbles(3), 56.4f, 2.5f, 0, 1.3f);
+}
+
 } // namespace
 
 void BuildHubActTwo(SceneBuilder& a_Scene)
 {
     const Hub hub =
         AddHub(a_Scene, {.flag = HubFlags::ActTwo,
-                         .mood = NOON,
+                         .mood = DuneNoon(),
                          .shore = {.land = Dunes(), .overgrowth = SparseGrass, .grass = 0.8f, .seed = 3},
                          .trail = {{-56, 0}, {-38, 0.8f}, {-18, 0}, {6, -0.5f}, {24, 0.3f}, {42, -0.4f}, {58, 0}},
                          .sound = {.music = Music::Noon, .ambience = {{Ambience::Surf, 0.6f}, {Ambience::Breeze}}}});
@@ -72,6 +115,7 @@ void BuildHubActTwo(SceneBuilder& a_Scene)
 
     Landmarks marks(hub);
     AddPastimes(hub, marks);
+    AddBeachThings(marks);
     marks.Put(Driftwood(1), -57, 2.6f, 20);
     marks.Put(RockCluster(2), -54, 6.5f, 70, 1.3f);
     marks.PutFence(-11, 2.8f, 8);

@@ -17,7 +17,11 @@ namespace {
 
 constexpr float HIDE = 2;
 
-/// Beds of reeds in the shallows, with gaps that show the water, and low ones before the trail.
+/// Where the story stops the boy, and its shots look past him and the pelican from low down.
+constexpr std::array PASSAGES{-38.0f, -26.0f, -13.0f, -1.0f, 13.0f, 26.0f, 38.0f};
+
+/// Beds of reeds in the shallows, with gaps that show the water, and low ones before the trail where they hide
+/// nobody in the story's shots.
 void StrewReeds(const Hub& a_Hub, SceneryBatch& a_Batch)
 {
     const auto inBeds = [](Vector3 a_Point) {
@@ -29,7 +33,12 @@ void StrewReeds(const Hub& a_Hub, SceneryBatch& a_Batch)
         a_Batch,
         {Variants(Reeds, 5), {trail.x - 16, 2, trail.width + 32, 14}, 0.8f, inBeds, {0.7f, 1.15f}, Stuff::TallPlant});
 
-    const auto inClumps = [](Vector3 a_Point) { return SmoothStep(0.3f, 0.5f, Noise(a_Point.XZ() / 2.5f, 9)); };
+    const auto inClumps = [](Vector3 a_Point) {
+        float fromShot = INFINITE;
+        for (const float x : PASSAGES)
+            fromShot = std::min(fromShot, std::abs(a_Point.x - x));
+        return SmoothStep(0.3f, 0.5f, Noise(a_Point.XZ() / 2.5f, 9)) * SmoothStep(4, 5.5f, fromShot);
+    };
     a_Hub.shore.Strew(a_Batch, {Variants(Reeds, 4),
                                 {trail.x - 6, -3.6f, trail.width + 12, 1},
                                 0.6f,
@@ -58,7 +67,7 @@ void BuildHubHunters(SceneBuilder& a_Scene)
                             .seed = 2},
                   .trail = {{-45, 0}, {-26, -0.5f}, {-6, 0}, {14, -0.4f}, {30, 0}, {45, -0.3f}},
                   .sound = {.music = Music::Evening, .ambience = {{Ambience::Reeds}, {Ambience::Lapping}}}});
-    AddStory(hub, "story.reeds", {-38, -26, -13, -1, 13, 26, 38});
+    AddStory(hub, "story.reeds", {PASSAGES.begin(), PASSAGES.end()});
     AddWayOn(hub, MinigameFlags::Eternal);
 
     Landmarks marks(hub);

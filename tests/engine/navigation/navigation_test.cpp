@@ -21,12 +21,14 @@ struct NavigationTest : test::EngineTest {
             mesh.AddGround(yard);
             mesh.AddGround(MakeCubeMesh(), Matrix4::TRS({}, {}, {0.5f, 6, 8}));
             m_Agent = a_Scene.Add("Agent", {-5, -0.5f, 0}).AddComponent<NavMeshAgent>();
+            m_Someone = a_Scene.Add("Someone", {-7, -0.7f, -6}).GetTransform();
         });
     }
 
     Vector3 Position() const { return m_Agent->GetTransform().Position(); }
 
     Ref<NavMeshAgent> m_Agent;
+    Ref<Transform> m_Someone;
 };
 
 TEST_F(NavigationTest, AnAgentWalksRoundAWallOnTheGroundAndStops)
@@ -64,6 +66,31 @@ TEST_F(NavigationTest, AnAgentKeepsItsDistanceStaysOnTheMeshAndCanBeMoved)
     m_Agent->GetTransform().SetPosition({-8, -0.8f, -8});
     RunSeconds(1);
     EXPECT_TRUE(IsNear(Position(), {-8, -0.8f, -8}, 0.05f));
+}
+
+TEST_F(NavigationTest, AnAgentWalksRoundSomeoneInItsWayAndMakesWayForOneWhoComesToIt)
+{
+    Transform& someone = *m_Someone;
+    m_Agent->m_Obstacles = {{someone, 0.3f}, {}};
+    const float reach = 0.3f + m_Agent->m_Radius;
+    const auto apart = [&] { return Distance(Position().WithY(0), someone.Position().WithY(0)); };
+
+    // Straight across the path to a goal beyond it.
+    m_Agent->GetTransform().SetPosition({-9, -0.9f, -6});
+    m_Agent->SetDestination({-5, -0.5f, -6});
+    float nearest = 10;
+    for (int frame = 0; frame < 3 * 60; ++frame, RunFrames())
+        nearest = std::min(nearest, apart());
+    EXPECT_GT(nearest, reach - 0.05f);
+    EXPECT_TRUE(IsNear(Position(), {-5, -0.5f, -6}, 0.1f));
+
+    // Standing, it is walked into.
+    for (int frame = 0; frame < 2 * 60; ++frame, RunFrames()) {
+        someone.SetPosition(Lerp(Vector3{-7, -0.7f, -6}, {-4, -0.4f, -6}, frame / 120.0f));
+        if (frame > 60) {
+            EXPECT_GT(apart(), reach * 0.6f) << frame;
+        }
+    }
 }
 
 TEST_F(NavigationTest, TheNearestPointLiesWithinTheDistance)

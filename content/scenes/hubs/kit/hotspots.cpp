@@ -12,6 +12,7 @@
 #include "game/hub/hotspots/mini_game_hot_spot.h"
 #include "game/hub/walking/corvel_hub_controller.h"
 #include "game/hub/world/on_enter_update_transform.h"
+#include "game/shell/menus/unlocks.h"
 #include "game/shell/transitions/scene_transition_info.h"
 #include "game/shell/ui/fade_in_out.h"
 
@@ -25,12 +26,16 @@ namespace {
 constexpr float ZONE_LENGTH = 3;
 constexpr float RING_RADIUS = 1.1f;
 constexpr float POLE_HEIGHT = 1.85f;
+constexpr float CARD_HEIGHT = 2.65f;
 
 struct Card {
     std::string scene;
     std::string term;
     const char* hintTerm;
     std::shared_ptr<Sprite> picture;
+
+    /// A pastime that the save says has been played.
+    bool isDone = false;
 };
 
 /// It is run up its pole when the boy comes near.
@@ -83,10 +88,39 @@ void AddRingOfStones(const Hub& a_Hub, float a_X)
     a_Hub.shore.Place("Ring", ring.ToMesh(), {});
 }
 
+/// A small copy of the card's picture that hangs over the ring while the card is away, so that each pastime can
+/// be seen from along the beach. A pastime that has been played has a tick.
+void AddMarker(const Hub& a_Hub, MiniGameHotSpot& a_Hotspot, const Card& a_Card)
+{
+    constexpr Vector2 SIZE{150, 88};
+    const Vector3 place = a_Hotspot.GetTransform().Position() + Vector3{0, CARD_HEIGHT - 0.25f, 0};
+    SceneObject& canvas =
+        MakeWorldCanvas(a_Hub.scene.Add("Marker", place, Quaternion::Euler(WALKING_SHOT_PITCH, 0, 0)), SIZE, 0.0085f);
+    SceneObject& tag = AddRectangle(canvas, "Tag");
+    AddShape(tag, "Face", Placement::Fill(), theme::PAPER, 18);
+    AddPicture(tag, a_Card.picture, Placement::Fill(7)).m_CornerRadius = 12;
+    if (a_Card.isDone) {
+        SceneObject& seal =
+            AddShape(tag, "Played", Placement::At(Anchor::TOP_RIGHT, {12, 12}, {44, 44}), theme::CORAL, 22).GetObject();
+        AddIcon(seal, Icon::Tick, Placement::Fill(8), theme::PAPER);
+    }
+    for (Image* image : tag.GetComponentsInChildren<Image>())
+        image->m_RaycastTarget = false;
+
+    // It rocks a little in the wind, as the pennant does.
+    tag.AddComponent<LateStep>([&rect = RectTransform::Of(tag), phase = place.x] {
+        rect.SetAnchoredPosition({0, 4 * std::sin(Time::Now() * 1.7f + phase)});
+    });
+
+    FadeInOut& fader = AddFader(canvas, true, 0.2f);
+    a_Hotspot.m_OnHotspotEnter.Subscribe(fader, &FadeInOut::FadeOut);
+    a_Hotspot.m_OnHotspotLeave.Subscribe(fader, &FadeInOut::FadeIn);
+}
+
 void AddPrompt(const Hub& a_Hub, MiniGameHotSpot& a_Hotspot, const Card& a_Card)
 {
     SceneObject& canvas =
-        MakeWorldCanvas(a_Hub.scene.Add("Prompt", a_Hotspot.GetTransform().Position() + Vector3{0, 2.65f, 0},
+        MakeWorldCanvas(a_Hub.scene.Add("Prompt", a_Hotspot.GetTransform().Position() + Vector3{0, CARD_HEIGHT, 0},
                                         Quaternion::Euler(WALKING_SHOT_PITCH, 0, 0)),
                         {276, 216}, 0.0078f);
     Button& button = AddRectangle<Button>(canvas, "Enter " + a_Card.scene);
@@ -94,10 +128,12 @@ void AddPrompt(const Hub& a_Hub, MiniGameHotSpot& a_Hotspot, const Card& a_Card)
     StyleControl(button, AddShape(card, "Face", Placement::Fill(), theme::PAPER, 22), Focus::PointerOnly);
     AddPicture(card, a_Card.picture, Placement::At(Anchor::TOP, {0, -8}, {260, 130})).m_CornerRadius = 15;
     StyleContent(button, AddText(card, a_Card.term, Placement::Strip(0, 38, 34, 12)));
-    StyleContent(button, AddText(card, a_Card.hintTerm, Placement::Strip(0, 12, 26, 12), theme::CAPTION));
+    StyleContent(button, AddText(card, a_Card.isDone ? "hub.hint.again" : a_Card.hintTerm,
+                                 Placement::Strip(0, 12, 26, 12), theme::CAPTION));
     button.m_OnClick.Subscribe(*a_Hub.corvel, &CorvelHubController::InteractWithCurrentHotspot);
 
-    FadeInOut& fader = AddFader(canvas, false, 0.2f);
+    // Quick, since it takes no press until it is fully shown.
+    FadeInOut& fader = AddFader(canvas, false, 0.12f);
     a_Hotspot.m_OnHotspotEnter.Subscribe(fader, &FadeInOut::FadeIn);
     a_Hotspot.m_OnHotspotLeave.Subscribe(fader, &FadeInOut::FadeOut);
     a_Hotspot.m_transitionToEvents.Subscribe(fader, &FadeInOut::FadeOut);
@@ -114,6 +150,7 @@ SceneTransitionInfo& AddHotspot(const Hub& a_Hub, float a_X, const Card& a_Card)
     hotspot.m_MiniGameSetupInfo = info;
     AddPennant(a_Hub, zone);
     AddRingOfStones(a_Hub, a_X);
+    AddMarker(a_Hub, hotspot, a_Card);
     AddPrompt(a_Hub, hotspot, a_Card);
     return info;
 }
@@ -127,7 +164,8 @@ void AddWayOn(const Hub& a_Hub, const Card& a_Card)
 Card CardOf(MinigameFlags a_Minigame, const char* a_HintTerm)
 {
     const auto& minigame = *std::ranges::find(MINIGAMES, a_Minigame, &Destination<MinigameFlags>::flag);
-    return {minigame.scene, std::string(minigame.term) + ".name", a_HintTerm, Postcard(a_Minigame)};
+    return {minigame.scene, std::string(minigame.term) + ".name", a_HintTerm, Postcard(a_Minigame),
+            a_HintTerm == std::string_view("hub.hint.play") && IsUnlocked(a_Minigame)};
 }
 
 void AddPastime(const Hub& a_Hub, float a_X, const Card& a_Card)
@@ -145,7 +183,7 @@ void AddPastime(const Hub& a_Hub, float a_X, MinigameFlags a_Minigame)
 
 void AddPastime(const Hub& a_Hub, float a_X, MinigameFlags a_Minigame, const char* a_Scene, const char* a_Term)
 {
-    AddPastime(a_Hub, a_X, Card{a_Scene, a_Term, "hub.hint.play", Postcard(a_Minigame)});
+    AddPastime(a_Hub, a_X, Card{a_Scene, a_Term, "hub.hint.play", Postcard(a_Minigame), IsUnlocked(a_Minigame)});
 }
 
 void AddWayOn(const Hub& a_Hub, HubFlags a_Next)

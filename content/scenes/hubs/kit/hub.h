@@ -5,6 +5,10 @@
 #include "engine/math/curve.h"
 #include "game/shell/progress/progress_flags.h"
 
+namespace engine {
+class NavMesh;
+}
+
 namespace Corvel {
 class CinematicBars;
 class CorvelHubController;
@@ -37,6 +41,9 @@ struct Hub {
 
     engine::SceneObject* camera = nullptr;
     Corvel::CorvelHubController* corvel = nullptr;
+
+    /// Where the pelican may walk. What is put down near the trail is added to it as an obstacle.
+    engine::NavMesh* pelicansGround = nullptr;
     Corvel::CinematicBars* bars = nullptr;
     Corvel::HubPositionManager* positions = nullptr;
 

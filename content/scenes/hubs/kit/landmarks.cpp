@@ -3,17 +3,58 @@
 #include "content/characters/characters.h"
 #include "content/characters/ombry_clips.h"
 #include "content/kit/noise.h"
+#include "content/kit/primitives.h"
 #include "content/scenery/props/buildings.h"
 #include "engine/animation/animator.h"
+#include "engine/navigation/nav_mesh.h"
 #include "engine/render/mesh_renderer.h"
 
 using namespace engine;
 
 namespace content {
 
+namespace {
+
+/// Lower than this, the pelican steps over it.
+constexpr float ANKLE_HEIGHT = 0.12f;
+
+/// Its blocks stand so high over what they cover that no point on their tops is nearer to a goal than the ground.
+constexpr float BLOCK_HEIGHT = 3;
+
+} // namespace
+
 void Landmarks::Put(const Shape& a_Shape, float a_X, float a_Seaward, float a_Yaw, float a_Scale)
 {
-    m_Batch.Add(*a_Shape.ToMesh(), {m_Hub.OnTrail(a_X, a_Seaward), a_Yaw, a_Scale});
+    const auto mesh = a_Shape.ToMesh();
+    const Vector3 place = m_Hub.OnTrail(a_X, a_Seaward);
+    m_Batch.Add(*mesh, {place, a_Yaw, a_Scale});
+    Block(*mesh, Matrix4::TRS(place, Quaternion::Euler(0, a_Yaw, 0), Vector3::ONE * a_Scale));
+}
+
+void Landmarks::Rest(Shape a_Shape, float a_X, float a_Seaward, float a_Yaw, float a_Scale)
+{
+    constexpr float SPAN = 0.35f, SUNK = 0.03f;
+    const Vector3 place = m_Hub.OnTrail(a_X, a_Seaward);
+    const auto height = [&](float a_Dx, float a_Dz) { return m_Hub.shore.HeightAt(place.x + a_Dx, place.z + a_Dz); };
+    const Vector3 normal{height(-SPAN, 0) - height(SPAN, 0), 2 * SPAN, height(0, -SPAN) - height(0, SPAN)};
+
+    // The batch turns things only about the vertical, so the slope is given to the shape in the frame of its yaw.
+    const Quaternion yaw = Quaternion::Euler(0, a_Yaw, 0);
+    a_Shape.Turn(yaw.Inverse() * Quaternion::FromTo(Vector3::UP, normal.Normalised()) * yaw);
+    a_Shape.Move(Vector3::DOWN * SUNK);
+    Put(a_Shape, a_X, a_Seaward, a_Yaw, a_Scale);
+}
+
+void Landmarks::Block(const Mesh& a_Mesh, const Matrix4& a_LocalToWorld)
+{
+    const Bounds local = a_Mesh.GetBounds();
+    const Bounds world = TransformBounds(local, a_LocalToWorld);
+    const Vector2 middle = world.Centre().XZ();
+    if (!m_Hub.pelicansGround || world.max.y - m_Hub.shore.HeightAt(middle.x, middle.y) < ANKLE_HEIGHT ||
+        !Grown(m_Hub.AroundTrail(2), std::max(world.Size().x, world.Size().z)).Contains(middle))
+        return;
+    const Bounds block{local.min - Vector3::UP * 0.3f, local.max + Vector3::UP * BLOCK_HEIGHT};
+    m_Hub.pelicansGround->AddGround(Box(block.Size()).Move(block.Centre()).ToMesh(), a_LocalToWorld);
 }
 
 void Landmarks::PutFence(float a_X, float a_Seaward, float a_Length)

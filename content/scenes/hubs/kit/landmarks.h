@@ -13,7 +13,11 @@ public:
     /// Merges what has been put down.
     void Finish() { m_Batch.AddTo(*m_Hub.shore.root); }
 
+    /// The pelican walks round what is more than ankle-high.
     void Put(const Shape& a_Shape, float a_X, float a_Seaward, float a_Yaw = 0, float a_Scale = 1);
+    /// Tilted to the slope and sunk a little into it, as something loose that has come to rest there.
+    void Rest(Shape a_Shape, float a_X, float a_Seaward, float a_Yaw = 0, float a_Scale = 1);
+
     void PutFence(float a_X, float a_Seaward, float a_Length);
 
     /// Its ramp begins there.
@@ -28,6 +32,9 @@ public:
     SceneryBatch& Batch() { return m_Batch; }
 
 private:
+    /// So that the pelican walks round what stands in his way, rather than through it.
+    void Block(const engine::Mesh& a_Mesh, const engine::Matrix4& a_LocalToWorld);
+
     const Hub& m_Hub;
     SceneryBatch m_Batch;
 };

@@ -70,7 +70,7 @@ Passage AddPassage(SceneObject& a_Shot, const std::string& a_Term, CinematicBars
     return {{text, show}, text, words};
 }
 
-void AddStory(const Hub& a_Hub, std::string_view a_TermPrefix, std::initializer_list<float> a_Places)
+void AddStory(const Hub& a_Hub, std::string_view a_TermPrefix, const std::vector<float>& a_Places)
 {
     for (int number = 0; const float x : a_Places)
         AddPassageOnTrail(a_Hub, fmt::format("{}.{}", a_TermPrefix, ++number), x);

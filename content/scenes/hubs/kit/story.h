@@ -25,6 +25,6 @@ Passage AddPassage(engine::SceneObject& a_Shot, const std::string& a_Term, Corve
 
 /// Passages that stop the boy the first time that he comes to each x. Their terms are `a_TermPrefix` and a number
 /// from 1. Keep them clear of hotspots, since the same key dismisses the one and enters the other.
-void AddStory(const Hub& a_Hub, std::string_view a_TermPrefix, std::initializer_list<float> a_Places);
+void AddStory(const Hub& a_Hub, std::string_view a_TermPrefix, const std::vector<float>& a_Places);
 
 } // namespace content

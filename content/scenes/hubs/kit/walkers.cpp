@@ -159,11 +159,12 @@ CorvelHubController& AddWalkingCorvel(const Hub& a_Hub)
     return controller;
 }
 
-SceneObject& AddFollowingOmbry(const Hub& a_Hub)
+SceneObject& AddFollowingOmbry(Hub& a_Hub)
 {
     auto& ground = a_Hub.scene.Add<NavMesh>("Pelican's ground");
     ground.m_Settings.cellSize = 0.4f;
     ground.AddGround(a_Hub.shore.terrain->MeshWithin(a_Hub.AroundTrail(2)));
+    a_Hub.pelicansGround = &ground;
 
     SceneObject& object = a_Hub.scene.Add("Mr Ombry", a_Hub.OnTrail(a_Hub.AroundTrail(0).x + 0.2f, OMBRY_SEAWARD),
                                           Quaternion::Euler(0, 105, 0));
@@ -175,6 +176,8 @@ SceneObject& AddFollowingOmbry(const Hub& a_Hub)
     agent.m_Speed = 1.8f;
     agent.m_AngularSpeed = 420;
     agent.m_StoppingDistance = 1.15f;
+    agent.m_Radius = 0.4f;
+    agent.m_Obstacles = {{a_Hub.corvel->GetTransform(), 0.3f}};
 
     auto& follow = a_Hub.scene.AddAsset<Follow_Task>("Follow");
     auto& idle = a_Hub.scene.AddAsset<Idle_Task>("Idle");
