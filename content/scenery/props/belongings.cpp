@@ -152,23 +152,6 @@ Shape Decoy()
         .Add(Box({0.05f, 0.02f, 0.09f}).Paint(STRAW), {0, 0.235f, 0.28f});
 }
 
-Shape Wreck()
-{
-    Shape wreck = Tube({{-3.4f, 0, 0}, {2.2f, 0.1f, 0}, {3.1f, 0.8f, 0}, {3.5f, 2.2f, 0}}, 0.15f, 0.11f, 4);
-    for (float x = -2.9f; x < 2.6f; x += 0.68f) {
-        const float beam = 1.25f * (1 - x * x / 17);
-        for (const float side : {-1.0f, 1.0f}) {
-            const float top = 1.35f + Speckle({x, side, 0}) * 0.55f;
-            wreck.Add(
-                Tube({{x, 0, 0}, {x, 0.2f, side * beam * 0.65f}, {x, 0.65f, side * beam}, {x, top, side * beam * 1.1f}},
-                     0.09f, 0.05f, 4));
-        }
-    }
-    for (const float height : {0.4f, 0.68f})
-        wreck.Add(Box({3.9f - height * 1.5f, 0.22f, 0.05f}), {-height, height, 1.0f + height * 0.4f});
-    return wreck.Paint(OLD_WOOD).Mottle(0.12f).Turn(-12, 0, 3);
-}
-
 Shape LampPost()
 {
     return Stick({0, -0.4f, 0}, {0, 2.2f, 0}, 0.055f)

@@ -30,9 +30,6 @@ Shape HuntersHide();
 /// A wooden duck that faces +z, with its waterline at y = 0.
 Shape Decoy();
 
-/// The keel and the ribs of a boat, 7 m long along x.
-Shape Wreck();
-
 /// A post with an arm. A lantern hangs at `LAMP_POST_HOOK`.
 Shape LampPost();
 inline constexpr engine::Vector3 LAMP_POST_HOOK{0.42f, 1.78f, 0};

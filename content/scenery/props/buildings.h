@@ -21,12 +21,6 @@ Shape HutWindows();
 Shape Jetty(float a_Length);
 inline constexpr float JETTY_DECK_HEIGHT = 0.75f;
 
-/// A rowing boat 3.4 m long with its bow towards +z and its waterline at y = 0.
-Shape RowingBoat();
-
-/// The same hull with a mast and a tan sail.
-Shape SailingBoat();
-
 /// Leaning palings along +x. The function answers the ground's height at a distance along it.
 Shape SandFence(float a_Length, const std::function<float(float)>& a_Ground, int a_Seed = 0);
 

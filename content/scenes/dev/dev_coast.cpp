@@ -2,6 +2,7 @@
 
 #include "content/scenery/cameras.h"
 #include "content/scenery/effects.h"
+#include "content/scenery/props/boats.h"
 #include "content/scenery/props/buildings.h"
 #include "content/scenery/props/plants.h"
 #include "content/scenery/props/stones.h"

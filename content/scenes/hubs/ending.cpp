@@ -4,7 +4,7 @@
 #include "content/scenery/cameras.h"
 #include "content/scenery/effects.h"
 #include "content/scenery/props/belongings.h"
-#include "content/scenery/props/buildings.h"
+#include "content/scenery/props/boats.h"
 #include "content/scenery/props/plants.h"
 #include "content/scenery/props/stones.h"
 #include "content/scenes/hubs/hub_scenes.h"

@@ -1,6 +1,7 @@
 #include "content/kit/noise.h"
 #include "content/scenery/effects.h"
 #include "content/scenery/props/belongings.h"
+#include "content/scenery/props/boats.h"
 #include "content/scenery/props/buildings.h"
 #include "content/scenery/props/plants.h"
 #include "content/scenery/props/stones.h"

@@ -1,5 +1,6 @@
 #include "content/scenery/effects.h"
 #include "content/scenery/props/belongings.h"
+#include "content/scenery/props/boats.h"
 #include "content/scenery/props/buildings.h"
 #include "content/scenery/props/stones.h"
 #include "content/scenes/hubs/hub_scenes.h"

@@ -4,6 +4,7 @@
 #include "content/characters/corvel_clips.h"
 #include "content/characters/ombry_clips.h"
 #include "content/scenery/cameras.h"
+#include "content/scenery/props/boats.h"
 #include "content/scenery/props/buildings.h"
 #include "content/scenery/props/stones.h"
 #include "content/scenery/shore.h"

@@ -1,4 +1,4 @@
-#include "content/scenery/props/buildings.h"
+#include "content/scenery/props/boats.h"
 #include "content/scenes/dev/tools/cheats_panel.h"
 #include "content/scenes/dev/tools/dev_stage.h"
 #include "content/scenes/dev/tools/dev_tools.h"

@@ -5,7 +5,7 @@
 #include "content/kit/primitives.h"
 #include "content/scenery/cameras.h"
 #include "content/scenery/props/belongings.h"
-#include "content/scenery/props/buildings.h"
+#include "content/scenery/props/boats.h"
 #include "content/scenery/props/stones.h"
 #include "content/scenes/minigames/cockles/cockle_spot.h"
 #include "content/scenes/minigames/tide_flat.h"

@@ -2,6 +2,7 @@
 
 #include "content/scenery/cameras.h"
 #include "content/scenery/effects.h"
+#include "content/scenery/props/boats.h"
 #include "content/scenery/props/buildings.h"
 #include "content/scenery/props/stones.h"
 #include "content/scenes/minigames/feeding/feeding_props.h"

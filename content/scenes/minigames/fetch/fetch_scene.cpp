@@ -4,7 +4,7 @@
 #include "content/kit/primitives.h"
 #include "content/scenery/cameras.h"
 #include "content/scenery/effects.h"
-#include "content/scenery/props/buildings.h"
+#include "content/scenery/props/boats.h"
 #include "content/scenery/props/stones.h"
 #include "content/scenes/minigames/fetch/fetch_animator.h"
 #include "content/scenes/minigames/throwing.h"

@@ -4,7 +4,7 @@
 #include "content/characters/corvel_clips.h"
 #include "content/characters/ombry_clips.h"
 #include "content/kit/primitives.h"
-#include "content/scenery/props/buildings.h"
+#include "content/scenery/props/boats.h"
 #include "engine/animation/animator.h"
 #include "engine/render/mesh_renderer.h"
 

@@ -5,6 +5,7 @@
 #include "content/kit/primitives.h"
 #include "content/scenery/effects.h"
 #include "content/scenery/props/belongings.h"
+#include "content/scenery/props/boats.h"
 #include "content/scenery/props/buildings.h"
 #include "content/scenery/props/plants.h"
 #include "content/scenery/props/stones.h"
