@@ -9,12 +9,14 @@
 #include "content/scenery/props/plants.h"
 #include "content/scenery/props/stones.h"
 #include "content/scenery/shore.h"
+#include "content/scenery/shore/draw_order.h"
 #include "content/scenery/shore/ground.h"
 #include "content/scenery/shore/sky.h"
 #include "engine/physics/mesh_collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
+#include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/scene.h"
@@ -29,6 +31,8 @@ namespace {
 /// High enough that the foot of the last stretch is still far above the level at which sand looks wet.
 constexpr float TOP = 50;
 constexpr float RUN_HALF_WIDTH = 7;
+/// Nothing stands nearer the middle than this, so that nothing pokes through a rider who is against an edge.
+constexpr float CLEAR_HALF_WIDTH = RUN_HALF_WIDTH + 0.9f;
 constexpr float PIECE = 16;
 constexpr int SENSOR_LAYER = FIRST_FREE_LAYER + 2;
 constexpr float RESET_LINE = SLOPE_STRETCH + 4;
@@ -72,10 +76,29 @@ std::vector<float> Steps(float a_From, float a_To, float a_Step)
     return steps;
 }
 
-/// Marked as overgrown throughout, because the sand's ripples lie still in the world and would jump at a reset.
-std::shared_ptr<Mesh> SandMesh(Shape& a_Shape)
+/// Marked as overgrown throughout, because the shore's ripples lie still in the world.
+std::shared_ptr<Mesh> FarSandMesh(Shape& a_Shape)
 {
     return a_Shape.Mottle(0.014f).MapUvs([](Vector3) { return Vector2{1, 0}; }).ToMesh();
+}
+
+/// The run's own sand repeats its ripples every stretch, and they die away where the grass takes over.
+std::shared_ptr<Material> MakeRunSandMaterial()
+{
+    auto material = Material::Create("dune_sand", {.queue = GROUND_QUEUE});
+    material->SetFloat("_Stretch", SLOPE_STRETCH);
+    return material;
+}
+
+/// A marker of the course, leaning a little downhill with the wind.
+Shape Pennant(Color a_Cloth)
+{
+    constexpr float HEIGHT = 2.3f;
+    Shape pennant = Tube({{0, -0.1f, 0}, {0, HEIGHT, 0.05f}}, 0.035f, 0.025f, 5).Paint(Color::Hex(0xEDE6D6));
+    pennant.Add(Polygon({{0, HEIGHT - 0.02f, 0.05f}, {0.03f, HEIGHT - 0.3f, 0.72f}, {0, HEIGHT - 0.56f, 0.04f}})
+                    .AddBackFaces()
+                    .Paint(a_Cloth));
+    return pennant;
 }
 
 struct Piece {
@@ -95,13 +118,14 @@ Piece MakePiece(float a_From)
             return Lerp(bare, Lerp(DRY_GRASS, GREEN_GRASS, 0.5f + RepeatingNoise(a_Point.XZ(), 11, 7)),
                         Grassiness(a_Point.XZ()) * 0.85f);
         });
-    Piece piece{SandMesh(sand)};
+    Piece piece{sand.Smooth().MapUvs([](Vector3 a_Point) { return Vector2{Grassiness(a_Point.XZ()), 0}; }).ToMesh()};
 
     Random random{std::uint64_t(a_From)};
     const auto strew = [&](Mesh& a_Into, const std::vector<std::shared_ptr<Mesh>>& a_Kinds, int a_Tries, float a_Reach,
                            bool a_InGrass) {
         for (int i = 0; i < a_Tries; ++i) {
-            const Vector2 place{random.Range(-a_Reach, a_Reach), a_From + random.Range(0, PIECE)};
+            const float aside = random.Range(CLEAR_HALF_WIDTH, a_Reach);
+            const Vector2 place{random.Value() < 0.5f ? -aside : aside, a_From + random.Range(0, PIECE)};
             if (a_InGrass && random.Value() > Grassiness(place))
                 continue;
             a_Into.Append(*a_Kinds[random.Index(a_Kinds.size())],
@@ -112,7 +136,16 @@ Piece MakePiece(float a_From)
     };
     strew(*piece.grass, Variants(GrassTuft, 4), 300, 17, true);
     strew(*piece.props, Variants(Shrub, 2), 7, 26, true);
-    strew(*piece.props, Variants(Pebbles, 3), 7, RUN_HALF_WIDTH, false);
+    strew(*piece.props, Variants(Pebbles, 3), 7, CLEAR_HALF_WIDTH + 3, false);
+
+    // Pennants mark both edges of the course, every few lengths of the toboggan.
+    constexpr Color CLOTHS[] = {Color::Hex(0xD9463B), Color::Hex(0xF2B33D), Color::Hex(0x3F7F9A)};
+    for (int i = 0; i < 4; ++i) {
+        const float along = a_From + PIECE * (float(i) + 0.25f) / 4;
+        const float x = (i % 2 == 0 ? 1.0f : -1.0f) * (CLEAR_HALF_WIDTH + 0.2f);
+        piece.props->Append(*Pennant(CLOTHS[(int(a_From / PIECE) + i) % 3]).ToMesh(),
+                            Matrix4::TRS(OnSlope(x, along), Quaternion::Euler(0, random.Range(-20, 20), 0)));
+    }
 
     // Palings line the run on alternate sides.
     const float side = int(a_From / PIECE) % 2 == 0 ? 1.0f : -1.0f;
@@ -128,7 +161,7 @@ Piece MakePiece(float a_From)
 
 void AddStretches(SceneObject& a_Root)
 {
-    const auto sand = MakeSandMaterial(), plants = MakePlantMaterial();
+    const auto sand = MakeRunSandMaterial(), plants = MakePlantMaterial();
     for (const float from : Steps(0, SLOPE_STRETCH - PIECE, PIECE)) {
         const Piece piece = MakePiece(from);
         for (const float shift : {-SLOPE_STRETCH, 0.0f, SLOPE_STRETCH}) {
@@ -155,7 +188,7 @@ void AddFarDunes(SceneObject& a_Root, Camera& a_Camera)
                     SmoothStep(-0.3f, 0.5f, Noise(a_Point.XZ() / 21, 4)) * SmoothStep(4, 22, std::abs(a_Point.x)));
     });
     SceneObject& object = a_Root.AddChild("Far Dunes");
-    auto& renderer = object.AddComponent<MeshRenderer>(SandMesh(hills), MakeSandMaterial());
+    auto& renderer = object.AddComponent<MeshRenderer>(FarSandMesh(hills), MakeSandMaterial());
     renderer.m_CastsShadows = renderer.m_ReceivesShadows = false;
 
     Shape landmarks;
