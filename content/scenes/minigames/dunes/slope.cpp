@@ -134,9 +134,9 @@ Piece MakePiece(float a_From)
                                        Vector3::ONE * random.Range(0.9f, 1.6f)));
         }
     };
-    strew(*piece.grass, Variants(GrassTuft, 4), 300, 17, true);
-    strew(*piece.props, Variants(Shrub, 2), 7, 26, true);
-    strew(*piece.props, Variants(Pebbles, 3), 7, CLEAR_HALF_WIDTH + 3, false);
+    strew(*piece.grass, Variants(GrassTuft, 4), 160, 17, true);
+    strew(*piece.props, Variants(Shrub, 2), 5, 26, true);
+    strew(*piece.props, Variants(Pebbles, 3), 4, CLEAR_HALF_WIDTH + 3, false);
 
     // Pennants mark both edges of the course, every few lengths of the toboggan.
     constexpr Color CLOTHS[] = {Color::Hex(0xD9463B), Color::Hex(0xF2B33D), Color::Hex(0x3F7F9A)};

@@ -4,11 +4,15 @@
 #include "content/characters/corvel_model.h"
 #include "content/characters/ombry_clips.h"
 #include "content/kit/late_step.h"
+#include "content/kit/noise.h"
 #include "content/kit/primitives.h"
+#include "content/scenery/effects.h"
+#include "content/scenery/shore/ground.h"
 #include "content/scenes/minigames/dunes/slope.h"
 #include "content/sound/soundscape.h"
 #include "content/ui/minigame_overlay.h"
 #include "engine/animation/animator.h"
+#include "engine/core/time.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
@@ -109,6 +113,35 @@ AnimationClip Surfing()
     });
 }
 
+/// The faster he goes, the wider the view opens, the more it shakes and the more grit streams past it.
+void AddRush(SceneObject& a_Stage, Camera& a_Camera, const RigidBody& a_Body)
+{
+    ParticleSystem& grit = AddRain(a_Camera.GetObject());
+    ParticleSettings& streaks = grit.m_Settings;
+    grit.GetTransform().SetLocalPosition({0, -0.4f, 2.5f});
+    streaks.prewarm = false;
+    streaks.rateOverTime = 0;
+    streaks.box = {7, 2.5f, 3};
+    streaks.direction = Vector3::FORWARD;
+    streaks.spread = {0, 6};
+    streaks.lifetime = {0.6f};
+    streaks.speed = {5, 8};
+    streaks.size = {0.008f, 0.016f};
+    streaks.color = LIT_SAND.WithAlpha(0.45f);
+    streaks.alphaOverLife = {{0, 0}, {0.15f, 1}, {1, 0}};
+    streaks.stretch = 0.05f;
+    const float fieldOfView = a_Camera.m_FieldOfView;
+    a_Stage.AddComponent<LateStep>([&grit, &a_Camera, &a_Body, fieldOfView] {
+        const float rush = SmoothStep(0.3f, 1, a_Body.Velocity().Length() / TOP_SPEED);
+        a_Camera.m_FieldOfView = fieldOfView + 9 * rush;
+        grit.m_Settings.rateOverTime = 260 * rush;
+        const float time = Time::Now() * 11;
+        const Vector3 shake{Noise({time, 0.5f}), Noise({0.5f, time}), 0};
+        Transform& camera = a_Camera.GetTransform();
+        camera.SetPosition(camera.Position() + camera.Rotation() * shake * (0.022f * rush));
+    });
+}
+
 void Tune(DunesToboggan& a_Toboggan)
 {
     a_Toboggan.m_MovementStrength = 6600;
@@ -156,6 +189,8 @@ void BuildDunes(SceneBuilder& a_Scene)
     Tune(toboggan);
     toboggan.m_DirectionalReference = a_Scene.Add("Downhill", {}, downhill).GetTransform();
     toboggan.m_Camera = AddSlope(a_Scene, object.GetTransform().Position(), 3.7f).camera;
+    // After the toboggan, which puts the camera in place first.
+    AddRush(a_Scene.Add("Rush"), *toboggan.m_Camera, body);
 
     AddMinigameOverlay(a_Scene, MinigameFlags::Dunes);
     AddSoundscape(a_Scene, {.music = Music::Play, .ambience = {{Ambience::Breeze}}});
