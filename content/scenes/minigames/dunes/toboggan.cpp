@@ -113,15 +113,35 @@ AnimationClip Surfing()
     });
 }
 
+/// A cloud of fine sand that the toboggan leaves hanging over its track.
+ParticleSystem& AddHangingDust(SceneObject& a_Object)
+{
+    ParticleSystem& dust = AddSandSpray(a_Object, 1);
+    ParticleSettings& cloud = dust.m_Settings;
+    cloud.rateOverTime = 0;
+    cloud.radius = 0.35f;
+    cloud.spread = {20, 80};
+    cloud.lifetime = {0.9f, 1.5f};
+    cloud.speed = {0.4f, 1.4f};
+    cloud.size = {0.25f, 0.5f};
+    cloud.color = LIT_SAND.WithAlpha(0.3f);
+    cloud.otherColor = LIT_SAND.WithAlpha(0.15f);
+    cloud.acceleration = {0, 0.3f, 0};
+    cloud.drag = 1.5f;
+    cloud.sizeOverLife = {{0, 0.4f}, {1, 1.8f}};
+    cloud.alphaOverLife = {{0, 0}, {0.15f, 1}, {1, 0}};
+    return dust;
+}
+
 /// The faster he goes, the wider the view opens, the more it shakes and the more grit streams past it.
 void AddRush(SceneObject& a_Stage, Camera& a_Camera, const RigidBody& a_Body)
 {
     ParticleSystem& grit = AddRain(a_Camera.GetObject());
     ParticleSettings& streaks = grit.m_Settings;
-    grit.GetTransform().SetLocalPosition({0, -0.4f, 2.5f});
+    grit.GetTransform().SetLocalPosition({0, -0.9f, 2.5f});
     streaks.prewarm = false;
     streaks.rateOverTime = 0;
-    streaks.box = {7, 2.5f, 3};
+    streaks.box = {7, 1.2f, 3};
     streaks.direction = Vector3::FORWARD;
     streaks.spread = {0, 6};
     streaks.lifetime = {0.6f};
@@ -182,7 +202,13 @@ void BuildDunes(SceneBuilder& a_Scene)
     AddResetSensor(object);
 
     ParticleSystem& plume = AddPlume(object.AddChild("Plume", {0, -CLEARANCE, -0.7f}, downhill.Inverse()));
-    object.AddComponent<LateStep>([&plume, &body] { plume.m_Settings.rateOverTime = body.Velocity().Length() * 24; });
+    plume.m_Settings.size = {0.04f, 0.12f};
+    ParticleSystem& dust = AddHangingDust(object.AddChild("Dust", {0, -CLEARANCE, -0.9f}));
+    object.AddComponent<LateStep>([&plume, &dust, &body] {
+        const float speed = body.Velocity().Length();
+        plume.m_Settings.rateOverTime = speed * 34;
+        dust.m_Settings.rateOverTime = std::max(speed - 4, 0.0f) * 5;
+    });
     AddAmbienceLoop(object, Ambience::SandSlide, [&body] { return body.Velocity().Length() / TOP_SPEED; });
 
     auto& toboggan = object.AddComponent<DunesToboggan>();
