@@ -90,6 +90,36 @@ std::shared_ptr<Material> MakeRunSandMaterial()
     return material;
 }
 
+constexpr Color CLOTHS[] = {Color::Hex(0xD9463B), Color::Hex(0xF2B33D), Color::Hex(0x3F7F9A)};
+
+/// Flags strung across the run, high over a rider's head, between a post on either side.
+Shape Bunting(float a_Along)
+{
+    constexpr float POST = 3.6f, SAG = 0.6f, HALF_WIDTH = CLEAR_HALF_WIDTH + 0.2f;
+    constexpr int FLAGS = 21;
+    const float left = HeightAt({-HALF_WIDTH, a_Along}) + POST, right = HeightAt({HALF_WIDTH, a_Along}) + POST;
+    const auto strung = [&](float a_Share) {
+        return Vector3{Lerp(-HALF_WIDTH, HALF_WIDTH, a_Share),
+                       Lerp(left, right, a_Share) - SAG * (1 - (2 * a_Share - 1) * (2 * a_Share - 1)), a_Along};
+    };
+    Shape bunting;
+    std::vector<Vector3> line;
+    for (int i = 0; i <= 12; ++i)
+        line.push_back(strung(float(i) / 12));
+    bunting.Add(Tube(line, 0.018f, 0.018f, 3).Paint(Color::Hex(0xE9DAB4)));
+    for (const float x : {-HALF_WIDTH, HALF_WIDTH}) {
+        const Vector3 foot = OnSlope(x, a_Along) + Vector3::DOWN * 0.1f;
+        bunting.Add(Tube({foot, foot + Vector3::UP * (POST + 0.15f)}, 0.055f, 0.045f, 5).Paint(Color::Hex(0xEDE6D6)));
+    }
+    for (int flag = 0; flag < FLAGS; ++flag) {
+        const Vector3 top = strung((float(flag) + 0.5f) / FLAGS);
+        bunting.Add(Polygon({top + Vector3{-0.2f, 0, 0}, top + Vector3{0.2f, 0, 0}, top + Vector3{0, -0.45f, 0.04f}})
+                        .AddBackFaces()
+                        .Paint(CLOTHS[flag % 3]));
+    }
+    return bunting;
+}
+
 /// A marker of the course, leaning a little downhill with the wind.
 Shape Pennant(Color a_Cloth)
 {
@@ -138,8 +168,9 @@ Piece MakePiece(float a_From)
     strew(*piece.props, Variants(Shrub, 2), 5, 26, true);
     strew(*piece.props, Variants(Pebbles, 3), 4, CLEAR_HALF_WIDTH + 3, false);
 
-    // Pennants mark both edges of the course, every few lengths of the toboggan.
-    constexpr Color CLOTHS[] = {Color::Hex(0xD9463B), Color::Hex(0xF2B33D), Color::Hex(0x3F7F9A)};
+    // Pennants mark both edges of the course, every few lengths of the toboggan, and bunting spans it now and then.
+    if (int(a_From / PIECE) % 2 == 0)
+        piece.props->Append(*Bunting(a_From + 11).ToMesh());
     for (int i = 0; i < 4; ++i) {
         const float along = a_From + PIECE * (float(i) + 0.25f) / 4;
         const float x = (i % 2 == 0 ? 1.0f : -1.0f) * (CLEAR_HALF_WIDTH + 0.2f);
