@@ -133,6 +133,8 @@ Shape Pennant(Color a_Cloth)
 
 struct Piece {
     std::shared_ptr<Mesh> sand, props = std::make_shared<Mesh>(), grass = std::make_shared<Mesh>();
+    /// Its rope's shadow would pass for a crack in the sand.
+    std::shared_ptr<Mesh> bunting;
 };
 
 Piece MakePiece(float a_From)
@@ -170,7 +172,7 @@ Piece MakePiece(float a_From)
 
     // Pennants mark both edges of the course, every few lengths of the toboggan, and bunting spans it now and then.
     if (int(a_From / PIECE) % 2 == 0)
-        piece.props->Append(*Bunting(a_From + 11).ToMesh());
+        piece.bunting = Bunting(a_From + 11).ToMesh();
     for (int i = 0; i < 4; ++i) {
         const float along = a_From + PIECE * (float(i) + 0.25f) / 4;
         const float x = (i % 2 == 0 ? 1.0f : -1.0f) * (CLEAR_HALF_WIDTH + 0.2f);
@@ -199,6 +201,8 @@ void AddStretches(SceneObject& a_Root)
             SceneObject& object = a_Root.AddChild("Piece", {0, Fall(shift), shift});
             object.AddComponent<MeshRenderer>(piece.sand, sand).m_CastsShadows = false;
             object.AddComponent<MeshRenderer>(piece.props);
+            if (piece.bunting)
+                object.AddComponent<MeshRenderer>(piece.bunting).m_CastsShadows = false;
             auto& grass = object.AddComponent<MeshRenderer>(piece.grass, plants);
             grass.m_CastsShadows = false;
             grass.m_DrawDistance = 45;
