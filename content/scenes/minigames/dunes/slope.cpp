@@ -33,6 +33,8 @@ constexpr float TOP = 50;
 constexpr float RUN_HALF_WIDTH = 7;
 /// Nothing stands nearer the middle than this, so that nothing pokes through a rider who is against an edge.
 constexpr float CLEAR_HALF_WIDTH = RUN_HALF_WIDTH + 0.9f;
+/// The camera follows a rider from the side of -x, and must not meet a post there when he hugs that edge.
+constexpr float CAMERA_SIDE_CLEARANCE = RUN_HALF_WIDTH + 2.5f;
 constexpr float PIECE = 16;
 constexpr int SENSOR_LAYER = FIRST_FREE_LAYER + 2;
 constexpr float RESET_LINE = SLOPE_STRETCH + 4;
@@ -68,6 +70,9 @@ float Grassiness(Vector2 a_Place)
 
 float HeightAt(Vector2 a_Place) { return TOP + Fall(a_Place.y) + Relief(a_Place); }
 
+/// The nearest place beside the run, on the side of `a_Side`'s sign, for things that stand up.
+float Beside(float a_Side) { return a_Side > 0 ? CLEAR_HALF_WIDTH + 0.2f : -CAMERA_SIDE_CLEARANCE; }
+
 std::vector<float> Steps(float a_From, float a_To, float a_Step)
 {
     std::vector<float> steps;
@@ -95,20 +100,20 @@ constexpr Color CLOTHS[] = {Color::Hex(0xD9463B), Color::Hex(0xF2B33D), Color::H
 /// Flags strung across the run, high over a rider's head, between a post on either side.
 Shape Bunting(float a_Along)
 {
-    constexpr float POST = 3.6f, SAG = 0.6f, HALF_WIDTH = CLEAR_HALF_WIDTH + 0.2f;
-    constexpr int FLAGS = 21;
-    const float left = HeightAt({-HALF_WIDTH, a_Along}) + POST, right = HeightAt({HALF_WIDTH, a_Along}) + POST;
+    constexpr float POST = 3.6f, SAG = 0.6f;
+    constexpr int FLAGS = 22;
+    const Vector3 left = OnSlope(Beside(-1), a_Along) + Vector3::UP * POST;
+    const Vector3 right = OnSlope(Beside(1), a_Along) + Vector3::UP * POST;
     const auto strung = [&](float a_Share) {
-        return Vector3{Lerp(-HALF_WIDTH, HALF_WIDTH, a_Share),
-                       Lerp(left, right, a_Share) - SAG * (1 - (2 * a_Share - 1) * (2 * a_Share - 1)), a_Along};
+        return Lerp(left, right, a_Share) + Vector3::DOWN * (SAG * (1 - (2 * a_Share - 1) * (2 * a_Share - 1)));
     };
     Shape bunting;
     std::vector<Vector3> line;
     for (int i = 0; i <= 12; ++i)
         line.push_back(strung(float(i) / 12));
     bunting.Add(Tube(line, 0.018f, 0.018f, 3).Paint(Color::Hex(0xE9DAB4)));
-    for (const float x : {-HALF_WIDTH, HALF_WIDTH}) {
-        const Vector3 foot = OnSlope(x, a_Along) + Vector3::DOWN * 0.1f;
+    for (const float side : {-1.0f, 1.0f}) {
+        const Vector3 foot = OnSlope(Beside(side), a_Along) + Vector3::DOWN * 0.1f;
         bunting.Add(Tube({foot, foot + Vector3::UP * (POST + 0.15f)}, 0.055f, 0.045f, 5).Paint(Color::Hex(0xEDE6D6)));
     }
     for (int flag = 0; flag < FLAGS; ++flag) {
@@ -156,8 +161,8 @@ Piece MakePiece(float a_From)
     const auto strew = [&](Mesh& a_Into, const std::vector<std::shared_ptr<Mesh>>& a_Kinds, int a_Tries, float a_Reach,
                            bool a_InGrass) {
         for (int i = 0; i < a_Tries; ++i) {
-            const float aside = random.Range(CLEAR_HALF_WIDTH, a_Reach);
-            const Vector2 place{random.Value() < 0.5f ? -aside : aside, a_From + random.Range(0, PIECE)};
+            const float side = random.Value() < 0.5f ? -1.0f : 1.0f;
+            const Vector2 place{side * random.Range(std::abs(Beside(side)), a_Reach), a_From + random.Range(0, PIECE)};
             if (a_InGrass && random.Value() > Grassiness(place))
                 continue;
             a_Into.Append(*a_Kinds[random.Index(a_Kinds.size())],
@@ -175,7 +180,7 @@ Piece MakePiece(float a_From)
         piece.bunting = Bunting(a_From + 11).ToMesh();
     for (int i = 0; i < 4; ++i) {
         const float along = a_From + PIECE * (float(i) + 0.25f) / 4;
-        const float x = (i % 2 == 0 ? 1.0f : -1.0f) * (CLEAR_HALF_WIDTH + 0.2f);
+        const float x = Beside(i % 2 == 0 ? 1.0f : -1.0f);
         piece.props->Append(*Pennant(CLOTHS[(int(a_From / PIECE) + i) % 3]).ToMesh(),
                             Matrix4::TRS(OnSlope(x, along), Quaternion::Euler(0, random.Range(-20, 20), 0)));
     }
