@@ -9,12 +9,14 @@
 #include "content/scenery/props/plants.h"
 #include "content/scenery/props/stones.h"
 #include "content/scenery/shore.h"
+#include "content/scenery/shore/draw_order.h"
 #include "content/scenery/shore/ground.h"
 #include "content/scenery/shore/sky.h"
 #include "engine/physics/mesh_collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
+#include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/scene.h"
@@ -29,6 +31,10 @@ namespace {
 /// High enough that the foot of the last stretch is still far above the level at which sand looks wet.
 constexpr float TOP = 50;
 constexpr float RUN_HALF_WIDTH = 7;
+/// Nothing stands nearer the middle than this, so that nothing pokes through a rider who is against an edge.
+constexpr float CLEAR_HALF_WIDTH = RUN_HALF_WIDTH + 0.9f;
+/// The camera follows a rider from the side of -x, and must not meet a post there when he hugs that edge.
+constexpr float CAMERA_SIDE_CLEARANCE = RUN_HALF_WIDTH + 2.5f;
 constexpr float PIECE = 16;
 constexpr int SENSOR_LAYER = FIRST_FREE_LAYER + 2;
 constexpr float RESET_LINE = SLOPE_STRETCH + 4;
@@ -64,6 +70,9 @@ float Grassiness(Vector2 a_Place)
 
 float HeightAt(Vector2 a_Place) { return TOP + Fall(a_Place.y) + Relief(a_Place); }
 
+/// The nearest place beside the run, on the side of `a_Side`'s sign, for things that stand up.
+float Beside(float a_Side) { return a_Side > 0 ? CLEAR_HALF_WIDTH + 0.2f : -CAMERA_SIDE_CLEARANCE; }
+
 std::vector<float> Steps(float a_From, float a_To, float a_Step)
 {
     std::vector<float> steps;
@@ -72,14 +81,65 @@ std::vector<float> Steps(float a_From, float a_To, float a_Step)
     return steps;
 }
 
-/// Marked as overgrown throughout, because the sand's ripples lie still in the world and would jump at a reset.
-std::shared_ptr<Mesh> SandMesh(Shape& a_Shape)
+/// Marked as overgrown throughout, because the shore's ripples lie still in the world.
+std::shared_ptr<Mesh> FarSandMesh(Shape& a_Shape)
 {
     return a_Shape.Mottle(0.014f).MapUvs([](Vector3) { return Vector2{1, 0}; }).ToMesh();
 }
 
+/// The run's own sand repeats its ripples every stretch, and they die away where the grass takes over.
+std::shared_ptr<Material> MakeRunSandMaterial()
+{
+    auto material = Material::Create("dune_sand", {.queue = GROUND_QUEUE});
+    material->SetFloat("_Stretch", SLOPE_STRETCH);
+    return material;
+}
+
+constexpr Color CLOTHS[] = {Color::Hex(0xD9463B), Color::Hex(0xF2B33D), Color::Hex(0x3F7F9A)};
+
+/// Flags strung across the run, high over a rider's head, between a post on either side.
+Shape Bunting(float a_Along)
+{
+    constexpr float POST = 3.6f, SAG = 0.6f;
+    constexpr int FLAGS = 22;
+    const Vector3 left = OnSlope(Beside(-1), a_Along) + Vector3::UP * POST;
+    const Vector3 right = OnSlope(Beside(1), a_Along) + Vector3::UP * POST;
+    const auto strung = [&](float a_Share) {
+        return Lerp(left, right, a_Share) + Vector3::DOWN * (SAG * (1 - (2 * a_Share - 1) * (2 * a_Share - 1)));
+    };
+    Shape bunting;
+    std::vector<Vector3> line;
+    for (int i = 0; i <= 12; ++i)
+        line.push_back(strung(float(i) / 12));
+    bunting.Add(Tube(line, 0.018f, 0.018f, 3).Paint(Color::Hex(0xE9DAB4)));
+    for (const float side : {-1.0f, 1.0f}) {
+        const Vector3 foot = OnSlope(Beside(side), a_Along) + Vector3::DOWN * 0.1f;
+        bunting.Add(Tube({foot, foot + Vector3::UP * (POST + 0.15f)}, 0.055f, 0.045f, 5).Paint(Color::Hex(0xEDE6D6)));
+    }
+    for (int flag = 0; flag < FLAGS; ++flag) {
+        const Vector3 top = strung((float(flag) + 0.5f) / FLAGS);
+        bunting.Add(Polygon({top + Vector3{-0.2f, 0, 0}, top + Vector3{0.2f, 0, 0}, top + Vector3{0, -0.45f, 0.04f}})
+                        .AddBackFaces()
+                        .Paint(CLOTHS[flag % 3]));
+    }
+    return bunting;
+}
+
+/// A marker of the course, leaning a little downhill with the wind.
+Shape Pennant(Color a_Cloth)
+{
+    constexpr float HEIGHT = 2.3f;
+    Shape pennant = Tube({{0, -0.1f, 0}, {0, HEIGHT, 0.05f}}, 0.035f, 0.025f, 5).Paint(Color::Hex(0xEDE6D6));
+    pennant.Add(Polygon({{0, HEIGHT - 0.02f, 0.05f}, {0.03f, HEIGHT - 0.3f, 0.72f}, {0, HEIGHT - 0.56f, 0.04f}})
+                    .AddBackFaces()
+                    .Paint(a_Cloth));
+    return pennant;
+}
+
 struct Piece {
     std::shared_ptr<Mesh> sand, props = std::make_shared<Mesh>(), grass = std::make_shared<Mesh>();
+    /// Its rope's shadow would pass for a crack in the sand.
+    std::shared_ptr<Mesh> bunting;
 };
 
 Piece MakePiece(float a_From)
@@ -95,13 +155,14 @@ Piece MakePiece(float a_From)
             return Lerp(bare, Lerp(DRY_GRASS, GREEN_GRASS, 0.5f + RepeatingNoise(a_Point.XZ(), 11, 7)),
                         Grassiness(a_Point.XZ()) * 0.85f);
         });
-    Piece piece{SandMesh(sand)};
+    Piece piece{sand.Smooth().MapUvs([](Vector3 a_Point) { return Vector2{Grassiness(a_Point.XZ()), 0}; }).ToMesh()};
 
     Random random{std::uint64_t(a_From)};
     const auto strew = [&](Mesh& a_Into, const std::vector<std::shared_ptr<Mesh>>& a_Kinds, int a_Tries, float a_Reach,
                            bool a_InGrass) {
         for (int i = 0; i < a_Tries; ++i) {
-            const Vector2 place{random.Range(-a_Reach, a_Reach), a_From + random.Range(0, PIECE)};
+            const float side = random.Value() < 0.5f ? -1.0f : 1.0f;
+            const Vector2 place{side * random.Range(std::abs(Beside(side)), a_Reach), a_From + random.Range(0, PIECE)};
             if (a_InGrass && random.Value() > Grassiness(place))
                 continue;
             a_Into.Append(*a_Kinds[random.Index(a_Kinds.size())],
@@ -110,9 +171,19 @@ Piece MakePiece(float a_From)
                                        Vector3::ONE * random.Range(0.9f, 1.6f)));
         }
     };
-    strew(*piece.grass, Variants(GrassTuft, 4), 300, 17, true);
-    strew(*piece.props, Variants(Shrub, 2), 7, 26, true);
-    strew(*piece.props, Variants(Pebbles, 3), 7, RUN_HALF_WIDTH, false);
+    strew(*piece.grass, Variants(GrassTuft, 4), 160, 17, true);
+    strew(*piece.props, Variants(Shrub, 2), 5, 26, true);
+    strew(*piece.props, Variants(Pebbles, 3), 4, CLEAR_HALF_WIDTH + 3, false);
+
+    // Pennants mark both edges of the course, every few lengths of the toboggan, and bunting spans it now and then.
+    if (int(a_From / PIECE) % 2 == 0)
+        piece.bunting = Bunting(a_From + 11).ToMesh();
+    for (int i = 0; i < 4; ++i) {
+        const float along = a_From + PIECE * (float(i) + 0.25f) / 4;
+        const float x = Beside(i % 2 == 0 ? 1.0f : -1.0f);
+        piece.props->Append(*Pennant(CLOTHS[(int(a_From / PIECE) + i) % 3]).ToMesh(),
+                            Matrix4::TRS(OnSlope(x, along), Quaternion::Euler(0, random.Range(-20, 20), 0)));
+    }
 
     // Palings line the run on alternate sides.
     const float side = int(a_From / PIECE) % 2 == 0 ? 1.0f : -1.0f;
@@ -128,13 +199,15 @@ Piece MakePiece(float a_From)
 
 void AddStretches(SceneObject& a_Root)
 {
-    const auto sand = MakeSandMaterial(), plants = MakePlantMaterial();
+    const auto sand = MakeRunSandMaterial(), plants = MakePlantMaterial();
     for (const float from : Steps(0, SLOPE_STRETCH - PIECE, PIECE)) {
         const Piece piece = MakePiece(from);
         for (const float shift : {-SLOPE_STRETCH, 0.0f, SLOPE_STRETCH}) {
             SceneObject& object = a_Root.AddChild("Piece", {0, Fall(shift), shift});
             object.AddComponent<MeshRenderer>(piece.sand, sand).m_CastsShadows = false;
             object.AddComponent<MeshRenderer>(piece.props);
+            if (piece.bunting)
+                object.AddComponent<MeshRenderer>(piece.bunting).m_CastsShadows = false;
             auto& grass = object.AddComponent<MeshRenderer>(piece.grass, plants);
             grass.m_CastsShadows = false;
             grass.m_DrawDistance = 45;
@@ -155,7 +228,7 @@ void AddFarDunes(SceneObject& a_Root, Camera& a_Camera)
                     SmoothStep(-0.3f, 0.5f, Noise(a_Point.XZ() / 21, 4)) * SmoothStep(4, 22, std::abs(a_Point.x)));
     });
     SceneObject& object = a_Root.AddChild("Far Dunes");
-    auto& renderer = object.AddComponent<MeshRenderer>(SandMesh(hills), MakeSandMaterial());
+    auto& renderer = object.AddComponent<MeshRenderer>(FarSandMesh(hills), MakeSandMaterial());
     renderer.m_CastsShadows = renderer.m_ReceivesShadows = false;
 
     Shape landmarks;

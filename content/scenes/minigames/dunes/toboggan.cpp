@@ -4,11 +4,15 @@
 #include "content/characters/corvel_model.h"
 #include "content/characters/ombry_clips.h"
 #include "content/kit/late_step.h"
+#include "content/kit/noise.h"
 #include "content/kit/primitives.h"
+#include "content/scenery/effects.h"
+#include "content/scenery/shore/ground.h"
 #include "content/scenes/minigames/dunes/slope.h"
 #include "content/sound/soundscape.h"
 #include "content/ui/minigame_overlay.h"
 #include "engine/animation/animator.h"
+#include "engine/core/time.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
@@ -109,6 +113,55 @@ AnimationClip Surfing()
     });
 }
 
+/// A cloud of fine sand that the toboggan leaves hanging over its track.
+ParticleSystem& AddHangingDust(SceneObject& a_Object)
+{
+    ParticleSystem& dust = AddSandSpray(a_Object, 1);
+    ParticleSettings& cloud = dust.m_Settings;
+    cloud.rateOverTime = 0;
+    cloud.radius = 0.35f;
+    cloud.spread = {20, 80};
+    cloud.lifetime = {0.9f, 1.5f};
+    cloud.speed = {0.4f, 1.4f};
+    cloud.size = {0.25f, 0.5f};
+    cloud.color = LIT_SAND.WithAlpha(0.3f);
+    cloud.otherColor = LIT_SAND.WithAlpha(0.15f);
+    cloud.acceleration = {0, 0.3f, 0};
+    cloud.drag = 1.5f;
+    cloud.sizeOverLife = {{0, 0.4f}, {1, 1.8f}};
+    cloud.alphaOverLife = {{0, 0}, {0.15f, 1}, {1, 0}};
+    return dust;
+}
+
+/// The faster he goes, the wider the view opens, the more it shakes and the more grit streams past it.
+void AddRush(SceneObject& a_Stage, Camera& a_Camera, const RigidBody& a_Body)
+{
+    ParticleSystem& grit = AddRain(a_Camera.GetObject());
+    ParticleSettings& streaks = grit.m_Settings;
+    grit.GetTransform().SetLocalPosition({0, -0.9f, 2.5f});
+    streaks.prewarm = false;
+    streaks.rateOverTime = 0;
+    streaks.box = {7, 1.2f, 3};
+    streaks.direction = Vector3::FORWARD;
+    streaks.spread = {0, 6};
+    streaks.lifetime = {0.6f};
+    streaks.speed = {5, 8};
+    streaks.size = {0.008f, 0.016f};
+    streaks.color = LIT_SAND.WithAlpha(0.45f);
+    streaks.alphaOverLife = {{0, 0}, {0.15f, 1}, {1, 0}};
+    streaks.stretch = 0.05f;
+    const float fieldOfView = a_Camera.m_FieldOfView;
+    a_Stage.AddComponent<LateStep>([&grit, &a_Camera, &a_Body, fieldOfView] {
+        const float rush = SmoothStep(0.3f, 1, a_Body.Velocity().Length() / TOP_SPEED);
+        a_Camera.m_FieldOfView = fieldOfView + 9 * rush;
+        grit.m_Settings.rateOverTime = 260 * rush;
+        const float time = Time::Now() * 11;
+        const Vector3 shake{Noise({time, 0.5f}), Noise({0.5f, time}), 0};
+        Transform& camera = a_Camera.GetTransform();
+        camera.SetPosition(camera.Position() + camera.Rotation() * shake * (0.022f * rush));
+    });
+}
+
 void Tune(DunesToboggan& a_Toboggan)
 {
     a_Toboggan.m_MovementStrength = 6600;
@@ -149,13 +202,21 @@ void BuildDunes(SceneBuilder& a_Scene)
     AddResetSensor(object);
 
     ParticleSystem& plume = AddPlume(object.AddChild("Plume", {0, -CLEARANCE, -0.7f}, downhill.Inverse()));
-    object.AddComponent<LateStep>([&plume, &body] { plume.m_Settings.rateOverTime = body.Velocity().Length() * 24; });
+    plume.m_Settings.size = {0.04f, 0.12f};
+    ParticleSystem& dust = AddHangingDust(object.AddChild("Dust", {0, -CLEARANCE, -0.9f}));
+    object.AddComponent<LateStep>([&plume, &dust, &body] {
+        const float speed = body.Velocity().Length();
+        plume.m_Settings.rateOverTime = speed * 34;
+        dust.m_Settings.rateOverTime = std::max(speed - 4, 0.0f) * 5;
+    });
     AddAmbienceLoop(object, Ambience::SandSlide, [&body] { return body.Velocity().Length() / TOP_SPEED; });
 
     auto& toboggan = object.AddComponent<DunesToboggan>();
     Tune(toboggan);
     toboggan.m_DirectionalReference = a_Scene.Add("Downhill", {}, downhill).GetTransform();
     toboggan.m_Camera = AddSlope(a_Scene, object.GetTransform().Position(), 3.7f).camera;
+    // After the toboggan, which puts the camera in place first.
+    AddRush(a_Scene.Add("Rush"), *toboggan.m_Camera, body);
 
     AddMinigameOverlay(a_Scene, MinigameFlags::Dunes);
     AddSoundscape(a_Scene, {.music = Music::Play, .ambience = {{Ambience::Breeze}}});

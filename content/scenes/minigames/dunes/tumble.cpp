@@ -109,6 +109,21 @@ AnimationClip Rolling(std::string a_Name, float a_Power, const std::function<voi
     return clip;
 }
 
+/// At the top he rocks on his toes and swings his arms for the plunge, looking down the slope.
+AnimationClip Ready()
+{
+    return SampledClip("Ready", 1.5f, Playback::Loop, [](float a_Phase) {
+        const float swing = Wave(a_Phase), dip = 0.5f + 0.5f * Wave(2 * a_Phase - 0.25f);
+        Pose pose = CorvelStanding();
+        pose.Shift(Bone::Hips, {0, -0.12f * dip, 0.05f * dip}).Turn(Bone::Hips, 20 * dip);
+        pose.Turn(Bone::Chest, 5 + 7 * dip).Turn(Bone::Head, 10 - 12 * dip, 6 * Wave(0.5f * a_Phase));
+        pose.TurnBoth(Bone::RightArm, -35 - 65 * swing, 0, 10 + 8 * dip)
+            .TurnBoth(Bone::RightForearm, -20 - 15 * std::max(swing, 0.0f));
+        pose.Turn(Bone::Hair, -8 * swing);
+        return PlantCorvelsFeet(pose);
+    });
+}
+
 ControllerPtr TumblerAnimator()
 {
     const AnimationClip ball = Rolling("Ball", 1, [](Pose& a_Pose, float) {
@@ -133,7 +148,7 @@ ControllerPtr TumblerAnimator()
     for (const char* name : {"NeutralRoll", "ForwardRoll", "LogRoll", "FaceDown"})
         controller->AddBool(name);
     AnimatorLayer& layer = controller->BaseLayer();
-    layer.AddState("Waiting", CorvelIdle());
+    layer.AddState("Waiting", Ready());
     layer.AddState("Ball", ball);
     layer.AddState("Log", log);
     layer.AddState("Sprawl", sprawl("Sprawl", 0.8f));

@@ -16,6 +16,8 @@ constexpr float UPRIGHT = 12, PRONE = 88, STEEPEST_AIM = 72;
 constexpr float ROOT_ABOVE_HIPS = 0.28f;
 constexpr float STROKE_SECONDS = 1, PULL_SHARE = 0.45f;
 constexpr float DRIFT_SPEED = 0.3f, RISE_SPEED = 3;
+/// How much lower he hangs while he treads water, so that the sea comes up to his chin.
+constexpr float AFLOAT_SINK = 0.21f;
 
 /// Stretched out, with pointed toes, looking the way he goes.
 Pose Body(float a_Tilt)
@@ -50,6 +52,13 @@ Pose Sculling(float a_Tilt, float a_Phase)
     Pose pose = Body(a_Tilt);
     Arms(pose, 62 + 8 * Wave(a_Phase + 0.25f), 32 + 26 * Wave(a_Phase), 35 + 18 * Wave(a_Phase - 0.15f));
     return Kick(pose, a_Phase, Lerp(26, 13, a_Tilt / PRONE));
+}
+
+/// Treading water with his head out, bobbing on his kicks.
+Pose Treading(float a_Phase)
+{
+    Pose pose = Sculling(UPRIGHT, a_Phase);
+    return pose.Shift(Bone::Hips, Vector3::DOWN * (AFLOAT_SINK + 0.025f * Wave(2 * a_Phase)));
 }
 
 Pose Arrow(float a_Tilt, float a_Phase, float a_Kick)
@@ -102,7 +111,7 @@ AnimationClip Leap()
         const float tilt =
             30 + 120 * SmoothStep(0.2f, ENTRY + 0.04f, a_Phase) - 135 * SmoothStep(0.54f, 0.88f, a_Phase);
         const Pose flying = Blend(standing, Arrow(tilt, 3 * a_Phase, 5), SmoothStep(0.17f, 0.28f, a_Phase));
-        return Blend(flying, Sculling(UPRIGHT, 0), SmoothStep(0.76f, 1, a_Phase));
+        return Blend(flying, Treading(0), SmoothStep(0.76f, 1, a_Phase));
     });
     clip.events = {{SECONDS * ENTRY, "Splash"}, {SECONDS * 0.97f, "FinishInitialDive"}};
 
@@ -192,8 +201,8 @@ ControllerPtr SwimmerAnimator()
 
     AnimatorLayer& layer = controller->BaseLayer();
     layer.AddState("Leap", Leap()).To("Afloat", 0.15f).After(1);
-    layer.AddState("Afloat", SampledClip("Afloat", 1.5f, Playback::Loop,
-                                         [](float a_Phase) { return Sculling(UPRIGHT, a_Phase); }));
+    layer.AddState("Afloat",
+                   SampledClip("Afloat", 1.5f, Playback::Loop, [](float a_Phase) { return Treading(a_Phase); }));
     layer.FromAnyStateTo("Dive", 0.2f).When("Submerge");
     layer.AddState("Dive", DuckDive()).To("Drift", 0.3f).After(0.85f);
 
