@@ -226,6 +226,11 @@ TEST_F(SaveStoreTest, AFailedWriteOrAMalformedJsonFileChangesNothing)
         EXPECT_FALSE(Store::LoadFileJSONfromDisk(save)) << text;
         EXPECT_EQ(Store::GetValue<int>("k"), 2);
     }
+    // Sound, but with more behind it than any save could hold: the reader would ignore the rest.
+    WriteFileAtomically(PathOf("qntSaveFile.json"), R"({"m_saveData": {"k": 3}})");
+    std::filesystem::resize_file(PathOf("qntSaveFile.json"), (4 << 20) + 1);
+    EXPECT_FALSE(Store::LoadFileJSONfromDisk(save));
+    EXPECT_EQ(Store::GetValue<int>("k"), 2);
 }
 
 /// A value that shares each level twice, so that it unfolds into 2 to the power of `a_Levels` maps.
