@@ -3,6 +3,8 @@
 
 #include "engine/storage/files.h"
 
+#include <unistd.h>
+
 using namespace testing;
 
 namespace {
@@ -51,6 +53,33 @@ TEST_F(CommandLineTest, ADataFolderThatCannotBeWrittenIsOneMessage)
     m_Options.dataFolder /= "file/corvel";
     EXPECT_THAT(Launch("--headless --size 160x90 --frames 3").output,
                 MatchesRegex("error: [^\n]+ cannot be written to [^\n]+\nframes=3 [^\n]+ errors=1\n"));
+}
+
+TEST_F(CommandLineTest, DamagedPreferencesInAFolderThatCannotBeWrittenAreLeftWhereTheyAre)
+{
+    namespace fs = std::filesystem;
+    const fs::path folder = m_Options.dataFolder;
+    const std::string damaged = R"({"ints": {"a": 1)";
+    engine::WriteFileAtomically(folder / "preferences.json", damaged);
+    // Permissions stop most users; the others only a file system's immutable mark, where it has one.
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+    const bool marked = access(folder.c_str(), W_OK) == 0 &&
+                        test::RunCommand(fmt::format("chattr +i '{}' 2>&1", folder.string())).status == 0;
+    const bool sealed = access(folder.c_str(), W_OK) != 0;
+    const test::CommandResult result = sealed ? Launch("--headless --size 160x90 --frames 3") : test::CommandResult{};
+    if (marked)
+        test::RunCommand(fmt::format("chattr -i '{}' 2>&1", folder.string()));
+    fs::permissions(folder, fs::perms::owner_all);
+    if (!sealed)
+        GTEST_SKIP() << "Nothing here keeps this user from writing to a folder.";
+
+    // The copy that the game reads from goes when it exits, so no message names it.
+    EXPECT_THAT(result.output, MatchesRegex("error: [^\n]+ cannot be written to [^\n]+\n"
+                                            "error: [^\n]+/preferences.json is damaged, so the game starts afresh "
+                                            "and leaves the file as it is\\.\n"
+                                            "frames=3 [^\n]+ errors=2\n"));
+    EXPECT_EQ(engine::ReadFile(folder / "preferences.json"), damaged);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 1);
 }
 
 TEST_F(CommandLineTest, WithoutADisplayItSaysSoInOneLine)

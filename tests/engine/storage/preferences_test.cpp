@@ -69,6 +69,15 @@ TEST_F(PreferencesTest, ADamagedFileIsKeptAndReportedOnce)
         ++number;
         EXPECT_EQ(ReadFile(File(".damaged" + (number > 1 ? std::to_string(number) : ""))), damaged);
     }
+
+    // Sound, but larger than any store could grow.
+    Stop();
+    const std::string large = R"({"ints": {"a": 1}})" + std::string(4 << 20, ' ');
+    WriteFileAtomically(File(), large);
+    Start();
+    EXPECT_FALSE(Preferences::HasKey("a"));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("is damaged, so it is kept as preferences.json.damaged")));
+    EXPECT_EQ(ReadFile(File(".damaged" + std::to_string(number + 1))), large);
 }
 
 TEST_F(PreferencesTest, AFailedWriteIsOneErrorAndLeavesTheOldFileWhole)

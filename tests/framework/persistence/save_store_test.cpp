@@ -226,6 +226,11 @@ TEST_F(SaveStoreTest, AFailedWriteOrAMalformedJsonFileChangesNothing)
         EXPECT_FALSE(Store::LoadFileJSONfromDisk(save)) << text;
         EXPECT_EQ(Store::GetValue<int>("k"), 2);
     }
+    // Sound, but with more behind it than any save could hold: the reader would ignore the rest.
+    WriteFileAtomically(PathOf("qntSaveFile.json"), R"({"m_saveData": {"k": 3}})");
+    std::filesystem::resize_file(PathOf("qntSaveFile.json"), (4 << 20) + 1);
+    EXPECT_FALSE(Store::LoadFileJSONfromDisk(save));
+    EXPECT_EQ(Store::GetValue<int>("k"), 2);
 }
 
 /// A value that shares each level twice, so that it unfolds into 2 to the power of `a_Levels` maps.
@@ -261,6 +266,18 @@ TEST_F(SaveStoreTest, ADamagedSaveIsReportedOnceAndKeptFromTheWriteAtQuit)
         Start();
         EXPECT_EQ(ReadFile(PathOf("qntSaveFile.qntsf.damaged")), damaged);
     }
+
+    // A sound save with more behind it than any save could hold. The reader would stop short of the rest, and the
+    // disk holds no space for it.
+    constexpr std::uintmax_t TOO_LARGE = (4 << 20) + 1;
+    Store::Set("k", 1);
+    Stop();
+    std::filesystem::resize_file(PathOf("qntSaveFile.qntsf"), TOO_LARGE);
+    Start();
+    EXPECT_FALSE(Store::HasKey("k"));
+    EXPECT_THAT(TakeErrors(), ElementsAre(Sentence(PathOf("qntSaveFile.qntsf").string() +
+                                                   " is damaged, so it is kept as qntSaveFile.qntsf.damaged2")));
+    EXPECT_EQ(std::filesystem::file_size(PathOf("qntSaveFile.qntsf.damaged2")), TOO_LARGE);
 }
 
 TEST_F(SaveStoreTest, WhatIsNoFileOrCannotBeReadIsLeftAsItIsAndNotWrittenOver)
