@@ -70,14 +70,16 @@ TEST_F(PreferencesTest, ADamagedFileIsKeptAndReportedOnce)
         EXPECT_EQ(ReadFile(File(".damaged" + (number > 1 ? std::to_string(number) : ""))), damaged);
     }
 
-    // Sound, but larger than any store could grow.
+    // Larger than any store could grow: refused for its size before it is read, and the sparse tail takes no room.
     Stop();
-    const std::string large = R"({"ints": {"a": 1}})" + std::string(4 << 20, ' ');
-    WriteFileAtomically(File(), large);
+    constexpr std::uintmax_t TOO_LARGE = (4 << 20) + 1;
+    WriteFileAtomically(File(), R"({"ints": {"a": 1}})");
+    std::filesystem::resize_file(File(), TOO_LARGE);
     Start();
     EXPECT_FALSE(Preferences::HasKey("a"));
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("is damaged, so it is kept as preferences.json.damaged")));
-    EXPECT_EQ(ReadFile(File(".damaged" + std::to_string(number + 1))), large);
+    EXPECT_EQ(CountLogged("larger than"), 1);
+    EXPECT_EQ(std::filesystem::file_size(File(".damaged" + std::to_string(number + 1))), TOO_LARGE);
 }
 
 TEST_F(PreferencesTest, AFailedWriteIsOneErrorAndLeavesTheOldFileWhole)
