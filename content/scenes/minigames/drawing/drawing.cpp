@@ -7,6 +7,7 @@
 #include "content/scenery/effects.h"
 #include "content/scenery/props/belongings.h"
 #include "content/scenery/props/prints.h"
+#include "content/scenery/tracks.h"
 #include "content/scenery/props/stones.h"
 #include "content/scenery/shore/patterns.h"
 #include "content/scenes/minigames/drawing/grooves.h"
@@ -25,32 +26,6 @@ using namespace Corvel;
 
 namespace content {
 namespace {
-
-/// Prints at every step along a path, turned the way it goes.
-struct Track {
-    std::vector<Vector2> path;
-    float stride = 0.3f; ///< From one foot to the other.
-    float gauge = 0.12f; ///< Between the left and the right prints.
-    float splay = 0;     ///< How far the toes turn out, in degrees.
-};
-
-void AddTrack(const Shore& a_Shore, SceneryBatch& a_Batch, const Track& a_Track,
-              const std::function<Shape(bool a_IsLeft)>& a_Print)
-{
-    const std::array prints{a_Print(false).ToMesh(), a_Print(true).ToMesh()};
-    bool isLeft = false;
-    for (std::size_t leg = 1; leg < a_Track.path.size(); ++leg) {
-        const Vector2 from = a_Track.path[leg - 1], way = a_Track.path[leg] - from;
-        const Vector2 along = way.Normalised(), side{along.y, -along.x};
-        const float heading = std::atan2(along.x, along.y) * RAD_TO_DEG;
-        for (float walked = 0; walked < way.Length(); walked += a_Track.stride, isLeft = !isLeft) {
-            const float sign = isLeft ? -1.0f : 1.0f;
-            const Vector2 place = from + along * walked + side * (sign * a_Track.gauge / 2);
-            a_Batch.Add(*prints[isLeft], {a_Shore.OnGround(place.x, place.y), heading + sign * a_Track.splay},
-                        Stuff::Litter);
-        }
-    }
-}
 
 /// The line of fine sand and froth that a spent wave leaves where it turned back, across the whole beach.
 Shape SwashMark(const Shore& a_Shore, float a_Z, float a_Reach, int a_Seed)
