@@ -44,8 +44,10 @@ Shape BareFootprint(bool a_IsLeft)
         {-0.022f, 0, 0.175f}, {-0.004f, 0, 0.178f}, {0.011f, 0, 0.172f}, {0.023f, 0, 0.164f}, {0.032f, 0, 0.152f}};
     constexpr float SIZES[] = {0.011f, 0.008f, 0.007f, 0.006f, 0.005f};
     for (std::size_t toe = 0; toe < std::size(TOES); ++toe) {
-        const Vector3 place{a_IsLeft ? -TOES[toe].x : TOES[toe].x, LIFT, TOES[toe].z};
-        print.Add(Ellipsoid({SIZES[toe], 0.001f, SIZES[toe] * 1.2f}, 6, 2).Paint(DEEPER), place);
+        const float size = SIZES[toe], x = a_IsLeft ? -TOES[toe].x : TOES[toe].x, z = TOES[toe].z;
+        print.Add(
+            Polygon({{x, LIFT, z - size * 1.2f}, {x - size, LIFT, z}, {x, LIFT, z + size * 1.2f}, {x + size, LIFT, z}})
+                .Paint(DEEPER));
     }
     return print;
 }

@@ -7,9 +7,9 @@
 #include "content/scenery/effects.h"
 #include "content/scenery/props/belongings.h"
 #include "content/scenery/props/prints.h"
-#include "content/scenery/tracks.h"
 #include "content/scenery/props/stones.h"
 #include "content/scenery/shore/patterns.h"
+#include "content/scenery/tracks.h"
 #include "content/scenes/minigames/drawing/grooves.h"
 #include "content/scenes/minigames/tide_flat.h"
 #include "content/sound/soundscape.h"
@@ -66,7 +66,7 @@ void AddSurroundings(const Shore& a_Shore)
     put(Spade(), -3.75f, 0.8f, 30, 0.9f);
     put(Starfish(), 3.75f, -0.1f, 10, 1.2f);
     put(Shell(1), -3.6f, -0.5f, 140, 1.2f);
-    put(Driftwood(2), 4.3f, -1.5f, -100, 0.55f);
+    put(Driftwood(2), 1.9f, 2.55f, 8, 0.45f);
     put(RockCluster(3), -5.6f, 5.2f, 40, 0.9f);
     put(RockCluster(1), 7.4f, 7, 100, 1.1f);
     put(Rock(2), 5.4f, 5.6f, 0, 0.7f);
@@ -94,7 +94,6 @@ void AddSurroundings(const Shore& a_Shore)
     const auto dry = [](float a_Chance) { return [=](Vector3 a_Point) { return a_Point.y > -0.12f ? a_Chance : 0; }; };
     const Rect around{-9, -4, 18, 9};
     a_Shore.Strew(batch, {Variants(Shell, 3), around, 0.7f, dry(0.3f), {0.6f, 1.1f}, Stuff::Litter, 0.25f});
-    a_Shore.Strew(batch, {Variants(Pebbles, 4), around, 1.1f, dry(0.3f), {0.4f, 0.8f}, Stuff::Litter, 0.25f});
     a_Shore.Strew(batch, {Variants(Wrack, 4), around, 1.4f, dry(0.25f), {0.5f, 0.9f}, Stuff::Litter, 0.35f});
     batch.AddTo(*a_Shore.root);
 }
