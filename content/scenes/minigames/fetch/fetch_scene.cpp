@@ -4,8 +4,11 @@
 #include "content/kit/primitives.h"
 #include "content/scenery/cameras.h"
 #include "content/scenery/effects.h"
+#include "content/scenery/props/belongings.h"
 #include "content/scenery/props/buildings.h"
+#include "content/scenery/props/prints.h"
 #include "content/scenery/props/stones.h"
+#include "content/scenery/tracks.h"
 #include "content/scenes/minigames/fetch/fetch_animator.h"
 #include "content/scenes/minigames/fetch/fetch_corvel.h"
 #include "content/scenes/minigames/throwing.h"
@@ -63,6 +66,17 @@ Shore AddField(SceneBuilder& a_Scene)
     batch.Add(*Driftwood(2).ToMesh(), {shore.OnGround(3.7f, 0.2f), -32, 0.9f});
     batch.Add(*Starfish().ToMesh(), {shore.OnGround(1.5f, -2), 40});
     batch.Add(*Pebbles(1).ToMesh(), {shore.OnGround(2.3f, -1.3f)});
+    batch.Add(*Shell(2).ToMesh(), {shore.OnGround(-1.05f, -1.55f), 150}, Stuff::Litter);
+    batch.Add(*Shell(0).ToMesh(), {shore.OnGround(1.75f, -1.75f), 20, 0.8f}, Stuff::Litter);
+    batch.Add(*Wrack(3).ToMesh(), {shore.OnGround(2.6f, -1.2f), 70}, Stuff::Litter);
+    batch.Add(*FilledPail(Color::Hex(0xA9C4D4)).ToMesh(), {shore.OnGround(-2.5f, -1.2f), 30, 0.9f});
+
+    // They came down the beach together.
+    const Vector3 corvel = CorvelsPlace();
+    AddTrack(shore, batch, {{{-2.2f, -5}, {-1.2f, -3.4f}, {corvel.x - 0.1f, corvel.z - 0.3f}}, 0.32f, 0.13f, 6},
+             BareFootprint);
+    AddTrack(shore, batch, {{{-0.6f, -5}, {0.4f, -3.3f}, {WAITING_PLACE.x, WAITING_PLACE.z - 0.4f}}, 0.18f, 0.15f, 18},
+             [](bool) { return WebbedFootprint(); });
     batch.AddTo(*shore.root);
     shore.AddFloat({-19, 42})
         .AddChild("Boat", {}, Quaternion::Euler(0, 70, 0))
