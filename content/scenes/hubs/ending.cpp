@@ -84,7 +84,7 @@ struct Shot {
     Vector3 from, fromTarget;
     Vector3 to, toTarget;
     float seconds = 16;
-    SceneObject* dressing = nullptr;
+    Ref<SceneObject> dressing;
 };
 
 /// Each page of the story has its own view. A cut comes while no words are up.
