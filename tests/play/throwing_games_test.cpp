@@ -126,7 +126,7 @@ TEST_F(Fetch, AFarPressAndAThrownBallAreNotPickedUp)
 TEST_F(Fetch, AShortThrowOutOfViewIsHandedBack)
 {
     const Vector3 waiting = m_Pelican->GetTransform().Position();
-    ASSERT_TRUE(ThrowAndWaitForBall(*this, {.flickFrom = {0.5f, 0.2f}, .flickTo = {0.5f, 0.2f}}));
+    ASSERT_TRUE(ThrowAndWaitForBall(*this, {.flickFrom = {0.5f, 0.01f}, .flickTo = {0.5f, 0.01f}}));
     RunSeconds(1);
     EXPECT_TRUE(
         IsNear(m_Ball->GetTransform().Position(), Camera::Main()->GetTransform().Position() + Vector3::FORWARD));

@@ -6,7 +6,9 @@
 #include "content/scenery/props/belongings.h"
 #include "content/scenery/props/boats.h"
 #include "content/scenery/props/plants.h"
+#include "content/scenery/props/prints.h"
 #include "content/scenery/props/stones.h"
+#include "content/scenery/tracks.h"
 #include "content/scenes/hubs/hub_scenes.h"
 #include "content/scenes/hubs/kit/story.h"
 #include "content/ui/letterbox.h"
@@ -77,6 +79,36 @@ private:
     }
 };
 
+/// A slow move of the camera from one view to another, with what only that view shows.
+struct Shot {
+    Vector3 from, fromTarget;
+    Vector3 to, toTarget;
+    float seconds = 16;
+    Ref<SceneObject> dressing;
+};
+
+/// Each page of the story has its own view. A cut comes while no words are up.
+class ShotList : public Component {
+public:
+    Ref<Transform> m_Camera;
+    std::vector<Shot> m_Shots;
+
+    void Cut(std::size_t a_Shot)
+    {
+        StopAllRoutines();
+        for (const Shot& shot : m_Shots)
+            if (shot.dressing)
+                shot.dressing->SetActive(&shot == &m_Shots.at(a_Shot));
+        StartRoutine(Corvel::TimedBlend(m_Shots.at(a_Shot).seconds, [this, a_Shot](float a_Share) {
+            const Shot& shot = m_Shots.at(a_Shot);
+            const float eased = SmoothStep(0, 1, a_Share);
+            const Vector3 position = Lerp(shot.from, shot.to, eased);
+            m_Camera->SetPositionAndRotation(
+                position, Quaternion::LookRotation(Lerp(shot.fromTarget, shot.toTarget, eased) - position));
+        }));
+    }
+};
+
 ControllerPtr WaitingCorvel()
 {
     auto controller = std::make_shared<AnimatorController>();
@@ -121,6 +153,44 @@ Shore AddSpringBeach(SceneBuilder& a_Scene)
     return shore;
 }
 
+/// Reeds close in front of the first view, bending in the wind. Tall ones only at the sides, so that none hides
+/// the words.
+SceneObject& AddReedBed(const Shore& a_Shore, Vector3 a_View, float a_Heading)
+{
+    SceneObject& bed = a_Shore.root->AddChild("Reed Bed");
+    SceneryBatch batch;
+    const Vector3 ahead = Quaternion::Euler(0, a_Heading, 0) * Vector3::FORWARD, right{ahead.z, 0, -ahead.x};
+    // Each clump is so far ahead, so far to the right, and so tall.
+    constexpr std::array<Vector3, 10> CLUMPS{{{1.3f, -0.3f, 0.4f},
+                                              {1.4f, 0.2f, 0.36f},
+                                              {1.25f, 0.55f, 0.42f},
+                                              {1.6f, -0.6f, 0.45f},
+                                              {1.2f, -0.85f, 0.85f},
+                                              {1.1f, 0.85f, 0.85f},
+                                              {2.1f, -1.4f, 0.8f},
+                                              {2, 1.4f, 0.75f},
+                                              {1.8f, 0.05f, 0.3f},
+                                              {1.5f, 1.05f, 0.6f}}};
+    for (int seed = 0; const Vector3 clump : CLUMPS) {
+        const Vector3 place = a_View + ahead * clump.x + right * clump.y;
+        batch.Add(*Reeds(seed++), {a_Shore.OnGround(place.x, place.z), 40.0f * float(seed), clump.z}, Stuff::TallPlant);
+    }
+    batch.AddTo(bed);
+    return bed;
+}
+
+/// One line of a boy's steps, down to the sea and back.
+SceneObject& AddLoneTrack(const Shore& a_Shore)
+{
+    SceneObject& track = a_Shore.root->AddChild("Lone Track");
+    SceneryBatch batch;
+    AddTrack(a_Shore, batch,
+             {{{0.1f, -4.6f}, {0.25f, -2.4f}, {0.55f, -0.9f}, {1.3f, 1}, {2, 2.6f}, {2.6f, 4.4f}}, 0.34f},
+             BareFootprint);
+    batch.AddTo(track);
+    return track;
+}
+
 } // namespace
 
 void BuildEnding(SceneBuilder& a_Scene)
@@ -131,6 +201,25 @@ void BuildEnding(SceneBuilder& a_Scene)
         AddMainCamera(a_Scene, {shore.OnGround(0, 0) + Vector3{0, 1.15f, -6.2f}, -3.2f, 0, 40}).GetObject();
     CinematicBars& bars = AddCinematicBars(a_Scene);
 
+    // Through the reeds; down the beach along the one track; behind him, towards the sea before sunrise; then the
+    // view of the homecoming, which draws back at the end.
+    const Vector3 ground = shore.OnGround(0, 0), wide = camera.GetTransform().Position();
+    const Vector3 ahead = wide + camera.GetTransform().Forward() * 10;
+    auto& shots = a_Scene.Add<ShotList>("Shots");
+    shots.m_Camera = camera.GetTransform();
+    // The words hang 7.6 m ahead and a little above the middle of the view, so no view may look down steeply.
+    const Vector3 throughReeds = ground + Vector3{-4.4f, 0.85f, -2};
+    shots.m_Shots = {
+        {throughReeds, ground + Vector3{-0.5f, 0.5f, 0.3f}, ground + Vector3{-4.05f, 0.8f, -2.3f},
+         ground + Vector3{-0.4f, 0.5f, 0.2f}, 16, &AddReedBed(shore, throughReeds, 59)},
+        {ground + Vector3{-0.3f, 1.45f, -5.6f}, ground + Vector3{0.7f, 0.1f, 0.6f}, ground + Vector3{0.1f, 1.3f, -4.2f},
+         ground + Vector3{1.4f, 0.1f, 2.2f}, 16, &AddLoneTrack(shore)},
+        {ground + Vector3{1.9f, 0.75f, 2.6f}, ground + Vector3{-0.8f, 0.7f, 0}, ground + Vector3{1.5f, 0.72f, 2.1f},
+         ground + Vector3{-0.8f, 0.65f, 0}},
+        {wide, ahead, wide, ahead, 0},
+        {wide, ahead, wide + Vector3{0, 0.35f, -1.6f}, ahead, 20},
+    };
+
     auto& homecoming = a_Scene.Add<Homecoming>("Homecoming");
     SceneObject& corvel = a_Scene.Add("Corvel", shore.OnGround(-0.8f, 0), Quaternion::Euler(0, FACING_THE_SEA, 0));
     homecoming.m_Corvel = AddCorvel(corvel, WaitingCorvel()).animator;
@@ -138,25 +227,32 @@ void BuildEnding(SceneBuilder& a_Scene)
     homecoming.m_Ombry = AddOmbry(ombry, ReturningOmbry()).animator;
     ombry.SetActive(false);
 
-    // Each passage follows on an event, after a pause in which the one before dissolves.
-    const auto tellAfter = [&](Event<>& a_Cue, int a_Number) {
+    // Each passage follows on an event, after a pause in which the one before dissolves, and in which the view
+    // may change.
+    const auto after = [&](Event<>& a_Cue, std::optional<std::size_t> a_Shot) -> Event<>& {
+        auto& pause = camera.AddComponent<InvokeEventAfterDelay>();
+        pause.m_DelaySeconds = 1;
+        a_Cue.Subscribe(pause, &InvokeEventAfterDelay::BeginDelayedInvoke);
+        if (a_Shot)
+            pause.m_OnDelayComplete.Subscribe(shots, [&shots, shot = *a_Shot] { shots.Cut(shot); });
+        return pause.m_OnDelayComplete;
+    };
+    const auto tellAfter = [&](Event<>& a_Cue, int a_Number, std::optional<std::size_t> a_Shot) {
         const Passage passage = AddPassage(camera, fmt::format("story.ending.{}", a_Number), bars, false);
         passage.text.m_ControlsCinematicBars = false;
         passage.text.m_OnDismiss.Subscribe(bars, [&bars] { bars.HideContinuePrompt(true); });
-        auto& pause = camera.AddComponent<InvokeEventAfterDelay>();
-        pause.m_DelaySeconds = 1;
-        pause.m_OnDelayComplete.Subscribe(passage.show);
-        a_Cue.Subscribe(pause, &InvokeEventAfterDelay::BeginDelayedInvoke);
+        after(a_Cue, a_Shot).Subscribe(passage.show);
         return passage;
     };
     Event<>& onStart = a_Scene.Add<InvokeEventOnStart>("Beginning").m_OnStart;
     onStart.Subscribe(bars, &CinematicBars::CutIn);
-    const Passage hunters = tellAfter(onStart, 1);
-    const Passage winter = tellAfter(hunters.text.m_OnDismiss, 2);
-    const Passage whistle = tellAfter(winter.text.m_OnDismiss, 3);
-    whistle.text.m_OnDismiss.Subscribe(homecoming, &Homecoming::Begin);
-    const Passage spring = tellAfter(homecoming.m_OnLanded, 4);
-    const Passage theEnd = tellAfter(spring.text.m_OnDismiss, 5);
+    onStart.Subscribe(shots, [&shots] { shots.Cut(0); });
+    const Passage hunters = tellAfter(onStart, 1, {});
+    const Passage winter = tellAfter(hunters.text.m_OnDismiss, 2, 1);
+    const Passage whistle = tellAfter(winter.text.m_OnDismiss, 3, 2);
+    after(whistle.text.m_OnDismiss, 3).Subscribe(homecoming, &Homecoming::Begin);
+    const Passage spring = tellAfter(homecoming.m_OnLanded, 4, {});
+    const Passage theEnd = tellAfter(spring.text.m_OnDismiss, 5, 4);
     theEnd.words.m_FontSize = 84;
 
     auto& ending = a_Scene.Add<Ending>("Ending");

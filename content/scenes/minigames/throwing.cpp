@@ -57,17 +57,17 @@ SceneObject& AddSolidGround(const Shore& a_Shore, Rect a_Area)
 
 void AddThrowSounds(SceneObject& a_Thrown) { a_Thrown.AddComponent<ThrowSounds>(); }
 
-void TuneFlick(Corvel::Throwable& a_Throwable, float a_StrengthCap)
+void TuneFlick(Corvel::Throwable& a_Throwable, float a_StrengthCap, float a_Scale)
 {
-    static constexpr float FORCE_AT_60_HZ = 11000;
+    const float forceAt60Hz = 11000 * a_Scale;
     a_Throwable.m_ThrowStrengthCap = a_StrengthCap;
     a_Throwable.m_FlickLengthInFrames = 8;
-    a_Throwable.m_DragReleaseForceMultiplier = FORCE_AT_60_HZ;
+    a_Throwable.m_DragReleaseForceMultiplier = forceAt60Hz;
 
     // A flick is measured over a number of frames, and faster frames see less of it. Slower ones see all of it.
-    a_Throwable.GetObject().AddComponent<LateStep>([&force = a_Throwable.m_DragReleaseForceMultiplier] {
+    a_Throwable.GetObject().AddComponent<LateStep>([&force = a_Throwable.m_DragReleaseForceMultiplier, forceAt60Hz] {
         const float shortfall = Clamp(Time::FIXED_DELTA / std::max(Time::UnscaledDelta(), 0.001f), 1, 6);
-        force = Lerp(force, FORCE_AT_60_HZ * shortfall, 0.25f);
+        force = Lerp(force, forceAt60Hz * shortfall, 0.25f);
     });
 }
 

@@ -16,7 +16,8 @@ engine::SceneObject& AddSolidGround(const Shore& a_Shore, engine::Rect a_Area);
 void AddThrowSounds(engine::SceneObject& a_Thrown);
 
 /// Sets how hard a flick throws, and keeps it so on displays that run at more than 60 frames a second.
-void TuneFlick(Corvel::Throwable& a_Throwable, float a_StrengthCap);
+/// `a_Scale` weighs the drag's speed, for a drag plane that lies farther from the camera than usual.
+void TuneFlick(Corvel::Throwable& a_Throwable, float a_StrengthCap, float a_Scale = 1);
 
 /// Corvel, sitting in the sand and watching.
 void AddSeatedCorvel(engine::SceneBuilder& a_Scene, engine::Vector3 a_Position, float a_Yaw);

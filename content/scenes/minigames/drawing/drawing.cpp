@@ -1,12 +1,15 @@
 #include "content/scenes/minigames/drawing/drawing.h"
 
 #include "content/kit/late_step.h"
+#include "content/kit/noise.h"
 #include "content/kit/primitives.h"
 #include "content/scenery/cameras.h"
 #include "content/scenery/effects.h"
 #include "content/scenery/props/belongings.h"
+#include "content/scenery/props/prints.h"
 #include "content/scenery/props/stones.h"
 #include "content/scenery/shore/patterns.h"
+#include "content/scenery/tracks.h"
 #include "content/scenes/minigames/drawing/grooves.h"
 #include "content/scenes/minigames/tide_flat.h"
 #include "content/sound/soundscape.h"
@@ -24,6 +27,35 @@ using namespace Corvel;
 namespace content {
 namespace {
 
+/// The line of fine sand and froth that a spent wave leaves where it turned back, across the whole beach.
+Shape SwashMark(const Shore& a_Shore, float a_Z, float a_Reach, int a_Seed)
+{
+    constexpr float FROM = -9, TO = 9, STEP = 0.25f;
+    Shape mark;
+    const auto at = [&](float a_X, float a_Side) {
+        const float bay = a_Reach * std::sin(a_X * 0.9f + float(a_Seed)) + 0.12f * Noise({a_X * 1.7f, 0}, a_Seed);
+        return a_Shore.OnGround(a_X, a_Z + bay + a_Side) + Vector3::UP * 0.004f;
+    };
+    for (float x = FROM; x < TO; x += STEP) {
+        const float width = 0.025f + 0.02f * (Noise({x * 3, 1}, a_Seed) + 1);
+        const float next = x + STEP;
+        mark.Add(Polygon({at(x, -width), at(x, width), at(next, width), at(next, -width)}));
+    }
+    return mark.Paint(Color::Hex(0xDCC7A0));
+}
+
+/// The little coil of sand that a lugworm pushes up.
+Shape WormCast(int a_Seed)
+{
+    std::vector<Vector3> coil;
+    for (int turn = 0; turn < 12; ++turn) {
+        const float angle = float(turn) * 1.1f + float(a_Seed);
+        const float radius = 0.035f - turn * 0.0022f;
+        coil.push_back({radius * std::cos(angle), 0.006f + turn * 0.0018f, radius * std::sin(angle)});
+    }
+    return Tube(coil, 0.011f, 0.006f, 5).Paint(Color::Hex(0xC9AE86));
+}
+
 void AddSurroundings(const Shore& a_Shore)
 {
     SceneryBatch batch;
@@ -32,12 +64,37 @@ void AddSurroundings(const Shore& a_Shore)
     };
     put(SandCastle(), -4.15f, 1.9f, 20, 0.8f);
     put(Spade(), -3.75f, 0.8f, 30, 0.9f);
-    put(Starfish(), 3.55f, -0.5f, 10, 1.2f);
+    put(Starfish(), 3.75f, -0.1f, 10, 1.2f);
     put(Shell(1), -3.6f, -0.5f, 140, 1.2f);
-    put(Driftwood(2), 4, 0.55f, -70, 0.55f);
+    put(Driftwood(2), 1.9f, 2.55f, 8, 0.45f);
     put(RockCluster(3), -5.6f, 5.2f, 40, 0.9f);
     put(RockCluster(1), 7.4f, 7, 100, 1.1f);
     put(Rock(2), 5.4f, 5.6f, 0, 0.7f);
+
+    // Corvel came up the beach to build his castle, and Mr Ombry walked up from the sea to watch.
+    AddTrack(a_Shore, batch, {{{-2.7f, -3.4f}, {-3.7f, -1.3f}, {-4.3f, 0.4f}, {-4.6f, 1.3f}}, 0.29f, 0.13f, 6},
+             BareFootprint);
+    AddTrack(a_Shore, batch, {{{-4.2f, 1.2f}, {-3.9f, 0.2f}, {-3.55f, -0.6f}}, 0.27f, 0.13f, 6}, BareFootprint);
+    AddTrack(a_Shore, batch, {{{6.2f, 4}, {5.2f, 2.6f}, {4.3f, 1.5f}, {4.05f, 1.05f}}, 0.17f, 0.15f, 18},
+             [](bool) { return WebbedFootprint(); });
+
+    // The tide went out across the drawing too, and left its marks under it.
+    for (const auto& [z, reach, seed] : {std::tuple{1.35f, 0.22f, 1}, {2.3f, 0.3f, 2}, {-0.6f, 0.16f, 3}})
+        batch.Add(*SwashMark(a_Shore, z, reach, seed).ToMesh(), {}, Stuff::Litter);
+    for (const auto& [x, z] : {std::pair{-4.4f, -0.2f},
+                               {-3.9f, 2.4f},
+                               {2.8f, 2.6f},
+                               {-1.5f, 2.75f},
+                               {4.2f, 2.3f},
+                               {1.2f, 2.2f},
+                               {-4.9f, 1.1f}})
+        put(WormCast(int(x * 10)), x, z, 0, 1.8f);
+
+    // The sea leaves shells and weed everywhere but on the sand that it smoothed.
+    const auto dry = [](float a_Chance) { return [=](Vector3 a_Point) { return a_Point.y > -0.12f ? a_Chance : 0; }; };
+    const Rect around{-9, -4, 18, 9};
+    a_Shore.Strew(batch, {Variants(Shell, 3), around, 0.7f, dry(0.3f), {0.6f, 1.1f}, Stuff::Litter, 0.25f});
+    a_Shore.Strew(batch, {Variants(Wrack, 4), around, 1.4f, dry(0.25f), {0.5f, 0.9f}, Stuff::Litter, 0.35f});
     batch.AddTo(*a_Shore.root);
 }
 
@@ -135,7 +192,7 @@ void BuildDrawing(SceneBuilder& a_Scene)
     DrawingStick& stick = AddStick(a_Scene);
     stick.m_Beach = beach;
     stick.m_RenderCamera = camera;
-    AddOnlooker(shore, {3.7f, 2.1f}, -125, stick.GetTransform());
+    AddOnlooker(shore, {4.05f, 1.05f}, -95, stick.GetTransform());
 
     SceneObject& hud = AddScreenCanvas(a_Scene, "HUD", theme::HUD);
     AddCornerButton(hud, "CallWave", Icon::Wave, Anchor::BOTTOM_RIGHT, 84)

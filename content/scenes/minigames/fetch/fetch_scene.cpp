@@ -4,9 +4,13 @@
 #include "content/kit/primitives.h"
 #include "content/scenery/cameras.h"
 #include "content/scenery/effects.h"
+#include "content/scenery/props/belongings.h"
 #include "content/scenery/props/boats.h"
+#include "content/scenery/props/prints.h"
 #include "content/scenery/props/stones.h"
+#include "content/scenery/tracks.h"
 #include "content/scenes/minigames/fetch/fetch_animator.h"
+#include "content/scenes/minigames/fetch/fetch_corvel.h"
 #include "content/scenes/minigames/throwing.h"
 #include "content/sound/soundscape.h"
 #include "content/ui/minigame_overlay.h"
@@ -26,8 +30,24 @@ namespace {
 constexpr Rect FIELD{-16, -10, 32, 12.5f};
 constexpr float FIELD_HEIGHT = 0.34f;
 constexpr float WATERLINE = 5.5f;
-constexpr Vector3 WAITING_PLACE{0.15f, FIELD_HEIGHT, -0.9f};
+constexpr Vector3 WAITING_PLACE{0.95f, FIELD_HEIGHT, -1};
 constexpr float BALL_RADIUS = 0.1f;
+
+constexpr CameraDefinition CAMERA{.position = {0, FIELD_HEIGHT + 1.95f, -5.2f}, .pitch = 12, .fieldOfView = 46};
+/// Corvel throws from the centre of the view, since that is where a held ball hangs.
+constexpr float CORVEL_YAW = 18;
+
+/// How far in front of the camera the held ball hangs: at the height of Corvel's hand, so that it is in his hand.
+float HoldingDistance()
+{
+    return (CAMERA.position.y - FIELD_HEIGHT - BallInCorvelsHand().y) / std::sin(CAMERA.pitch * DEG_TO_RAD);
+}
+
+Vector3 CorvelsPlace()
+{
+    const Vector3 held = CAMERA.position + Quaternion::Euler(CAMERA.pitch, 0, 0) * Vector3::FORWARD * HoldingDistance();
+    return (held - Quaternion::Euler(0, CORVEL_YAW, 0) * BallInCorvelsHand()).WithY(FIELD_HEIGHT);
+}
 
 Shore AddField(SceneBuilder& a_Scene)
 {
@@ -46,6 +66,17 @@ Shore AddField(SceneBuilder& a_Scene)
     batch.Add(*Driftwood(2).ToMesh(), {shore.OnGround(3.7f, 0.2f), -32, 0.9f});
     batch.Add(*Starfish().ToMesh(), {shore.OnGround(1.5f, -2), 40});
     batch.Add(*Pebbles(1).ToMesh(), {shore.OnGround(2.3f, -1.3f)});
+    batch.Add(*Shell(2).ToMesh(), {shore.OnGround(-1.05f, -1.55f), 150}, Stuff::Litter);
+    batch.Add(*Shell(0).ToMesh(), {shore.OnGround(1.75f, -1.75f), 20, 0.8f}, Stuff::Litter);
+    batch.Add(*Wrack(3).ToMesh(), {shore.OnGround(2.6f, -1.2f), 70}, Stuff::Litter);
+    batch.Add(*FilledPail(Color::Hex(0xA9C4D4)).ToMesh(), {shore.OnGround(-2.5f, -1.2f), 30, 0.9f});
+
+    // They came down the beach together.
+    const Vector3 corvel = CorvelsPlace();
+    AddTrack(shore, batch, {{{-2.2f, -5}, {-1.2f, -3.4f}, {corvel.x - 0.1f, corvel.z - 0.3f}}, 0.32f, 0.13f, 6},
+             BareFootprint);
+    AddTrack(shore, batch, {{{-0.6f, -5}, {0.4f, -3.3f}, {WAITING_PLACE.x, WAITING_PLACE.z - 0.4f}}, 0.18f, 0.15f, 18},
+             [](bool) { return WebbedFootprint(); });
     batch.AddTo(*shore.root);
     shore.AddFloat({-19, 42})
         .AddChild("Boat", {}, Quaternion::Euler(0, 70, 0))
@@ -79,13 +110,14 @@ FetchBall& AddBall(SceneBuilder& a_Scene, Camera& a_Camera)
     AddThrowSounds(object);
 
     // A force of 60 gives the ball 1 m/s.
+    // The flick is measured on the plane of the hold, so a farther plane carries more of it.
     auto& throwable = object.AddComponent<Throwable>();
-    throwable.m_DragDistanceFromCamera = 2;
-    TuneFlick(throwable, 860);
+    throwable.m_DragDistanceFromCamera = HoldingDistance();
+    TuneFlick(throwable, 860, 2 / HoldingDistance());
 
     auto& ball = object.AddComponent<FetchBall>();
     ball.m_BallPickupRange = 0.14f;
-    ball.m_ControllerMovementRange = 0.45f;
+    ball.m_ControllerMovementRange = 0.3f;
     ball.m_ControllerReleaseForceMultiplier = 760;
     ball.m_MainCamera = a_Camera;
     return ball;
@@ -162,10 +194,10 @@ void AddFetchingPelican(SceneBuilder& a_Scene, FetchBall& a_Ball, Camera& a_Came
 void BuildFetch(SceneBuilder& a_Scene)
 {
     const Shore shore = AddField(a_Scene);
-    Camera& camera =
-        AddMainCamera(a_Scene, {.position = {0, FIELD_HEIGHT + 2.35f, -6}, .pitch = 13, .fieldOfView = 44});
-    AddFetchingPelican(a_Scene, AddBall(a_Scene, camera), camera);
-    AddSeatedCorvel(a_Scene, shore.OnGround(-1.7f, -1.6f), 62);
+    Camera& camera = AddMainCamera(a_Scene, CAMERA);
+    FetchBall& ball = AddBall(a_Scene, camera);
+    AddFetchingPelican(a_Scene, ball, camera);
+    AddThrowingCorvel(a_Scene, CorvelsPlace(), CORVEL_YAW, ball);
     AddSoundscape(a_Scene, {.music = Music::Play});
     AddMinigameOverlay(a_Scene, MinigameFlags::Fetch);
 }

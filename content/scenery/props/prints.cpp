@@ -1,0 +1,70 @@
+#include "content/scenery/props/prints.h"
+
+#include "content/kit/primitives.h"
+
+#include <algorithm>
+
+using namespace engine;
+
+namespace content {
+namespace {
+
+/// Pressed sand is darker than the dry sand around it.
+constexpr Color PRESSED = Color::Hex(0xC6A77B), DEEPER = Color::Hex(0xBB9B70);
+constexpr float LIFT = 0.006f;
+
+/// A flat outline, fanned from its first corner, which must see all the others. Given clockwise from above.
+Shape Outline(std::vector<Vector2> a_Corners, bool a_IsMirrored)
+{
+    std::vector<Vector3> corners;
+    for (const Vector2 corner : a_Corners)
+        corners.push_back({a_IsMirrored ? -corner.x : corner.x, LIFT, corner.y});
+    if (a_IsMirrored)
+        std::reverse(corners.begin() + 1, corners.end());
+    return Polygon(corners);
+}
+
+} // namespace
+
+Shape BareFootprint(bool a_IsLeft)
+{
+    // The arch, on the inner side, barely touches.
+    Shape print = Outline({{0, -0.004f},
+                           {-0.026f, 0.012f},
+                           {-0.017f, 0.07f},
+                           {-0.03f, 0.13f},
+                           {-0.018f, 0.152f},
+                           {0.016f, 0.146f},
+                           {0.032f, 0.112f},
+                           {0.03f, 0.05f},
+                           {0.025f, 0.012f}},
+                          a_IsLeft)
+                      .Paint(PRESSED);
+    constexpr Vector3 TOES[] = {
+        {-0.022f, 0, 0.175f}, {-0.004f, 0, 0.178f}, {0.011f, 0, 0.172f}, {0.023f, 0, 0.164f}, {0.032f, 0, 0.152f}};
+    constexpr float SIZES[] = {0.011f, 0.008f, 0.007f, 0.006f, 0.005f};
+    for (std::size_t toe = 0; toe < std::size(TOES); ++toe) {
+        const float size = SIZES[toe], x = a_IsLeft ? -TOES[toe].x : TOES[toe].x, z = TOES[toe].z;
+        print.Add(
+            Polygon({{x, LIFT, z - size * 1.2f}, {x - size, LIFT, z}, {x, LIFT, z + size * 1.2f}, {x + size, LIFT, z}})
+                .Paint(DEEPER));
+    }
+    return print;
+}
+
+Shape WebbedFootprint()
+{
+    return Outline({{0, 0},
+                    {-0.07f, 0.075f},
+                    {-0.062f, 0.088f},
+                    {-0.018f, 0.07f},
+                    {-0.004f, 0.11f},
+                    {0.004f, 0.11f},
+                    {0.018f, 0.07f},
+                    {0.062f, 0.088f},
+                    {0.07f, 0.075f}},
+                   false)
+        .Paint(DEEPER);
+}
+
+} // namespace content
