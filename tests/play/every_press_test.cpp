@@ -55,4 +55,20 @@ TEST_F(EveryPressTest, TheFirstPressInTheMenuOnTheShoreDoesWhatItNames)
     EXPECT_EQ(SelectedName(), "Title") << "the first press moves";
 }
 
+// The menu on the shore shows its selection while it fades in, and takes input only once it is in.
+TEST_F(EveryPressTest, APressWhileTheMenuFadesInCountsOnceItIsIn)
+{
+    BootInto("HubActOne");
+    RunSeconds(1);
+    PressKey(Key::H);
+    ASSERT_TRUE(RunUntil([] { return SelectedName() == "Start"; }));
+    ASSERT_FALSE(CanUse("Start"));
+    PressKey(Key::Down);
+    ASSERT_TRUE(RunUntil([] { return CanUse("Start"); }));
+    RunFrames(2);
+    EXPECT_EQ(SelectedName(), "Title");
+    PressKey(Key::Down);
+    EXPECT_EQ(SelectedName(), "Quit") << "and the next press counts too";
+}
+
 } // namespace
