@@ -32,7 +32,6 @@ TEST_F(EveryPressTest, QuickTapsInTheMenuOnTheShoreEachMoveOnce)
     BootInto("HubActOne");
     PressKey(Key::H);
     ASSERT_TRUE(RunUntil([] { return CanUse("Start"); }));
-    RunSeconds(0.25f); // For a few frames another canvas still lies over the menu.
     ASSERT_EQ(SelectedName(), "Start");
 
     SetKey(Key::Down, true);
@@ -43,6 +42,33 @@ TEST_F(EveryPressTest, QuickTapsInTheMenuOnTheShoreEachMoveOnce)
 
     PressKey(Key::Up);
     EXPECT_EQ(SelectedName(), "Title");
+}
+
+// The loading screen fades out over a menu that already takes keys.
+TEST_F(EveryPressTest, TheFirstPressInTheMenuOnTheShoreDoesWhatItNames)
+{
+    BootInto("HubActOne");
+    PressKey(Key::H);
+    ASSERT_TRUE(RunUntil([] { return CanUse("Start"); }));
+    ASSERT_EQ(SelectedName(), "Start");
+    PressKey(Key::Down);
+    EXPECT_EQ(SelectedName(), "Title") << "the first press moves";
+}
+
+// The menu on the shore shows its selection while it fades in, and takes input only once it is in.
+TEST_F(EveryPressTest, APressWhileTheMenuFadesInCountsOnceItIsIn)
+{
+    BootInto("HubActOne");
+    RunSeconds(1);
+    PressKey(Key::H);
+    ASSERT_TRUE(RunUntil([] { return SelectedName() == "Start"; }));
+    ASSERT_FALSE(CanUse("Start"));
+    PressKey(Key::Down);
+    ASSERT_TRUE(RunUntil([] { return CanUse("Start"); }));
+    RunFrames(2);
+    EXPECT_EQ(SelectedName(), "Title");
+    PressKey(Key::Down);
+    EXPECT_EQ(SelectedName(), "Quit") << "and the next press counts too";
 }
 
 } // namespace

@@ -1,4 +1,6 @@
 #include "engine/core/time.h"
+#include "engine/render/camera.h"
+#include "game/minigames/cockles/cockles_collectible.h"
 #include "game/minigames/feeding/feeding_fish.h"
 #include "tests/play/game_test.h"
 
@@ -82,6 +84,39 @@ TEST_F(HelpTest, TheRescueWaitsBehindItsHelpAndGoesOnAfterIt)
     PressKey(Key::Escape);
     ASSERT_TRUE(IsPlaying("Sailors"));
     EXPECT_TRUE(RunUntil([] { return IsTextShown("Blown off course"); }, 20)) << "with nobody steering";
+}
+
+// Help covers the whole screen, and a tap anywhere on it closes it.
+TEST_F(HelpTest, TheTapThatClosesHelpDigsNothing)
+{
+    m_Device = Device::Touch;
+    BootInto("Cockles");
+    const auto inView = [](const Corvel::CocklesCollectible* a_Hole) {
+        return Camera::Main()->WorldToViewportPoint(a_Hole->GetTransform().Position()).XY();
+    };
+    const auto holes = SceneManager::FindComponents<Corvel::CocklesCollectible>();
+    const auto seen = std::ranges::find_if(holes, [&](const Corvel::CocklesCollectible* a_Hole) {
+        return Distance(inView(a_Hole), {0.5f, 0.5f}) < 0.3f;
+    });
+    ASSERT_NE(seen, holes.end());
+    const auto& hole = **seen;
+    const Vector2 overHole = inView(&hole);
+    const auto tap = [&] {
+        Point(overHole, true);
+        RunFrames(3);
+        Point(overHole, false);
+        RunSeconds(0.5f);
+    };
+
+    Use("Help");
+    ASSERT_TRUE(RunUntil([&] { return IsTextShown("Cockles"); }, 1));
+    RunSeconds(0.5f);
+    tap();
+    ASSERT_FALSE(IsTextShown("Cockles"));
+    EXPECT_EQ(hole.InteractionStep(), 0);
+
+    tap();
+    EXPECT_EQ(hole.InteractionStep(), 1) << "afterwards, a tap digs";
 }
 
 } // namespace

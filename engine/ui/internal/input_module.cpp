@@ -15,6 +15,7 @@ constexpr float DRAG_THRESHOLD_PIXELS = 8;
 constexpr float MOVE_THRESHOLD = 0.5f;
 constexpr float FIRST_REPEAT_DELAY = 0.45f;
 constexpr float REPEAT_INTERVAL = 0.12f;
+constexpr float LONGEST_WAIT = 0.6f;
 
 /// The object, or its nearest ancestor, that has an enabled `Listener`.
 template <class Listener> SceneObject* FindListener(SceneObject* a_Object)
@@ -172,9 +173,9 @@ void InputModule::UpdateNavigation()
     if (!player.HasAction(UserInterface::SUBMIT_ACTION) || (m_Selected && m_Selected->CapturesKeys()))
         return;
 
-    const Vector2 move = TakeMove(
+    Vector2 move = TakeMove(
         {player.GetAxisRaw(UserInterface::HORIZONTAL_ACTION), player.GetAxisRaw(UserInterface::VERTICAL_ACTION)});
-    const bool submit = player.GetButtonDown(UserInterface::SUBMIT_ACTION);
+    bool submit = player.GetButtonDown(UserInterface::SUBMIT_ACTION);
     if (submit || move != Vector2{}) {
         m_IsNavigating = true;
         m_IsPointing = false;
@@ -184,9 +185,18 @@ void InputModule::UpdateNavigation()
 
     // The input that brings the selection back does nothing else: the player has not yet seen it.
     if (!m_Selected || !IsReachable(*m_Selected)) {
+        // The player saw the selection, so the press is theirs once the control can take it.
+        if (m_Selected && (submit || move != Vector2{}))
+            m_Waiting = WaitingPress{m_Selected, move, submit, Time::UnscaledNow()};
         if (Selectable* control = FindDefault())
             SetSelected(control);
         return;
+    }
+    if (const auto waiting = std::exchange(m_Waiting, std::nullopt);
+        waiting && waiting->control == m_Selected && !m_IsPointing && !submit && move == Vector2{} &&
+        Time::UnscaledNow() - waiting->time <= LONGEST_WAIT) {
+        move = waiting->move;
+        submit = waiting->submit;
     }
 
     const Ref<Selectable> control = m_Selected;

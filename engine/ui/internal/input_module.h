@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/object.h"
 #include "engine/ui/ui_listeners.h"
 
@@ -51,6 +53,16 @@ private:
     bool m_IsNavigating = true;
 
     Ref<Selectable> m_Selected;
+
+    /// A press on the selected control while it could not take it yet, as while its screen fades in.
+    struct WaitingPress {
+        Ref<Selectable> control;
+        Vector2 move;
+        bool submit = false;
+        float time = 0;
+    };
+    std::optional<WaitingPress> m_Waiting;
+
     Vector2 m_HeldDirection;
     float m_RepeatTimer = 0;
 };

@@ -5,6 +5,9 @@
 #include "engine/input/input.h"
 #include "engine/input/input_mapping.h"
 
+#include <optional>
+#include <vector>
+
 using namespace engine;
 
 namespace Corvel {
@@ -13,6 +16,8 @@ namespace {
 struct GatewayState {
     InputPlayer* m_Player = nullptr;
     bool RecievingInput = true;
+    bool HearingTouches = true;
+    std::vector<int> m_UnheardFingers;
     Event<> m_controllerConnectedAction;
 };
 
@@ -59,11 +64,28 @@ template <class Result> Result Gated(Result (InputPlayer::*a_Query)(std::string_
     return player && State().RecievingInput ? (player->*a_Query)(a_Action) : Result{};
 }
 
-const Touch* FindTouch(int a_FingerId)
+/// The touches that count: a finger that was down while touches were not heard stays unheard until it lifts.
+std::vector<Touch> HeardTouches()
 {
-    const auto touches = Input::Touches();
+    GatewayState& state = State();
+    std::vector<Touch> heard;
+    for (const Touch& touch : Input::Touches()) {
+        auto unheard = std::ranges::find(state.m_UnheardFingers, touch.fingerId);
+        if (!state.HearingTouches && unheard == state.m_UnheardFingers.end())
+            unheard = state.m_UnheardFingers.insert(unheard, touch.fingerId);
+        else if (state.HearingTouches && unheard != state.m_UnheardFingers.end() && touch.phase == TouchPhase::Began)
+            unheard = state.m_UnheardFingers.erase(unheard); // The id came back with a new finger.
+        if (unheard == state.m_UnheardFingers.end())
+            heard.push_back(touch);
+    }
+    return heard;
+}
+
+std::optional<Touch> FindTouch(int a_FingerId)
+{
+    const std::vector<Touch> touches = HeardTouches();
     const auto found = std::ranges::find(touches, a_FingerId, &Touch::fingerId);
-    return found == touches.end() ? nullptr : &*found;
+    return found == touches.end() ? std::nullopt : std::optional(*found);
 }
 
 } // namespace
@@ -83,6 +105,14 @@ InputPlayer* InputExtender::Player()
 bool InputExtender::RecievingInput() { return State().RecievingInput; }
 
 void InputExtender::SetRecievingInput(bool a_Receiving) { State().RecievingInput = a_Receiving; }
+
+bool InputExtender::HearingTouches() { return State().HearingTouches; }
+
+void InputExtender::SetHearingTouches(bool a_Hearing)
+{
+    HeardTouches(); // Marks the fingers that are down now.
+    State().HearingTouches = a_Hearing;
+}
 
 Event<>& InputExtender::ControllerConnectedAction() { return State().m_controllerConnectedAction; }
 
@@ -120,7 +150,7 @@ Vector2 InputExtender::GetTouchScreenPosition() { return GetTouchScreenPosition(
 
 Vector2 InputExtender::GetTouchScreenPosition(int a_FingerId)
 {
-    const Touch* touch = FindTouch(a_FingerId);
+    const std::optional<Touch> touch = FindTouch(a_FingerId);
     return touch ? touch->position : Vector2{};
 }
 
@@ -133,22 +163,26 @@ bool InputExtender::GetTouchDown() { return GetTouchDown(GetMostRecentTouchId())
 
 bool InputExtender::GetTouchDown(int a_FingerId)
 {
-    const Touch* touch = FindTouch(a_FingerId);
+    const std::optional<Touch> touch = FindTouch(a_FingerId);
     return touch && touch->phase == TouchPhase::Began;
 }
 
-bool InputExtender::GetTouchOngoing() { return !Input::Touches().empty(); }
+bool InputExtender::GetTouchOngoing() { return !HeardTouches().empty(); }
 
-bool InputExtender::GetTouchOngoing(int a_FingerId) { return FindTouch(a_FingerId) != nullptr; }
+bool InputExtender::GetTouchOngoing(int a_FingerId) { return FindTouch(a_FingerId).has_value(); }
 
 bool InputExtender::GetTouchUp() { return GetTouchUp(GetMostRecentTouchId()); }
 
 bool InputExtender::GetTouchUp(int a_FingerId)
 {
-    const Touch* touch = FindTouch(a_FingerId);
+    const std::optional<Touch> touch = FindTouch(a_FingerId);
     return touch && touch->IsOver();
 }
 
-int InputExtender::GetMostRecentTouchId() { return GetTouchOngoing() ? Input::Touches().back().fingerId : -1; }
+int InputExtender::GetMostRecentTouchId()
+{
+    const std::vector<Touch> touches = HeardTouches();
+    return touches.empty() ? -1 : touches.back().fingerId;
+}
 
 } // namespace Corvel

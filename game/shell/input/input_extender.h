@@ -12,7 +12,7 @@ class InputPlayer;
 namespace Corvel {
 
 /// The gateway through which the game reads input: player 0's named actions behind one global switch,
-/// and the pointer and the touches, which the switch does not mute.
+/// and the pointer and the touches, which the switch does not mute. Touches have a switch of their own.
 class InputExtender {
 public:
     /// Null until the input mapping is ready.
@@ -21,6 +21,11 @@ public:
     /// While false, every button reads as released and every axis as 0.
     static bool RecievingInput();
     static void SetRecievingInput(bool a_Receiving);
+
+    /// While false, no finger is heard; a finger that was down meanwhile stays unheard until it lifts, so the
+    /// tap that ends a pause does nothing else.
+    static bool HearingTouches();
+    static void SetHearingTouches(bool a_Hearing);
 
     /// Raised after every controller connection, once player 0 holds all the joysticks.
     static engine::Event<>& ControllerConnectedAction();

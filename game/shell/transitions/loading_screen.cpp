@@ -67,6 +67,8 @@ Routine LoadingScreen::FadeRoutine(float a_FromAlpha, float a_ToAlpha, std::func
     volumes.Scale(1 - a_FromAlpha);
     if (a_Wait)
         co_await WaitWhile(std::move(a_Wait));
+    // While it fades out, the scene beneath is live: a key or a click must reach what shows through.
+    m_CanvasGroup->SetBlocksRaycasts(a_ToAlpha >= a_FromAlpha);
     for (float elapsed = 0; elapsed < m_FadeTime;) {
         co_await NextFrame{};
         elapsed += Time::UnscaledDelta();

@@ -28,6 +28,7 @@ void ModalPause::Hold()
     if (!std::exchange(m_IsMuting, true)) {
         m_WasReceivingInput = InputExtender::RecievingInput();
         InputExtender::SetRecievingInput(false);
+        InputExtender::SetHearingTouches(false);
     }
 }
 
@@ -41,6 +42,7 @@ void ModalPause::LetInputGo()
 {
     if (std::exchange(m_IsMuting, false))
         InputExtender::SetRecievingInput(m_WasReceivingInput);
+    InputExtender::SetHearingTouches(true);
 }
 
 void ModalPause::OnLateFrame()

@@ -16,9 +16,9 @@ namespace Corvel {
 class FadeInOut;
 
 /// Holds the game while the panel on its object shows. From the start of its fade-in game time stands still and
-/// the gateway's buttons and axes are muted, so nothing behind the panel moves or hears a key, and the panel's
-/// fade-out lets time run again. The actions that close the panel are read here, past the mute. The press that
-/// closes it does nothing else: the mute lasts until that press has been let go.
+/// the gateway's buttons, axes and touches are muted, so nothing behind the panel moves or hears a key or a tap, and
+/// the panel's fade-out lets time run again. The actions that close the panel are read here, past the mute. The press
+/// that closes it does nothing else: the mute lasts until that press has been let go.
 class ModalPause : public engine::Component {
 public:
     /// Any of these closes the panel, from the frame after it began to show.
