@@ -100,9 +100,7 @@ TEST_F(HelpTest, ALostControllersDialogOutranksHelp)
     EXPECT_FALSE(Corvel::InputExtender::RecievingInput());
 
     const VirtualPad pad;
-    RunFrames(2);
-    PressButton(pad, PadButton::South);
-    RunSeconds(1);
+    AnswerWithPad(pad);
     ASSERT_FALSE(IsTextShown("Please reconnect"));
     EXPECT_TRUE(IsTextShown("Cockles"));
     EXPECT_EQ(Time::Scale(), 0) << "help still holds the game";
