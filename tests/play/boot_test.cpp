@@ -122,9 +122,7 @@ TEST_F(BootTest, TheReconnectDialogHoldsTheMenuUntilAPadAnswers)
     Click(CentreOf("New game"));
 
     const VirtualPad pad;
-    RunFrames(2);
-    PressButton(pad, PadButton::South);
-    RunSeconds(1);
+    AnswerWithPad(pad);
     EXPECT_FALSE(IsTextShown("Please reconnect"));
     EXPECT_TRUE(Reaches("Title"));
     PressButton(pad, PadButton::South);

@@ -132,6 +132,13 @@ void GameTest::Release()
     RunFrames(2);
 }
 
+void GameTest::AnswerWithPad(const VirtualPad& a_Pad)
+{
+    RunFrames(2);
+    PressButton(a_Pad, PadButton::South);
+    RunSeconds(1);
+}
+
 bool GameTest::HasEarned(Corvel::AchievementID a_ID)
 {
     return Preferences::GetInt(fmt::format("achievement{}", int(a_ID) + 1)) == 1;

@@ -48,6 +48,9 @@ public:
     /// Lets go of everything, and runs two frames.
     void Release();
 
+    /// Plugs in a pad and presses its south button, as the dialog for a lost controller asks, and waits a second.
+    void AnswerWithPad(const VirtualPad& a_Pad);
+
     /// Whether the achievement has been noted in the player's progress.
     static bool HasEarned(Corvel::AchievementID a_ID);
 

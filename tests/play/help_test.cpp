@@ -2,6 +2,8 @@
 #include "engine/render/camera.h"
 #include "game/minigames/cockles/cockles_collectible.h"
 #include "game/minigames/feeding/feeding_fish.h"
+#include "game/shell/controllers/controller_connection_handler.h"
+#include "game/shell/input/input_extender.h"
 #include "tests/play/game_test.h"
 
 using namespace engine;
@@ -117,6 +119,34 @@ TEST_F(HelpTest, TheTapThatClosesHelpDigsNothing)
 
     tap();
     EXPECT_EQ(hole.InteractionStep(), 1) << "afterwards, a tap digs";
+}
+
+TEST_F(HelpTest, ALostControllersDialogOutranksHelp)
+{
+    BootInto("Cockles");
+    ASSERT_NO_FATAL_FAILURE(OpenHelp());
+    Corvel::ControllerConnectionHandler::Instance()->SetConnectedUIState(false);
+    RunSeconds(0.5f);
+    ASSERT_TRUE(IsTextShown("Please reconnect and Press A"));
+    PressKey(Key::Escape);
+    RunSeconds(0.5f);
+    EXPECT_TRUE(IsTextShown("Cockles")) << "a key at the dialog does not close help";
+    EXPECT_EQ(Time::Scale(), 0);
+    EXPECT_FALSE(Corvel::InputExtender::RecievingInput());
+
+    const VirtualPad pad;
+    AnswerWithPad(pad);
+    ASSERT_FALSE(IsTextShown("Please reconnect"));
+    EXPECT_TRUE(IsTextShown("Cockles"));
+    EXPECT_EQ(Time::Scale(), 0) << "help still holds the game";
+    EXPECT_FALSE(Corvel::InputExtender::RecievingInput());
+
+    PressKey(Key::Escape);
+    RunSeconds(0.5f);
+    EXPECT_FALSE(IsTextShown("Cockles"));
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_TRUE(Corvel::InputExtender::RecievingInput());
+    ASSERT_TRUE(IsPlaying("Cockles"));
 }
 
 } // namespace

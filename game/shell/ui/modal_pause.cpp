@@ -3,6 +3,7 @@
 #include "engine/core/time.h"
 #include "engine/input/input_player.h"
 #include "engine/ui/canvas.h"
+#include "game/shell/controllers/controller_connection_handler.h"
 #include "game/shell/input/input_extender.h"
 #include "game/shell/ui/fade_in_out.h"
 
@@ -25,28 +26,49 @@ void ModalPause::Hold()
         m_HeldTimeScale = Time::Scale();
         Time::SetScale(0);
     }
-    if (!std::exchange(m_IsMuting, true)) {
-        m_WasReceivingInput = InputExtender::RecievingInput();
-        InputExtender::SetRecievingInput(false);
-        InputExtender::SetHearingTouches(false);
+    m_IsMuting = true;
+    InputExtender::SetRecievingInput(false);
+    InputExtender::SetHearingTouches(false);
+}
+
+void ModalPause::KeepHolding()
+{
+    // A controller that came back lets time and input go for the whole game, but this panel still shows.
+    if (Time::Scale() != 0) {
+        m_HeldTimeScale = Time::Scale();
+        Time::SetScale(0);
     }
+    InputExtender::SetRecievingInput(false);
 }
 
 void ModalPause::LetTimeGo()
 {
-    if (std::exchange(m_IsHolding, false))
+    // While a controller is lost, its dialog holds the game and lets it go once the controller is back.
+    if (std::exchange(m_IsHolding, false) && !ControllerConnectionHandler::ControllerInvalid())
         Time::SetScale(m_HeldTimeScale);
 }
 
 void ModalPause::LetInputGo()
 {
-    if (std::exchange(m_IsMuting, false))
-        InputExtender::SetRecievingInput(m_WasReceivingInput);
+    if (!std::exchange(m_IsMuting, false))
+        return;
     InputExtender::SetHearingTouches(true);
+    if (!ControllerConnectionHandler::ControllerInvalid())
+        InputExtender::SetRecievingInput(true);
 }
 
 void ModalPause::OnLateFrame()
 {
+    // Keys pressed at the lost controller's dialog are not for this panel, nor is the press that brought the
+    // controller back.
+    if (ControllerConnectionHandler::ControllerInvalid()) {
+        m_WasOutranked = true;
+        return;
+    }
+    if (std::exchange(m_WasOutranked, false))
+        m_ShownOnFrame = Time::FrameCount();
+    if (m_IsHolding)
+        KeepHolding();
     // The press that showed the panel must not close it again.
     if (m_IsHolding && Time::FrameCount() > m_ShownOnFrame) {
         if (m_Group->Alpha() == 0)
