@@ -2,6 +2,7 @@
 #include "engine/runtime/engine.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/canvas.h"
+#include "framework/quality/qnt_quality.h"
 #include "game/hub/hotspots/hot_spot.h"
 #include "game/shell/transitions/loading_screen.h"
 #include "game/shell/transitions/transition_manager.h"
@@ -175,6 +176,15 @@ void FirstVisit(benchmark::State& a_State, const char* a_Scene)
             for (double after = 0; after < FADE_WINDOW; after += player.Frames().back().seconds)
                 player.Frame();
             a_State.counters["passage_worst_ms"] = WorstFrameIn(player.Frames()) * 1000;
+        }
+
+        // Two drops of the quality level, as slow frames bring about.
+        for (const char* counter : {"drop_worst_ms", "second_drop_worst_ms"}) {
+            player.Forget();
+            QNT::QNTQuality::DecreaseLevel();
+            for (double after = 0; after < FADE_WINDOW; after += player.Frames().back().seconds)
+                player.Frame();
+            a_State.counters[counter] = WorstFrameIn(player.Frames()) * 1000;
         }
     }
     std::filesystem::remove_all(folder);
