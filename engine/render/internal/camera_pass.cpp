@@ -83,28 +83,21 @@ bool CameraPass::Prepare(GraphicsDevice& a_Device, Camera& a_Camera, const Rende
     a_Target.Clear(a_Target.Area(), Color::BLACK, true);
     a_Target.Bind();
     ShaderValues view = ViewValues(a_Camera);
-    std::vector<ShaderValues> shadowings{m_Shadows.Values()};
-    for (int level = QualitySettings::CurrentIndex() - 1; level >= 0; --level)
-        shadowings.push_back(m_Shadows.ValuesAt(QualitySettings::Levels()[level]));
     bool drewOne = false;
-    for (const ShaderValues& shadowing : shadowings) {
-        for (const Ref<Renderer>& renderer : renderers) {
-            if (!renderer)
-                continue;
-            const Renderer::Geometry geometry = renderer->GetGeometry(a_Camera.GetTransform());
-            const DrawKind kind{&renderer->DrawnMaterial(), geometry.instancing != nullptr, !geometry.skin.empty(),
-                                renderer->m_ReceivesShadows};
-            const auto prepared =
-                std::pair(kind, std::get<3>(kind) ? shadowing.GetKeywords() : ShaderValues::Keywords{});
-            if (!geometry.mesh || m_Prepared.contains(prepared))
-                continue;
-            if (drewOne && std::chrono::steady_clock::now() >= a_Deadline)
-                return false;
-            m_Prepared.insert(prepared);
-            if (Use(a_Device, view, kind, geometry, shadowing))
-                a_Device.Draw(geometry);
-            drewOne = true;
-        }
+    for (const Ref<Renderer>& renderer : renderers) {
+        if (!renderer)
+            continue;
+        const Renderer::Geometry geometry = renderer->GetGeometry(a_Camera.GetTransform());
+        const DrawKind kind{&renderer->DrawnMaterial(), geometry.instancing != nullptr, !geometry.skin.empty(),
+                            renderer->m_ReceivesShadows};
+        if (!geometry.mesh || m_Prepared.contains(kind))
+            continue;
+        if (drewOne && std::chrono::steady_clock::now() >= a_Deadline)
+            return false;
+        m_Prepared.insert(kind);
+        if (Use(a_Device, view, kind, geometry))
+            a_Device.Draw(geometry);
+        drewOne = true;
     }
     return true;
 }
@@ -128,21 +121,21 @@ void CameraPass::DrawItems(GraphicsDevice& a_Device, const Camera& a_Camera, con
         const bool shadowed = item.renderer->m_ReceivesShadows;
         if (const std::tuple wanted{&material, geometry.instancing, skinned, shadowed};
             std::exchange(inUse, wanted) != wanted)
-            usable = Use(a_Device, view, {&material, geometry.instancing != nullptr, skinned, shadowed}, geometry,
-                         m_Shadows.Values());
+            usable = Use(a_Device, view, {&material, geometry.instancing != nullptr, skinned, shadowed}, geometry);
         if (usable && geometry.mesh)
             a_Device.Draw(geometry);
     }
 }
 
 bool CameraPass::Use(GraphicsDevice& a_Device, ShaderValues& a_View, const DrawKind& a_Kind,
-                     const Renderer::Geometry& a_Geometry, const ShaderValues& a_Shadowing) const
+                     const Renderer::Geometry& a_Geometry) const
 {
     const Material& material = *std::get<const Material*>(a_Kind);
     a_View.SetKeyword("SKINNED", std::get<2>(a_Kind));
-    return a_Device.Use(material.ShaderName(), material.m_State,
-                        {&material, a_Geometry.instancing, &a_View, std::get<3>(a_Kind) ? &a_Shadowing : &m_NoShadows},
-                        {{"_ShadowMap", m_Shadows.MapTexture()}});
+    return a_Device.Use(
+        material.ShaderName(), material.m_State,
+        {&material, a_Geometry.instancing, &a_View, std::get<3>(a_Kind) ? &m_Shadows.Values() : &m_NoShadows},
+        {{"_ShadowMap", m_Shadows.MapTexture()}});
 }
 
 void CameraPass::RunCommandLists(GraphicsDevice& a_Device, const Camera& a_Camera, CameraEvent a_When,

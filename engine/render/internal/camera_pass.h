@@ -22,9 +22,8 @@ public:
     void Draw(GraphicsDevice& a_Device, Camera& a_Camera, const RenderTarget& a_Target);
 
     /// Draws into `a_Target` what `a_Camera` could come to show and has not drawn since `EndPreparation`: every
-    /// renderer of its mask, in view or not, once for each kind of draw, and once more for the shadows of each lower
-    /// quality level, to which slow frames may drop. Goes on until `a_Deadline`, and draws at least one new kind;
-    /// true when none was left.
+    /// renderer of its mask, in view or not, once for each kind of draw. Goes on until `a_Deadline`, and draws at
+    /// least one new kind; true when none was left.
     bool Prepare(GraphicsDevice& a_Device, Camera& a_Camera, const RenderTarget& a_Target,
                  std::chrono::steady_clock::time_point a_Deadline);
     void EndPreparation() { m_Prepared.clear(); }
@@ -50,15 +49,13 @@ private:
     static std::vector<Item> FindVisible(const Camera& a_Camera);
     void DrawShadows(GraphicsDevice& a_Device, const Camera& a_Camera);
     void DrawItems(GraphicsDevice& a_Device, const Camera& a_Camera, const std::vector<Item>& a_Items);
-    /// With the shadows of `a_Shadowing`, when the kind is shadowed.
     bool Use(GraphicsDevice& a_Device, ShaderValues& a_View, const DrawKind& a_Kind,
-             const Renderer::Geometry& a_Geometry, const ShaderValues& a_Shadowing) const;
+             const Renderer::Geometry& a_Geometry) const;
 
     ShadowPass m_Shadows;
     const ShaderValues m_NoShadows;
     int m_ShadowTriangles = 0;
-    /// With the shadow keywords that each was prepared with.
-    std::set<std::pair<DrawKind, ShaderValues::Keywords>> m_Prepared;
+    std::set<DrawKind> m_Prepared;
 };
 
 } // namespace engine

@@ -34,7 +34,8 @@ void ShadowPass::Draw(GraphicsDevice& a_Device, const Camera& a_Camera)
     const QualityLevel& quality = QualitySettings::Current();
     const Light* light = FindKeyLight();
     const bool shadows = light && light->m_CastsShadows && light->m_ShadowDistance > 0 && quality.shadowMapSize > 0;
-    SetKeywords(m_Values, shadows, quality);
+    m_Values.SetKeyword("SHADOWS", shadows);
+    m_Values.SetKeyword("SOFT_SHADOWS", shadows && quality.softShadows);
     if (!shadows)
         return;
 
@@ -60,19 +61,6 @@ void ShadowPass::Draw(GraphicsDevice& a_Device, const Camera& a_Camera)
     map.Clear(map.Area(), std::nullopt, true);
     map.Bind();
     DrawCasters(a_Device, a_Camera, worldToClip);
-}
-
-ShaderValues ShadowPass::ValuesAt(const QualityLevel& a_Level) const
-{
-    ShaderValues values = m_Values;
-    SetKeywords(values, m_Values.IsKeywordOn("SHADOWS") && a_Level.shadowMapSize > 0, a_Level);
-    return values;
-}
-
-void ShadowPass::SetKeywords(ShaderValues& a_Values, bool a_Shadows, const QualityLevel& a_Level)
-{
-    a_Values.SetKeyword("SHADOWS", a_Shadows);
-    a_Values.SetKeyword("SOFT_SHADOWS", a_Shadows && a_Level.softShadows);
 }
 
 void ShadowPass::DrawCasters(GraphicsDevice& a_Device, const Camera& a_Camera, const Matrix4& a_WorldToClip)

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/render/internal/graphics_device.h"
-#include "engine/render/quality_settings.h"
 #include "engine/scene/scene_object.h"
 
 namespace engine {
@@ -19,13 +18,9 @@ public:
 
     /// What a shader needs to receive the shadows.
     const ShaderValues& Values() const { return m_Values; }
-
-    /// `Values` as a lower quality level would set them up, which has as many shadows or fewer.
-    ShaderValues ValuesAt(const QualityLevel& a_Level) const;
     GLuint MapTexture() const { return m_Map ? m_Map->DepthTexture() : 0; }
 
 private:
-    static void SetKeywords(ShaderValues& a_Values, bool a_Shadows, const QualityLevel& a_Level);
     void DrawCasters(GraphicsDevice& a_Device, const Camera& a_Camera, const Matrix4& a_WorldToClip);
 
     std::optional<RenderTarget> m_Map;

@@ -87,25 +87,6 @@ TEST_F(Drawing, APreparationDrawsEachKindOnceOutOfSightWhileTheCamerasWait)
     EXPECT_FALSE(Rendering::IsPreparing()) << "and none begins after it";
 }
 
-TEST_F(Drawing, APreparationDrawsWithTheShadowsOfEachLevelThatSlowFramesMayDropTo)
-{
-    AddCard(RED, {0, 0, 5});
-    AddCard(GREEN, {4, 0, 5}).m_ReceivesShadows = false;
-    Spawn<Light>().m_CastsShadows = true;
-    // With a second to spare, one frame prepares everything.
-    const auto prepared = [&](int a_Level) {
-        QualitySettings::SetLevel(a_Level);
-        Draw();
-        Rendering::Prepare(1);
-        Draw();
-        return Rendering::LastFrameStats().triangles / 2;
-    };
-    EXPECT_EQ(prepared(2), 3 + 1) << "soft, hard and no shadows on the red card; the green one once";
-    EXPECT_EQ(prepared(1), 2 + 1);
-    EXPECT_EQ(prepared(0), 1 + 1);
-    EXPECT_EQ(prepared(3), 3 + 1) << "the highest level has the shadows of the one below it";
-}
-
 TEST_F(Drawing, ChangesToMeshesTexturesAndMaterialInstancesShow)
 {
     MeshRenderer& card = AddCard(Color::WHITE, {-5, 0, 5}, 4);
