@@ -2,6 +2,8 @@
 #include "engine/runtime/engine.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/canvas.h"
+#include "framework/quality/qnt_quality.h"
+#include "game/hub/hotspots/hot_spot.h"
 #include "game/shell/transitions/loading_screen.h"
 #include "game/shell/transitions/transition_manager.h"
 #include "tests/play/story_scenes.h"
@@ -117,6 +119,17 @@ double WorstFadeFrame(const std::vector<FrameRecord>& a_Frames)
     return worst;
 }
 
+/// The longest frame of those in the span after the first.
+double WorstFrameIn(const std::vector<FrameRecord>& a_Frames)
+{
+    double worst = 0;
+    for (const FrameRecord& frame : a_Frames) {
+        if (frame.start < a_Frames.front().start + FADE_WINDOW)
+            worst = std::max(worst, frame.seconds);
+    }
+    return worst;
+}
+
 /// In milliseconds: the start, the length and the simulation's share of each frame, and the loading screen's opacity.
 void PrintFrames(const std::vector<FrameRecord>& a_Frames)
 {
@@ -155,6 +168,24 @@ void FirstVisit(benchmark::State& a_State, const char* a_Scene)
             a_State.SkipWithError("The scene was not reached.");
         a_State.counters = {{"fade_worst_ms", WorstFadeFrame(player.Frames()) * 1000},
                             {"loading_ms", LoadingSeconds(player.Frames()) * 1000}};
+
+        // The first passage of the story, as the boy walking into it raises it.
+        if (auto* passage = SceneManager::FindComponent<Corvel::WorldSpaceTextHotspot>()) {
+            player.Forget();
+            passage->m_OnHotspotEnterOnce.Invoke();
+            for (double after = 0; after < FADE_WINDOW; after += player.Frames().back().seconds)
+                player.Frame();
+            a_State.counters["passage_worst_ms"] = WorstFrameIn(player.Frames()) * 1000;
+        }
+
+        // Two drops of the quality level, as slow frames bring about.
+        for (const char* counter : {"drop_worst_ms", "second_drop_worst_ms"}) {
+            player.Forget();
+            QNT::QNTQuality::DecreaseLevel();
+            for (double after = 0; after < FADE_WINDOW; after += player.Frames().back().seconds)
+                player.Frame();
+            a_State.counters[counter] = WorstFrameIn(player.Frames()) * 1000;
+        }
     }
     std::filesystem::remove_all(folder);
 }

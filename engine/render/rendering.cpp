@@ -29,7 +29,7 @@ const RenderTarget* LastPicture()
 
 } // namespace
 
-void Rendering::DrawFrame(std::span<const DrawList> a_Lists)
+void Rendering::DrawFrame(std::span<const DrawList> a_Lists, std::span<const DrawList> a_Hidden)
 {
     const PendingScreenshots shots = std::exchange(Service<PendingScreenshots>(), {});
     PreparationState& state = Service<PreparationState>();
@@ -38,7 +38,7 @@ void Rendering::DrawFrame(std::span<const DrawList> a_Lists)
     FrameRenderer& renderer = Service<FrameRenderer>();
     bool drawn = false;
     Guarded(nullptr, [&] {
-        renderer.Draw(a_Lists, shots.sizeMultiplier, preparation && !prepared ? &*preparation : nullptr);
+        renderer.Draw(a_Lists, shots.sizeMultiplier, preparation && !prepared ? &*preparation : nullptr, a_Hidden);
         drawn = true;
         for (const std::filesystem::path& path : shots.paths)
             ScreenCapture::ReadScreen()->SavePng(path);

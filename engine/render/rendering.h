@@ -19,8 +19,9 @@ struct RenderStats {
 /// Draws frames. Nothing needs a graphics context until the first one is drawn.
 class Rendering {
 public:
-    /// Draws the cameras by depth, the post effects and then `a_Lists` from first to last.
-    static void DrawFrame(std::span<const DrawList> a_Lists);
+    /// Draws the cameras by depth, the post effects and then `a_Lists` from first to last. A preparation also
+    /// prepares `a_Hidden`, what the canvases would show if they were all on; no frame shows it.
+    static void DrawFrame(std::span<const DrawList> a_Lists, std::span<const DrawList> a_Hidden = {});
 
     /// Shows the last drawn frame in the window. A headless run waits for the device instead, so that
     /// its frames are timed truly.
@@ -30,9 +31,10 @@ public:
 
     /// For while something opaque covers the picture: has the frames drawn from now on prepare, instead of drawing
     /// the cameras, everything that each camera could come to show: every enabled renderer that its mask takes, in
-    /// view or not. A software renderer builds its code for each new kind of draw on the first one, which can take a
-    /// good part of a second. Each frame gives it about `a_SecondsPerFrame`, and at least one new kind of draw, so
-    /// that whatever moves on the cover goes on moving. In a run whose frames are not drawn it does nothing.
+    /// view or not, and every kind of list handed to `DrawFrame` as hidden. A software renderer builds its code for
+    /// each new kind of draw on the first one, which can take a good part of a second. Each frame gives it about
+    /// `a_SecondsPerFrame`, and at least one new kind of draw, so that whatever moves on the cover goes on moving. In a
+    /// run whose frames are not drawn it does nothing.
     static void Prepare(float a_SecondsPerFrame);
 
     /// From `Prepare` until the cameras have drawn two whole frames after it: the first builds what the post effects

@@ -205,7 +205,10 @@ void Engine::Draw()
     std::vector<DrawList> lists;
     UserInterface::Draw(lists);
     Gui::Draw(lists);
-    Rendering::DrawFrame(lists);
+    std::vector<DrawList> hidden;
+    if (Rendering::IsPreparing())
+        UserInterface::DrawHidden(hidden);
+    Rendering::DrawFrame(lists, hidden);
     Rendering::Present();
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/per_run.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "engine/scene/scene_manager.h"
 #include "engine/ui/controls/selectable.h"
 #include "engine/ui/graphics/graphic.h"
 #include "engine/ui/immediate/gui.h"
@@ -40,6 +41,24 @@ DrawList EmptyListFor(const Canvas& a_Root)
         list.planeDistance = a_Root.PlaneDistance();
     }
     return list;
+}
+
+/// Every graphic below a rectangle, on or off, each placed as the layout would place it once shown.
+void CollectHidden(RectTransform& a_Rectangle, std::vector<Graphic*>& a_Found)
+{
+    if (auto* graphic = a_Rectangle.GetComponent<Graphic>())
+        a_Found.push_back(graphic);
+    for (Transform* child : a_Rectangle.GetTransform().Children()) {
+        if (auto* rectangle = child->GetObject().GetComponent<RectTransform>()) {
+            rectangle->UpdateTransform();
+            CollectHidden(*rectangle, a_Found);
+        }
+    }
+}
+
+bool IsShown(const Graphic& a_Graphic, const Canvas& a_Root)
+{
+    return a_Graphic.IsActiveAndEnabled() && a_Root.IsActiveAndEnabled() && a_Graphic.ShownColor().a > 0;
 }
 
 } // namespace
@@ -93,6 +112,31 @@ void UserInterface::Draw(std::vector<DrawList>& a_Lists)
         }
         if (!list.IsEmpty())
             a_Lists.push_back(std::move(list));
+    }
+    Service<GlyphAtlas>().EndFrame();
+}
+
+void UserInterface::DrawHidden(std::vector<DrawList>& a_Lists)
+{
+    for (Scene* scene : SceneManager::LoadedScenes()) {
+        for (const SceneObject* object : scene->RootObjects()) {
+            for (Canvas* root : object->GetComponentsInChildren<Canvas>(true)) {
+                if (&root->Root() != root)
+                    continue;
+                std::vector<Graphic*> graphics;
+                CollectHidden(root->GetRectTransform(), graphics);
+                DrawList list = EmptyListFor(*root);
+                for (Graphic* graphic : graphics) {
+                    if (IsShown(*graphic, *root))
+                        continue;
+                    Painter painter(list, *root, {.graphic = graphic});
+                    if (painter.PixelsPerUnit() > 0)
+                        graphic->Paint(painter);
+                }
+                if (!list.IsEmpty())
+                    a_Lists.push_back(std::move(list));
+            }
+        }
     }
     Service<GlyphAtlas>().EndFrame();
 }

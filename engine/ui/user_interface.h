@@ -43,6 +43,10 @@ public:
 
     /// Appends what the canvases show, back to front.
     static void Draw(std::vector<DrawList>& a_Lists);
+
+    /// Appends what the canvases of the loaded scenes would show if every object, canvas and graphic below them
+    /// were on and opaque, less what `Draw` shows: for a renderer's preparation, which never shows it.
+    static void DrawHidden(std::vector<DrawList>& a_Lists);
 };
 
 } // namespace engine

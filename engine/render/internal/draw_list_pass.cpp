@@ -37,26 +37,43 @@ bool DrawListPass::Belongs(const DrawList& a_List, const Camera* a_Camera)
 void DrawListPass::Draw(GraphicsDevice& a_Device, std::span<const DrawList> a_Lists, const Camera* a_Camera,
                         const RenderTarget& a_Target)
 {
+    DrawAll(a_Device, a_Lists, a_Camera, a_Target, nullptr);
+}
+
+bool DrawListPass::Prepare(GraphicsDevice& a_Device, std::span<const DrawList> a_Lists, const Camera* a_Camera,
+                           const RenderTarget& a_Target, std::chrono::steady_clock::time_point a_Deadline)
+{
+    m_PreparedOne = false;
+    return DrawAll(a_Device, a_Lists, a_Camera, a_Target, &a_Deadline);
+}
+
+bool DrawListPass::DrawAll(GraphicsDevice& a_Device, std::span<const DrawList> a_Lists, const Camera* a_Camera,
+                           const RenderTarget& a_Target, const std::chrono::steady_clock::time_point* a_Deadline)
+{
     const Rect screen{0, 0, float(Screen::Width()), float(Screen::Height())};
     const float pixelScale = a_Camera && a_Camera->m_TargetTexture ? 1 : a_Target.Width() / screen.width;
     a_Target.Bind(a_Camera ? a_Camera->PixelRectIn(a_Target.Size()) : a_Target.Area());
+    bool finished = true;
     for (const DrawList& list : a_Lists) {
         if (list.IsEmpty() || !Belongs(list, a_Camera))
             continue;
         if (!a_Camera) {
-            DrawBatches(a_Device, list, FlatViewValues(screen, 0), pixelScale);
+            finished = DrawBatches(a_Device, list, FlatViewValues(screen, 0), pixelScale, a_Deadline) && finished;
         } else if (list.space == DrawList::Space::Camera) {
             const float distance = std::max(list.planeDistance, a_Camera->m_NearClipPlane);
             const float depth = a_Camera->ProjectionMatrix().ProjectPoint({0, 0, -distance}).z;
-            DrawBatches(a_Device, list, FlatViewValues(a_Camera->PixelRect(), depth), pixelScale);
+            finished =
+                DrawBatches(a_Device, list, FlatViewValues(a_Camera->PixelRect(), depth), pixelScale, a_Deadline) &&
+                finished;
         } else {
-            DrawBatches(a_Device, list, ViewValues(*a_Camera), pixelScale);
+            finished = DrawBatches(a_Device, list, ViewValues(*a_Camera), pixelScale, a_Deadline) && finished;
         }
     }
+    return finished;
 }
 
-void DrawListPass::DrawBatches(GraphicsDevice& a_Device, const DrawList& a_List, const ShaderValues& a_View,
-                               float a_PixelScale)
+bool DrawListPass::DrawBatches(GraphicsDevice& a_Device, const DrawList& a_List, const ShaderValues& a_View,
+                               float a_PixelScale, const std::chrono::steady_clock::time_point* a_Deadline)
 {
     m_Mesh.Clear();
     m_Mesh.indices = a_List.Indices();
@@ -70,19 +87,32 @@ void DrawListPass::DrawBatches(GraphicsDevice& a_Device, const DrawList& a_List,
     state.depthTest = NeedsDepth(a_List);
     const Matrix4 localToWorld = a_List.space == DrawList::Space::World ? a_List.localToWorld : Matrix4{};
     for (const DrawList::Batch& batch : a_List.Batches()) {
+        const Material& material = batch.state.material ? *batch.state.material : m_Plain;
+        if (a_Deadline) {
+            const std::shared_ptr<Texture>& texture = batch.state.texture;
+            const DrawKind kind{&material, texture ? std::optional(texture->Format()) : std::nullopt, state.depthTest};
+            if (m_Prepared.contains(kind))
+                continue;
+            if (m_PreparedOne && std::chrono::steady_clock::now() >= *a_Deadline)
+                return false;
+            m_Prepared.insert(kind);
+            m_PreparedOne = true;
+        }
         ShaderValues own;
         if (batch.state.texture) {
             own.SetTexture("_MainTex", batch.state.texture);
             own.SetKeyword("TEXTURED", true);
         }
-        const Material& material = batch.state.material ? *batch.state.material : m_Plain;
         if (!a_Device.Use(material.ShaderName(), state, {&own, &material, &a_View}))
             continue;
-        if (const std::optional<Rect>& scissor = batch.state.scissor)
+        // The clip is in pixels of the screen, which a preparation's small target would leave nothing of.
+        const std::optional<Rect>& scissor = batch.state.scissor;
+        if (scissor && !a_Deadline)
             SetScissor(Rect::FromCorners(scissor->Min() * a_PixelScale, scissor->Max() * a_PixelScale));
         a_Device.DrawRange(m_Mesh, localToWorld, batch.firstIndex, batch.indexCount);
         SetScissor(std::nullopt);
     }
+    return true;
 }
 
 } // namespace engine

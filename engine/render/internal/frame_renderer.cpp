@@ -39,7 +39,8 @@ bool ClearsWholeScreen(const Ref<Camera>& a_Camera)
 
 } // namespace
 
-void FrameRenderer::Draw(std::span<const DrawList> a_Lists, int a_SizeMultiplier, Preparation* a_Preparation)
+void FrameRenderer::Draw(std::span<const DrawList> a_Lists, int a_SizeMultiplier, Preparation* a_Preparation,
+                         std::span<const DrawList> a_Hidden)
 {
     const std::int64_t callsBefore = m_Device.DrawCalls(), trianglesBefore = m_Device.Triangles();
     m_Device.Resources().ReleaseOrphans();
@@ -47,9 +48,11 @@ void FrameRenderer::Draw(std::span<const DrawList> a_Lists, int a_SizeMultiplier
 
     std::vector<Ref<Camera>> cameras = CamerasToDraw();
     if (a_Preparation) {
-        a_Preparation->finished = Prepare(cameras, a_Preparation->secondsPerFrame);
-        if (a_Preparation->finished)
+        a_Preparation->finished = Prepare(cameras, a_Hidden, a_Preparation->secondsPerFrame);
+        if (a_Preparation->finished) {
             m_CameraPass.EndPreparation();
+            m_DrawListPass.EndPreparation();
+        }
         // Their picture is covered, and drawing it would take the time that the preparation shares out.
         cameras.clear();
     }
@@ -101,7 +104,7 @@ void FrameRenderer::Draw(std::span<const DrawList> a_Lists, int a_SizeMultiplier
                shadowTriangles};
 }
 
-bool FrameRenderer::Prepare(std::span<const Ref<Camera>> a_Cameras, float a_Seconds)
+bool FrameRenderer::Prepare(std::span<const Ref<Camera>> a_Cameras, std::span<const DrawList> a_Lists, float a_Seconds)
 {
     const RenderTarget::Description scene{SKETCH_SIZE, SKETCH_SIZE, GL_RGBA8, GL_DEPTH_COMPONENT24,
                                           ChooseAntiAliasing() == AntiAliasing::Multisample ? SAMPLES : 0};
@@ -115,9 +118,12 @@ bool FrameRenderer::Prepare(std::span<const Ref<Camera>> a_Cameras, float a_Seco
         const std::shared_ptr<RenderTexture> texture = camera->m_TargetTexture;
         RenderTarget::Description sketch = texture ? m_Device.Resources().TargetOf(*texture).Describe() : scene;
         sketch.width = sketch.height = SKETCH_SIZE;
-        finished = m_CameraPass.Prepare(m_Device, *camera, SketchFor(sketch), deadline) && finished;
+        const RenderTarget& target = SketchFor(sketch);
+        finished = m_CameraPass.Prepare(m_Device, *camera, target, deadline) && finished;
+        // Over what the camera drew, so that the lists that the scene may hide are tested against its depth.
+        finished = m_DrawListPass.Prepare(m_Device, a_Lists, camera.Get(), target, deadline) && finished;
     }
-    return finished;
+    return m_DrawListPass.Prepare(m_Device, a_Lists, nullptr, SketchFor(scene), deadline) && finished;
 }
 
 const RenderTarget& FrameRenderer::SketchFor(const RenderTarget::Description& a_Description)

@@ -17,8 +17,9 @@ struct Preparation {
 class FrameRenderer {
 public:
     /// At a multiple of the screen's size. With a preparation, goes on with it instead of drawing the cameras, and
-    /// marks it finished when nothing was left.
-    void Draw(std::span<const DrawList> a_Lists, int a_SizeMultiplier, Preparation* a_Preparation = nullptr);
+    /// marks it finished when nothing was left; it prepares `a_Hidden` too, which is never shown.
+    void Draw(std::span<const DrawList> a_Lists, int a_SizeMultiplier, Preparation* a_Preparation = nullptr,
+              std::span<const DrawList> a_Hidden = {});
 
     /// The last drawn frame; none before the first.
     const std::optional<RenderTarget>& Picture() const { return m_Screen; }
@@ -27,7 +28,7 @@ public:
 private:
     void DrawCamera(Camera& a_Camera, const RenderTarget& a_SceneTarget, std::span<const DrawList> a_Lists);
     /// Into a small target of the kind that each camera draws into.
-    bool Prepare(std::span<const Ref<Camera>> a_Cameras, float a_Seconds);
+    bool Prepare(std::span<const Ref<Camera>> a_Cameras, std::span<const DrawList> a_Lists, float a_Seconds);
     const RenderTarget& SketchFor(const RenderTarget::Description& a_Description);
 
     GraphicsDevice& m_Device = Service<GraphicsDevice>();

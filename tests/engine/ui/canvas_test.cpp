@@ -1,4 +1,6 @@
 #include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/rendering.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/sprite.h"
@@ -114,6 +116,41 @@ TEST_F(CanvasTest, TinyTextInTheWorldIsSharpFromCloseUp)
 
     Root().GetTransform().SetPosition({0, 0, -3});
     EXPECT_EQ(Sharpness(*DrawPicture(*this)), 0) << "behind the camera";
+}
+
+TEST_F(CanvasTest, APreparationPaintsEachKindOfGraphicThatIsOffWhereNoFrameShowsIt)
+{
+    // The triangles that the preparing frames hand to the device, beyond those of the same frames without them.
+    const auto prepared = [&] {
+        int triangles = 0;
+        Rendering::Prepare(0);
+        while (Rendering::IsPreparing()) {
+            const auto picture = DrawPicture(*this);
+            triangles += Rendering::LastFrameStats().triangles;
+            EXPECT_TRUE(IsNear(PixelAt(*picture, {0.5f, 0.5f}), Color::BLACK));
+        }
+        return triangles;
+    };
+    DrawPicture(*this);
+    const int without = prepared();
+
+    // Words in the world with a material of their own, on an object that is off, as a story passage waits.
+    Canvas& passage = Spawn<Canvas>();
+    passage.SetRenderMode(RenderMode::WorldSpace);
+    passage.GetTransform().SetPosition({0, 0, 3});
+    Text& words = AddRectangle<Text>(passage.GetObject(), "Words", Placement::Sized({100, 100}));
+    words.SetText("Hi");
+    words.SetMaterial(Material::Create("unlit"));
+    passage.GetObject().SetActive(false);
+    // Two images of one kind: below a canvas that is off, and off below one that is on.
+    Canvas& page = Spawn<Canvas>();
+    AddImage(page.GetObject(), GREEN);
+    page.SetEnabled(false);
+    AddImage(Root(), RED).GetObject().SetActive(false);
+
+    EXPECT_EQ(prepared() - without, 2 * 2 + 2) << "two glyphs and one of the images";
+    EXPECT_EQ(prepared() - without, 2 * 2 + 2) << "each preparation anew";
+    EXPECT_TRUE(IsNear(PixelAt(*DrawPicture(*this), {0.5f, 0.5f}), Color::BLACK));
 }
 
 TEST_F(CanvasTest, TextWrapsShrinksAndSizesItsGroup)
