@@ -23,28 +23,38 @@ struct FlightsTest : test::DeviceTest {
     }
 };
 
-TEST_P(FlightsTest, TheRescueIsWonAndLeadsOnThroughTheStory)
+TEST_P(FlightsTest, ANewcomerSavesTheSailorsByTheSecondTryAndTheUsualKeysLeadOn)
 {
     BootInto("Sailors");
-    test::PlaySailors(*this);
+    int tries = 1;
+    for (; !test::FlyLikeANewcomer(*this); ++tries) {
+        ASSERT_LT(tries, 2);
+        Do("TryAgain", Key::Space, PadButton::South);
+    }
     EXPECT_TRUE(HasEarned(AchievementID::OUR_HERO));
-    PressKey(Key::Space);
     EXPECT_TRUE(test::IsTextShown("They have the line!"));
-    Do("Continue", Key::N, PadButton::North);
+    Do("Continue", Key::Space, PadButton::South);
     EXPECT_TRUE(Reaches("HubHunters"));
 }
 
-TEST_P(FlightsTest, EachFailureWidensTheGapAndTheThirdMayBeSkipped)
+TEST_P(FlightsTest, EachFailureWidensTheGapAndTheSecondMayBeSkippedButNotByTheRetryKey)
 {
     BootInto("Sailors");
     const Transform& marker = *The<SailorsMrOmbry>().m_RightGoalMarker;
-    for (const float halfGap : {3, 5}) {
-        EXPECT_EQ(marker.Position().x, halfGap);
-        FlyIntoTheRocks();
-        PressKey(Key::N);
-        EXPECT_FALSE(test::CanUse("Skip") || test::CanUse("Quit"));
-        Do("TryAgain", Key::Space, PadButton::South);
-    }
+    EXPECT_EQ(marker.Position().x, 5);
+    FlyIntoTheRocks();
+    PressKey(Key::N);
+    EXPECT_FALSE(test::CanUse("Skip") || test::CanUse("Quit"));
+    Do("TryAgain", Key::Space, PadButton::South);
+
+    EXPECT_EQ(marker.Position().x, 7.5f);
+    FlyIntoTheRocks();
+    EXPECT_TRUE(test::CanUse("Skip"));
+    Do("TryAgain", Key::Space, PadButton::South);
+    RunSeconds(1);
+    EXPECT_FALSE(test::IsTextShown("Blown off course"));
+    EXPECT_EQ(marker.Position().x, 9);
+
     FlyIntoTheRocks();
     Do("Skip", Key::N, PadButton::North);
     EXPECT_TRUE(Reaches("HubHunters"));

@@ -8,6 +8,10 @@ namespace test {
 /// Holds the middle of the corridor until the flight ends, and answers whether he reached the sailors.
 bool FlyToTheSailors(GameTest& a_Game);
 
+/// Plays as someone new to it would: leans against each gust that the streaks show, a moment late and with full
+/// force, and between gusts steers back towards the middle. Answers whether he reached the sailors.
+bool FlyLikeANewcomer(GameTest& a_Game);
+
 /// Tries until the sailors are saved.
 void PlaySailors(GameTest& a_Game);
 
