@@ -121,10 +121,13 @@ TEST_P(FlightsTest, ASwoopEndsInSprayAndAClimbLevelsOut)
     EXPECT_FALSE(flier.m_WaterSplashParticles->IsPlaying());
 }
 
-TEST_P(FlightsTest, TheFreeFlightReachesItsCutsceneAndTheEnding)
+// Straight for the light, beating his wings all the way, he would be there in a dozen seconds.
+TEST_P(FlightsTest, TheFreeFlightGivesHimTheSkyForAWhileBeforeTheCutsceneAndTheEnding)
 {
     BootInto("Eternal");
+    const float start = Time::Now();
     test::PlayEternal(*this);
+    EXPECT_GT(Time::Now() - start, 25);
     EXPECT_TRUE(RunUntil([] { return test::IsTextShown("kept a place for him"); }));
     EXPECT_TRUE(Reaches("Ending"));
 }

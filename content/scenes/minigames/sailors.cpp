@@ -150,7 +150,9 @@ void AddGustStreaks(SceneBuilder& a_Scene, const Transform& a_Model, const Sailo
         streaks->push_back({renderer.GetTransform(), material, place});
     }
     gusts.AddComponent<LateStep>([streaks, &model = a_Model, &flight = a_Flight, wind = 0.0f, drift = 0.0f]() mutable {
-        wind = Lerp(wind, flight.CurrentWind() / flight.m_StartMaxWindStrength, DampFactor(0.12f, Time::Delta()));
+        // When he has been blown onto the rocks, the spray goes with him.
+        const float blowing = flight.IsActiveAndEnabled() ? flight.CurrentWind() / flight.m_StartMaxWindStrength : 0;
+        wind = Lerp(wind, blowing, DampFactor(0.12f, Time::Delta()));
         drift += Clamp(wind, -1.5f, 1.5f) * SPEED * Time::Delta();
         for (const Streak& streak : *streaks) {
             // Each goes round the span and is clear at its ends, where it jumps back.

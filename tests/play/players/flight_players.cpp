@@ -112,7 +112,7 @@ void PlayEternal(GameTest& a_Game)
             Lean(a_Game, {SignedAngleAroundAxis(bird.Forward(), light - bird.Position(), Vector3::UP) / 15, 0});
             return flight.m_EndingCutscene->IsActiveSelf();
         },
-        40));
+        60));
     a_Game.Release();
 }
 

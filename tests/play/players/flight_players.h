@@ -18,7 +18,8 @@ void PlaySailors(GameTest& a_Game);
 /// Turns round often enough for the achievement.
 void PlaySanctuary(GameTest& a_Game);
 
-/// Flies to the light. The cutscene then leaves the scene by itself.
+/// Heads for the light from the start, beating his wings, until it takes him. The cutscene then leaves the scene by
+/// itself.
 void PlayEternal(GameTest& a_Game);
 
 /// Rides either of the dunes' slopes, weaving from side to side, through so many resets.
