@@ -2,7 +2,7 @@
 
 namespace content {
 
-// The rescue's dialog reads the keys and the pad itself, so each of its buttons names them.
+// Each button of the rescue's cards names the keys that take it.
 void AddFlightText()
 {
     AddTerms({
@@ -14,8 +14,9 @@ void AddFlightText()
          "Brasse après brasse, les marins se hissent jusqu’au rivage."},
         {"sailors.try_again", "Try again · Space / A", "Réessayer · Espace / A"},
         {"sailors.skip", "Skip · N / Y", "Passer · N / Y"},
-        {"sailors.continue", "Continue · N / Y", "Continuer · N / Y"},
+        {"sailors.continue", "Continue · Space / A", "Continuer · Espace / A"},
         {"sailors.quit", "Quit · Backspace / B", "Quitter · Retour / B"},
+        {"sailors.quit.selected", "Quit · Space / A", "Quitter · Espace / A"},
 
         {"eternal.farewell", "They had kept a place for him.", "Ils lui avaient gardé une place."},
     });

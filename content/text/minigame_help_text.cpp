@@ -105,8 +105,8 @@ void AddMinigameHelpText()
         {"sailors.help.pad", "The stick leans into the wind.", "Le stick lutte contre le vent."},
 
         {"eternal.name", "Free flight", "Vol libre"},
-        {"eternal.opening", "The whole sky is his. Steer, beat your wings, and fly to the light when you are ready.",
-         "Tout le ciel est à lui. Dirigez, battez des ailes, et volez vers la lumière le moment venu."},
+        {"eternal.opening", "The whole sky is his. Steer and beat your wings; when the light shines, fly into it.",
+         "Tout le ciel est à lui. Dirigez, battez des ailes, et quand la lumière brillera, volez vers elle."},
         {"eternal.help.pointer", "Point where you want to fly. Hold to beat your wings.",
          "Pointez là où vous voulez voler. Maintenez pour battre des ailes."},
         {"eternal.help.keys", "Arrows steer. Hold Space to beat your wings.",

@@ -23,28 +23,38 @@ struct FlightsTest : test::DeviceTest {
     }
 };
 
-TEST_P(FlightsTest, TheRescueIsWonAndLeadsOnThroughTheStory)
+TEST_P(FlightsTest, ANewcomerSavesTheSailorsByTheSecondTryAndTheUsualKeysLeadOn)
 {
     BootInto("Sailors");
-    test::PlaySailors(*this);
+    int tries = 1;
+    for (; !test::FlyLikeANewcomer(*this); ++tries) {
+        ASSERT_LT(tries, 2);
+        Do("TryAgain", Key::Space, PadButton::South);
+    }
     EXPECT_TRUE(HasEarned(AchievementID::OUR_HERO));
-    PressKey(Key::Space);
     EXPECT_TRUE(test::IsTextShown("They have the line!"));
-    Do("Continue", Key::N, PadButton::North);
+    Do("Continue", Key::Space, PadButton::South);
     EXPECT_TRUE(Reaches("HubHunters"));
 }
 
-TEST_P(FlightsTest, EachFailureWidensTheGapAndTheThirdMayBeSkipped)
+TEST_P(FlightsTest, EachFailureWidensTheGapAndTheSecondMayBeSkippedButNotByTheRetryKey)
 {
     BootInto("Sailors");
     const Transform& marker = *The<SailorsMrOmbry>().m_RightGoalMarker;
-    for (const float halfGap : {3, 5}) {
-        EXPECT_EQ(marker.Position().x, halfGap);
-        FlyIntoTheRocks();
-        PressKey(Key::N);
-        EXPECT_FALSE(test::CanUse("Skip") || test::CanUse("Quit"));
-        Do("TryAgain", Key::Space, PadButton::South);
-    }
+    EXPECT_EQ(marker.Position().x, 5);
+    FlyIntoTheRocks();
+    PressKey(Key::N);
+    EXPECT_FALSE(test::CanUse("Skip") || test::CanUse("Quit"));
+    Do("TryAgain", Key::Space, PadButton::South);
+
+    EXPECT_EQ(marker.Position().x, 7.5f);
+    FlyIntoTheRocks();
+    EXPECT_TRUE(test::CanUse("Skip"));
+    Do("TryAgain", Key::Space, PadButton::South);
+    RunSeconds(1);
+    EXPECT_FALSE(test::IsTextShown("Blown off course"));
+    EXPECT_EQ(marker.Position().x, 9);
+
     FlyIntoTheRocks();
     Do("Skip", Key::N, PadButton::North);
     EXPECT_TRUE(Reaches("HubHunters"));
@@ -111,10 +121,13 @@ TEST_P(FlightsTest, ASwoopEndsInSprayAndAClimbLevelsOut)
     EXPECT_FALSE(flier.m_WaterSplashParticles->IsPlaying());
 }
 
-TEST_P(FlightsTest, TheFreeFlightReachesItsCutsceneAndTheEnding)
+// Straight for the light, beating his wings all the way, he would be there in a dozen seconds.
+TEST_P(FlightsTest, TheFreeFlightGivesHimTheSkyForAWhileBeforeTheCutsceneAndTheEnding)
 {
     BootInto("Eternal");
+    const float start = Time::Now();
     test::PlayEternal(*this);
+    EXPECT_GT(Time::Now() - start, 25);
     EXPECT_TRUE(RunUntil([] { return test::IsTextShown("kept a place for him"); }));
     EXPECT_TRUE(Reaches("Ending"));
 }

@@ -88,6 +88,37 @@ void AddLandmarks(const Shore& a_Shore)
             .AddComponent<MeshRenderer>(SailingBoat().Scale(1.4f).ToMesh());
 }
 
+/// The sky is his alone for this long before the light shines and the flight can end.
+constexpr float SECONDS_BEFORE_THE_LIGHT = 30;
+
+/// Until the light shines the wild pelicans wheel over an empty stretch of sea, and nothing ends the flight there.
+class Kindling : public Component {
+public:
+    Ref<Collider> m_Volume;
+    std::shared_ptr<Material> m_Shaft;
+
+private:
+    void OnStart() override
+    {
+        m_Volume->SetEnabled(false);
+        m_Shaft->SetMainColor(Color::WHITE.WithAlpha(0));
+        StartRoutine(Kindle());
+    }
+
+    Routine Kindle()
+    {
+        constexpr float FADE_SECONDS = 4;
+        co_await WaitForSeconds{SECONDS_BEFORE_THE_LIGHT};
+        PlayEffect(Effect::Chime);
+        for (float seconds = 0; seconds < FADE_SECONDS; seconds += Time::Delta()) {
+            m_Shaft->SetMainColor(Color::WHITE.WithAlpha(SmoothStep(0, FADE_SECONDS, seconds)));
+            co_await NextFrame{};
+        }
+        m_Shaft->SetMainColor(Color::WHITE);
+        m_Volume->SetEnabled(true);
+    }
+};
+
 /// A shaft of gold that can be seen from anywhere in the bay, with birds wheeling in it.
 void AddGathering(SceneBuilder& a_Scene)
 {
@@ -97,6 +128,8 @@ void AddGathering(SceneBuilder& a_Scene)
     volume.m_IsTrigger = true;
     volume.m_Radius = GATHERING_RADIUS;
     volume.m_Height = 260;
+    auto& kindling = gathering.AddComponent<Kindling>();
+    kindling.m_Volume = volume;
 
     Shape shaft;
     for (int ray = 0; ray < 9; ++ray) {
@@ -110,7 +143,8 @@ void AddGathering(SceneBuilder& a_Scene)
         });
         shaft.Add(sheet.Move({middle, 0, 0}).Turn(0, 20 * float(ray), 0));
     }
-    gathering.AddComponent<MeshRenderer>(shaft.ToMesh(), Material::Create("unlit", TRANSPARENT_STATE));
+    kindling.m_Shaft = Material::Create("unlit", TRANSPARENT_STATE);
+    gathering.AddComponent<MeshRenderer>(shaft.ToMesh(), kindling.m_Shaft);
     AddFarBirds(gathering, {}, 14);
     AddFarBirds(gathering, {0, 16, 0}, 10);
 }

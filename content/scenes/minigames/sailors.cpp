@@ -21,6 +21,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
+#include "engine/ui/user_interface.h"
 #include "game/hub/utilities/invoke_events.h"
 #include "game/minigames/sailors/sailors_dialog_window.h"
 #include "game/minigames/sailors/sailors_mr_ombry.h"
@@ -37,6 +38,7 @@ namespace {
 
 constexpr float GOAL = 170;
 constexpr float CORRIDOR = 16;
+constexpr float BOAT_Z = GOAL + 34;
 
 /// The rules fly him at y = 0, which here is the sea; his model rides this far above.
 constexpr float ALTITUDE = 3.4f;
@@ -97,7 +99,7 @@ Transform& AddGoalMarker(SceneBuilder& a_Scene, const Shore& a_Shore, std::strin
 
 void AddStrandedBoat(const Shore& a_Shore)
 {
-    SceneObject& boat = a_Shore.AddFloat({0, GOAL + 34}).AddChild("Boat", {}, Quaternion::Euler(0, 62, 9));
+    SceneObject& boat = a_Shore.AddFloat({0, BOAT_Z}).AddChild("Boat", {}, Quaternion::Euler(0, 62, 9));
     Shape hull = SailingBoat();
     for (const float along : {-0.9f, 0.9f}) {
         // A sailor in oilskins, with an arm up for the line.
@@ -123,7 +125,47 @@ Transform& AddTurningRain(SceneObject& a_Camera)
     return rain.GetTransform();
 }
 
-SailorsMrOmbry& AddFlier(SceneBuilder& a_Scene, Camera& a_Camera)
+/// Spray that blows past him while the wind blows, thicker the stronger it is, so that its side shows where the
+/// player looks. The rain turns with the gusts too, but it stays turned after a miss until the next gust is over.
+void AddGustStreaks(SceneBuilder& a_Scene, const Transform& a_Model, const SailorsMrOmbry& a_Flight)
+{
+    constexpr int STREAKS = 9;
+    constexpr float SPAN = 11, LENGTH = 1.5f, SPEED = 7;
+    const auto mesh =
+        Tube({{-LENGTH / 2, 0, 0}, {0, 0, 0}, {LENGTH / 2, 0, 0}}, 0.035f, 0.012f, 4)
+            .PaintVertices([](Vector3 a_Point) { return Color::Hex(0xE4EEFF, 1 - std::abs(a_Point.x) / (LENGTH / 2)); })
+            .ToMesh();
+    SceneObject& gusts = a_Scene.Add("Gusts");
+    struct Streak {
+        Ref<Transform> transform;
+        std::shared_ptr<Material> material;
+        Vector3 place;
+    };
+    auto streaks = std::make_shared<std::vector<Streak>>();
+    Random random(11);
+    for (int i = 0; i < STREAKS; ++i) {
+        const Vector3 place{random.Range(0, SPAN), random.Range(-0.6f, 1.6f), random.Range(-1.5f, 3.5f)};
+        auto material = Material::Create("unlit", TRANSPARENT_STATE);
+        auto& renderer = gusts.AddChild("Streak").AddComponent<MeshRenderer>(mesh, material);
+        renderer.m_CastsShadows = renderer.m_ReceivesShadows = false;
+        streaks->push_back({renderer.GetTransform(), material, place});
+    }
+    gusts.AddComponent<LateStep>([streaks, &model = a_Model, &flight = a_Flight, wind = 0.0f, drift = 0.0f]() mutable {
+        // When he has been blown onto the rocks, the spray goes with him.
+        const float blowing = flight.IsActiveAndEnabled() ? flight.CurrentWind() / flight.m_StartMaxWindStrength : 0;
+        wind = Lerp(wind, blowing, DampFactor(0.12f, Time::Delta()));
+        drift += Clamp(wind, -1.5f, 1.5f) * SPEED * Time::Delta();
+        for (const Streak& streak : *streaks) {
+            // Each goes round the span and is clear at its ends, where it jumps back.
+            const float along = std::fmod(streak.place.x + drift, SPAN) + (streak.place.x + drift < 0 ? SPAN : 0);
+            const float shown = std::abs(wind) * std::min(SmoothStep(0, 2, along), SmoothStep(SPAN, SPAN - 2, along));
+            streak.transform->SetPosition(model.Position() + streak.place.WithX(along - SPAN / 2));
+            streak.material->SetMainColor(Color::WHITE.WithAlpha(std::min(shown * 1.4f, 0.85f)));
+        }
+    });
+}
+
+SailorsMrOmbry& AddFlier(SceneBuilder& a_Scene, Camera& a_Camera, Transform& a_Rain)
 {
     SceneObject& bird = a_Scene.Add("Mr Ombry");
     const Character ombry = AddOmbry(bird, OmbryFlightAnimator());
@@ -145,55 +187,72 @@ SailorsMrOmbry& AddFlier(SceneBuilder& a_Scene, Camera& a_Camera)
     glow.m_Color = Color::Hex(0xDCE6FF);
 
     auto& flight = bird.AddComponent<SailorsMrOmbry>();
+    // Past the line he carries the rope on to the boat and hangs over it, while the camera stays to watch.
     bird.AddComponent<LateStep>([&root = bird.GetTransform(), &model, camera = Ref(a_Camera.GetTransform())] {
         const Vector3 position = root.Position();
-        model.GetTransform().SetPosition(position.WithY(ALTITUDE));
+        const float beyond = std::max(position.z - GOAL, 0.0f);
+        model.GetTransform().SetPosition(
+            position.WithY(ALTITUDE + beyond * 0.05f).WithZ(std::min(position.z, BOAT_Z - 5)));
         const float x = Lerp(camera->Position().x, position.x * 0.92f, DampFactor(0.22f, Time::Delta()));
-        camera->SetPosition((position + CAMERA_OFFSET).WithX(x));
+        camera->SetPosition((position + CAMERA_OFFSET).WithX(x).WithZ(std::min(position.z, GOAL) + CAMERA_OFFSET.z));
     });
     flight.m_Camera = a_Camera;
+    flight.m_RainRotation = a_Rain;
+    AddGustStreaks(a_Scene, model.GetTransform(), flight);
     return flight;
 }
 
-/// The first flight's strongest gusts are nearly as strong as he is; by the fourth they are a nudge.
+/// Gusts are gentler than his wings and come one at a time, with a calm between to steer back to the middle:
+/// a newcomer who leans against each gust and then back towards the lamps gets through on the first or second
+/// flight. With no steering at all the first gust takes him to the rocks in some eight seconds.
 void Tune(SailorsMrOmbry& a_Flight)
 {
     a_Flight.m_ForwardSpeed = 9;
-    a_Flight.m_MaxSidewaysAcceleration = 6;
+    a_Flight.m_MaxSidewaysAcceleration = 2.5f;
     a_Flight.m_MaxBankingAngle = 32;
     a_Flight.m_BoundaryDistance = CORRIDOR;
     a_Flight.m_GoalDistance = GOAL;
-    a_Flight.m_StartGoalWidth = 3;
+    a_Flight.m_StartGoalWidth = 5;
     a_Flight.m_EndGoalWidth = 9;
-    a_Flight.m_GoalWidthChange = 2;
-    a_Flight.m_StartMinWindStrength = 3.4f;
-    a_Flight.m_StartMaxWindStrength = 5;
-    a_Flight.m_EndMinWindStrength = 0.7f;
-    a_Flight.m_EndMaxWindStrength = 1.4f;
-    a_Flight.m_WindStrengthChange = 1.2f;
-    a_Flight.m_MinWindStartDelay = 1.5f;
-    a_Flight.m_MaxWindStartDelay = 2.6f;
-    a_Flight.m_MinWindEndDelay = 1.2f;
-    a_Flight.m_MaxWindEndDelay = 2.2f;
+    a_Flight.m_GoalWidthChange = 2.5f;
+    a_Flight.m_StartMinWindStrength = 1.4f;
+    a_Flight.m_StartMaxWindStrength = 2.2f;
+    a_Flight.m_EndMinWindStrength = 0.6f;
+    a_Flight.m_EndMaxWindStrength = 1;
+    a_Flight.m_WindStrengthChange = 0.4f;
+    a_Flight.m_MinWindStartDelay = 2.2f;
+    a_Flight.m_MaxWindStartDelay = 3.4f;
+    a_Flight.m_MinWindEndDelay = 0.8f;
+    a_Flight.m_MaxWindEndDelay = 1.3f;
     a_Flight.m_MissWindStrength = 11;
     a_Flight.m_RainRotationRate = 420;
 }
 
+class HiddenFromTheMenu : public Component {
+    void OnEnabled() override
+    {
+        if (MinigameOriginInfo::FromMainMenu())
+            GetObject().SetActive(false);
+    }
+};
+
 SceneObject& AddWayOn(SceneObject& a_Row, SailorsDialogWindow& a_Dialog, std::string a_Name, std::string a_Term,
-                      Icon a_Icon)
+                      Icon a_Icon, Focus a_Focus = Focus::PointerOnly)
 {
     Button& button = AddButton(a_Row, {.name = std::move(a_Name),
                                        .term = std::move(a_Term),
                                        .icon = a_Icon,
                                        .placement = Placement::Sized({360, theme::TOUCH_SIZE}),
-                                       .focus = Focus::PointerOnly,
+                                       .focus = a_Focus,
                                        .onPaper = true});
     button.m_OnClick.Subscribe(a_Dialog, a_Icon == Icon::Retry ? &SailorsDialogWindow::PlayAgain
                                                                : &SailorsDialogWindow::NextScene);
     return button.GetObject();
 }
 
-/// The dialog reads the keys and the pad itself, so its buttons are for the pointer, and name their keys.
+/// The failure card reads the keys and the pad itself, so its buttons are for the pointer and name their keys:
+/// the press that means "try again" can never skip. The success card's one way on is selected as it opens, so the
+/// usual keys take it as well as its own.
 SailorsDialogWindow& AddResultDialog(SceneBuilder& a_Scene, SailorsMrOmbry& a_Flight)
 {
     constexpr Vector2 SIZE{840, 320};
@@ -201,7 +260,7 @@ SailorsDialogWindow& AddResultDialog(SceneBuilder& a_Scene, SailorsMrOmbry& a_Fl
     auto& dialog = canvas.AddComponent<SailorsDialogWindow>();
     dialog.m_SailorsMrOmbry = a_Flight;
     dialog.m_NextScene = canvas.AddComponent<SceneReference>("HubHunters");
-    dialog.m_AttemptsToSkip = 3;
+    dialog.m_AttemptsToSkip = 2;
 
     const Dialog failure = AddDialog(canvas, "Failure", "sailors.failed", "sailors.failed.message", SIZE);
     AddWayOn(failure.buttons, dialog, "TryAgain", "sailors.try_again", Icon::Retry);
@@ -209,8 +268,16 @@ SailorsDialogWindow& AddResultDialog(SceneBuilder& a_Scene, SailorsMrOmbry& a_Fl
     dialog.m_QuitButtons.push_back(AddWayOn(failure.buttons, dialog, "Quit", "sailors.quit", Icon::Back));
 
     const Dialog success = AddDialog(canvas, "Success", "sailors.saved", "sailors.saved.message", SIZE);
-    dialog.m_SkipButtons.push_back(AddWayOn(success.buttons, dialog, "Continue", "sailors.continue", Icon::Next));
-    dialog.m_QuitButtons.push_back(AddWayOn(success.buttons, dialog, "Quit", "sailors.quit", Icon::Back));
+    SceneObject& onward =
+        AddWayOn(success.buttons, dialog, "Continue", "sailors.continue", Icon::Next, Focus::Navigable);
+    SceneObject& back =
+        AddWayOn(success.buttons, dialog, "Quit", "sailors.quit.selected", Icon::Back, Focus::Navigable);
+    dialog.m_SkipButtons.push_back(onward);
+    dialog.m_QuitButtons.push_back(back);
+    success.panel.AddComponent<InvokeEventWhenEnabled>().m_WhenEnabled.Subscribe(
+        [onward = Ref(onward), back = Ref(back)] {
+            UserInterface::SetSelected((onward->IsActiveSelf() ? onward : back)->GetComponent<Selectable>());
+        });
 
     dialog.m_TryAgain = failure.panel;
     dialog.m_Success = success.panel;
@@ -219,15 +286,19 @@ SailorsDialogWindow& AddResultDialog(SceneBuilder& a_Scene, SailorsMrOmbry& a_Fl
     for (SceneObject* hidden : {&canvas, &failure.panel, &success.panel, dialog.m_Skip.Get()})
         hidden->SetActive(false);
 
-    // From the menu there is nothing to skip to, and "Quit" takes the skip's place.
-    dialog.m_Skip->AddComponent<NextHubButton>();
+    // From the menu there is nothing to skip to, and "Quit" takes the skip's place. The dialog shows the skip anew
+    // at every failure, so it is hidden whenever it is shown.
+    dialog.m_Skip->AddComponent<HiddenFromTheMenu>();
     return dialog;
 }
 
+/// The night closes in round the edges, but the storm and the boat stay in view behind the card.
 FadeInOut& AddBlackScreen(SceneBuilder& a_Scene)
 {
     SceneObject& canvas = AddScreenCanvas(a_Scene, "Black Screen", theme::BARS);
-    AddShape(canvas, "Night", Placement::Fill(), Color::Hex(0x0E1528));
+    AddShape(canvas, "Night", Placement::Fill(), Color::Hex(0x0E1528, 0.3f));
+    Image& edge = AddShape(canvas, "Edge", Placement::Fill(), Color::Hex(0x0E1528, 0.6f));
+    edge.m_Softness = edge.m_BorderWidth = 260;
     return AddFader(canvas, false, 2);
 }
 
@@ -244,11 +315,10 @@ void BuildSailors(SceneBuilder& a_Scene)
     AddStrandedBoat(shore);
     Camera& camera = AddMainCamera(a_Scene, {.position = CAMERA_OFFSET, .pitch = 7, .fieldOfView = 48});
 
-    SailorsMrOmbry& flight = AddFlier(a_Scene, camera);
+    SailorsMrOmbry& flight = AddFlier(a_Scene, camera, AddTurningRain(camera.GetObject()));
     Tune(flight);
     flight.m_LeftGoalMarker = AddGoalMarker(a_Scene, shore, "Left Buoy");
     flight.m_RightGoalMarker = AddGoalMarker(a_Scene, shore, "Right Buoy");
-    flight.m_RainRotation = AddTurningRain(camera.GetObject());
     flight.m_BlackScreen = AddBlackScreen(a_Scene);
     flight.m_DialogWindow = AddResultDialog(a_Scene, flight);
     flight.m_DialogWindow->m_UIInitializer = AddMinigameOverlay(a_Scene, MinigameFlags::Sailors);

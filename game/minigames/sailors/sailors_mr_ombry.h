@@ -48,6 +48,9 @@ public:
     /// Faded in on success. The pelican flies on until something has faded it out again.
     engine::Ref<FadeInOut> m_BlackScreen;
 
+    /// The wind's sideways push now; 0 in a calm.
+    float CurrentWind() const { return m_CurrentWind; }
+
     /// Starts a new, easier flight.
     void Retry();
 

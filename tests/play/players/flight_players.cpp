@@ -1,5 +1,7 @@
 #include "tests/play/players/flight_players.h"
 
+#include <deque>
+
 #include "game/minigames/dunes/dunes_rider.h"
 #include "game/minigames/eternal/eternal_mr_ombry.h"
 #include "game/minigames/sailors/sailors_dialog_window.h"
@@ -34,6 +36,37 @@ bool FlyToTheSailors(GameTest& a_Game)
             const float x = flight.GetTransform().Position().x;
             const float drift = (x - std::exchange(lastX, x)) / a_Game.m_FrameTime;
             Lean(a_Game, {-0.5f * x - 0.7f * drift, 0});
+            return dialog.IsActiveAndEnabled();
+        },
+        40));
+    a_Game.Release();
+    return dialog.m_Success->IsActiveSelf();
+}
+
+bool FlyLikeANewcomer(GameTest& a_Game)
+{
+    constexpr float REACTION_SECONDS = 0.5f;
+    const auto& flight = GameTest::The<SailorsMrOmbry>();
+    const SailorsDialogWindow& dialog = *flight.m_DialogWindow;
+    struct Seen {
+        float x, drift, wind;
+    };
+    std::deque<Seen> seen;
+    float lastX = flight.GetTransform().Position().x;
+    EXPECT_TRUE(a_Game.RunUntil(
+        [&] {
+            const float x = flight.GetTransform().Position().x;
+            seen.push_back({x, (x - std::exchange(lastX, x)) / a_Game.m_FrameTime,
+                            flight.CurrentWind() / flight.m_StartMaxWindStrength});
+            if (float(seen.size()) * a_Game.m_FrameTime < REACTION_SECONDS)
+                return false;
+            const Seen then = seen.front();
+            seen.pop_front();
+            const float heading = then.x + 0.8f * then.drift;
+            if (std::abs(then.wind) > 0.15f)
+                Lean(a_Game, {-Sign(then.wind), 0});
+            else
+                Lean(a_Game, {std::abs(heading) > 0.6f ? -Sign(heading) : 0, 0});
             return dialog.IsActiveAndEnabled();
         },
         40));
@@ -79,7 +112,7 @@ void PlayEternal(GameTest& a_Game)
             Lean(a_Game, {SignedAngleAroundAxis(bird.Forward(), light - bird.Position(), Vector3::UP) / 15, 0});
             return flight.m_EndingCutscene->IsActiveSelf();
         },
-        40));
+        60));
     a_Game.Release();
 }
 

@@ -8,13 +8,18 @@ namespace test {
 /// Holds the middle of the corridor until the flight ends, and answers whether he reached the sailors.
 bool FlyToTheSailors(GameTest& a_Game);
 
+/// Plays as someone new to it would: leans against each gust that the streaks show, a moment late and with full
+/// force, and between gusts steers back towards the middle. Answers whether he reached the sailors.
+bool FlyLikeANewcomer(GameTest& a_Game);
+
 /// Tries until the sailors are saved.
 void PlaySailors(GameTest& a_Game);
 
 /// Turns round often enough for the achievement.
 void PlaySanctuary(GameTest& a_Game);
 
-/// Flies to the light. The cutscene then leaves the scene by itself.
+/// Heads for the light from the start, beating his wings, until it takes him. The cutscene then leaves the scene by
+/// itself.
 void PlayEternal(GameTest& a_Game);
 
 /// Rides either of the dunes' slopes, weaving from side to side, through so many resets.

@@ -69,6 +69,21 @@ Shape Wader(int a_Seed)
         Tube({{0.04f, 0.55f, 0}, {0.04f, -0.1f, -0.02f}}, 0.012f, 0.01f, 3).Paint(feathers.bill).AddMirrorImage());
 }
 
+Shape RestingBird(int a_Seed)
+{
+    const Feathers& feathers = KINDS[a_Seed % 3];
+    const float lift = a_Seed % 2 == 0 ? 0.05f : 0;
+    Shape bird = Loft({{{0, 0.1f, -0.2f}, {}, {}, feathers.tips},
+                       {{0, 0.09f, -0.12f}, {0.05f, 0.03f}},
+                       {{0, 0.08f, -0.02f}, {0.08f, 0.075f}, {}, feathers.body},
+                       {{0, 0.09f, 0.08f}, {0.06f, 0.065f}},
+                       {{0, 0.15f + lift, 0.11f}, {0.035f, 0.035f}},
+                       {{0, 0.19f + lift, 0.13f}, {0.04f, 0.04f}},
+                       {{0, 0.2f + lift, 0.17f}, {}}},
+                      5);
+    return bird.Add(Tube({{0, 0.195f + lift, 0.16f}, {0, 0.18f + lift, 0.25f}}, 0.014f, 0, 3).Paint(feathers.bill));
+}
+
 std::vector<Template> CrossingBirds()
 {
     const Skeleton& skeleton = PerRun<FlierBones>().skeleton;

@@ -146,42 +146,200 @@ Shape Bank(Vector3 a_Radii, int a_Seed)
     return bank.Scale(a_Radii).Mottle(0.03f, a_Seed);
 }
 
-/// Islets stand apart in open water, so any section joins any other.
+enum class IsletKind { SandBar, Mound, ReedBed, Rocky };
+
+/// How each kind of islet rises from the water, as (radius, height) from the rim inwards, both 0..1, and where
+/// its sand gives way to green.
+struct IsletLook {
+    std::vector<Vector2> profile;
+    float sandLine;
+    Color sand, lowGreen, highGreen;
+};
+
+const IsletLook& LookOf(IsletKind a_Kind)
+{
+    static const IsletLook LOOKS[] = {
+        {{{1.12f, -0.6f}, {1, 0}, {0.72f, 0.55f}, {0.3f, 0.92f}, {0, 1}}, 2, Color::Hex(0xE6D3A8), {}, {}},
+        {{{1.15f, -0.8f}, {1, 0}, {0.8f, 0.5f}, {0.45f, 0.88f}, {0, 1}},
+         0.42f,
+         Color::Hex(0xE3CFA4),
+         Color::Hex(0xC5C27A),
+         Color::Hex(0x8FA35C)},
+        {{{1.1f, -0.5f}, {1, 0}, {0.6f, 0.8f}, {0, 1}},
+         0.3f,
+         Color::Hex(0xB9A27C),
+         Color::Hex(0x9FA45E),
+         Color::Hex(0x7E9450)},
+        {{{1.15f, -0.8f}, {1, 0}, {0.7f, 0.6f}, {0.35f, 0.9f}, {0, 1}},
+         0.5f,
+         Color::Hex(0xD9C7A0),
+         Color::Hex(0xB4B476),
+         Color::Hex(0x8A9A5A)},
+    };
+    return LOOKS[int(a_Kind)];
+}
+
+/// One islet of a section, and the height of its top anywhere over it, so that nothing stands above or beside it.
+struct Islet {
+    IsletKind kind;
+    Vector3 centre;
+    float radiusX, radiusZ, height, yaw;
+
+    Quaternion Turn() const { return Quaternion::Euler(0, yaw, 0); }
+
+    /// The point of its top over a place in its unit circle, stretched to its radii; sunk a little into it.
+    Vector3 Out(Vector2 a_InUnitCircle, float a_Sink = 0.06f) const
+    {
+        const Vector3 local{a_InUnitCircle.x * radiusX, 0, a_InUnitCircle.y * radiusZ};
+        return centre + Turn() * local + Vector3::UP * (SurfaceAt(a_InUnitCircle.Length()) - a_Sink);
+    }
+
+    float SurfaceAt(float a_Radius) const
+    {
+        const std::vector<Vector2>& profile = LookOf(kind).profile;
+        for (std::size_t i = 1; i < profile.size(); ++i) {
+            if (a_Radius >= profile[i].x) {
+                const float along = (a_Radius - profile[i].x) / (profile[i - 1].x - profile[i].x);
+                return height * std::max(Lerp(profile[i].y, profile[i - 1].y, along), 0.0f);
+            }
+        }
+        return height;
+    }
+
+    Shape ToShape(int a_Seed) const
+    {
+        const IsletLook& look = LookOf(kind);
+        Shape bank = Lathe(look.profile, 11).Roughen(0.07f, a_Seed);
+        bank.PaintFaces([&look, a_Seed](const Facet& a_Facet) {
+            if (a_Facet.centre.y < look.sandLine)
+                return a_Facet.centre.y < 0.12f ? Lerp(look.sand, Color::Hex(0xA68F6E), 0.35f) : look.sand;
+            return Lerp(look.lowGreen, look.highGreen, a_Facet.centre.y + Speckle(a_Facet.centre, a_Seed) * 0.3f);
+        });
+        return bank.Scale({radiusX, height, radiusZ}).Mottle(0.03f, a_Seed).Turn(Turn()).Move(centre);
+    }
+};
+
+/// A point over the islet, evenly spread within `a_Share` of its radius.
+Vector2 Within(Random& a_Random, float a_Share) { return a_Random.InsideUnitCircle() * a_Share; }
+
+/// At the rim, where a wader stands in the shallows.
+Vector2 AtRim(Random& a_Random, float a_Out)
+{
+    const float angle = a_Random.Range(0, 360) * DEG_TO_RAD;
+    return Vector2{std::cos(angle), std::sin(angle)} * a_Out;
+}
+
+Islet DrawIslet(Random& a_Random, float a_Distance, bool a_Near)
+{
+    const IsletKind kind = a_Near ? (a_Random.Value() < 0.5f ? IsletKind::SandBar : IsletKind::ReedBed)
+                                  : IsletKind(a_Random.Integer(0, 4));
+    Islet islet{kind, {a_Random.Range(-3.5f, 3.5f), 0, a_Distance}, 0, 0, 0, a_Random.Range(-35, 35)};
+    const float size = a_Random.Range(0.7f, 1.3f) * (1.4f + a_Distance * 0.09f);
+    switch (kind) {
+    case IsletKind::SandBar:
+        islet.radiusX = size * a_Random.Range(1.3f, 1.9f);
+        islet.radiusZ = islet.radiusX * a_Random.Range(0.25f, 0.4f);
+        islet.height = a_Random.Range(0.16f, 0.26f);
+        break;
+    case IsletKind::Mound:
+        islet.radiusX = size * a_Random.Range(0.9f, 1.3f);
+        islet.radiusZ = islet.radiusX * a_Random.Range(0.55f, 0.85f);
+        islet.height = a_Random.Range(0.45f, 0.95f);
+        break;
+    case IsletKind::ReedBed:
+        islet.radiusX = size * a_Random.Range(0.8f, 1.2f);
+        islet.radiusZ = islet.radiusX * a_Random.Range(0.45f, 0.7f);
+        islet.height = a_Random.Range(0.14f, 0.22f);
+        break;
+    case IsletKind::Rocky:
+        islet.radiusX = size * a_Random.Range(0.6f, 0.9f);
+        islet.radiusZ = islet.radiusX * a_Random.Range(0.7f, 0.95f);
+        islet.height = a_Random.Range(0.35f, 0.55f);
+        break;
+    }
+    return islet;
+}
+
+/// Islets stand apart in open water, so any section joins any other. Each section draws its own: sand bars with
+/// resting birds, grassy mounds with a shrub or a tree, beds of reeds and rocks, of every size and at any slant.
 Template Section(int a_Seed)
 {
     Random random{std::uint64_t(a_Seed)};
-    const auto reeds = Variants(Reeds, 3), tufts = Variants(GrassTuft, 3);
+    const auto reeds = Variants(Reeds, 3), tufts = Variants(GrassTuft, 3), flowers = Variants(Flowers, 2);
     auto solid = std::make_shared<Mesh>(), plants = std::make_shared<Mesh>();
     const auto place = [&](Mesh& a_Into, const Mesh& a_Mesh, Vector3 a_Position, float a_Scale = 1) {
         a_Into.Append(a_Mesh,
                       Matrix4::TRS(a_Position, Quaternion::Euler(0, random.Range(0, 360), 0), Vector3::ONE * a_Scale));
     };
+    const auto wade = [&](const Islet& a_Islet, int a_Count) {
+        for (int i = 0; i < a_Count; ++i)
+            place(*solid, *Wader(random.Integer(0, 6)).ToMesh(), a_Islet.Out(AtRim(random, random.Range(1.05f, 1.3f))),
+                  random.Range(0.8f, 1.1f));
+    };
 
-    for (const float distance : {5.0f, 12.0f, 22.0f}) {
-        const float radius = random.Range(1.6f, 2.6f) + distance * 0.1f;
-        const Vector3 centre{random.Range(-3.5f, 3.5f), 0, distance + random.Range(-1, 2)};
-        const auto within = [&](float a_Share, float a_Height) {
-            const Vector2 offset = random.InsideUnitCircle() * (radius * a_Share);
-            return centre + Vector3{offset.x, a_Height, offset.y * 0.6f};
-        };
-        solid->Append(*Bank({radius, 0.45f, radius * 0.6f}, a_Seed).ToMesh(), Matrix4::TRS(centre));
-        for (int i = random.Integer(2, 7); i > 0; --i)
-            place(*plants, *reeds[random.Index(reeds.size())], within(0.9f, 0), random.Range(0.7f, 1.15f));
-        for (int i = 0; i < 5; ++i)
-            place(*plants, *tufts[random.Index(tufts.size())], within(0.5f, 0.33f));
-        for (int i = random.Integer(1, 4); i > 0; --i)
-            place(*solid, *Wader(random.Integer(0, 6)).ToMesh(),
-                  within(0.1f, 0) + Vector3{random.Range(-5, 5), 0, -radius * 0.8f});
-        if (distance > 10 && random.Value() < 0.5f) {
-            const Shape feature = distance > 20 ? WindsweptTree(a_Seed)
-                                  : a_Seed % 2  ? Shrub(a_Seed)
-                                                : RockCluster(a_Seed);
-            solid->Append(*feature.ToMesh(), Matrix4::TRS(within(0.3f, 0.3f)));
+    // Near, middle and far; a section now and then has a fourth, or leaves one out.
+    std::vector<float> distances{random.Range(3.5f, 7), random.Range(10, 15), random.Range(18, 25)};
+    if (random.Value() < 0.3f)
+        distances.push_back(random.Range(26, 30));
+    if (random.Value() < 0.25f)
+        distances.erase(distances.begin() + random.Integer(1, 3));
+
+    for (const float distance : distances) {
+        const Islet islet = DrawIslet(random, distance, distance < 8);
+        solid->Append(*islet.ToShape(a_Seed * 7 + int(distance)).ToMesh());
+        switch (islet.kind) {
+        case IsletKind::SandBar: {
+            // A flock sits out the tide together, all facing the same way.
+            const Vector2 middle = Within(random, 0.3f);
+            const float facing = random.Range(0, 360);
+            for (int i = random.Integer(3, 8); i > 0; --i)
+                solid->Append(*RestingBird(random.Integer(0, 6)).ToMesh(),
+                              Matrix4::TRS(islet.Out(middle + Within(random, 0.3f), 0.01f),
+                                           Quaternion::Euler(0, facing + random.Range(-25, 25), 0)));
+            if (random.Value() < 0.6f)
+                place(*solid, *Driftwood(a_Seed + int(distance)).ToMesh(), islet.Out(Within(random, 0.25f), 0.09f),
+                      random.Range(0.45f, 0.7f));
+            for (int i = random.Integer(0, 3); i > 0; --i)
+                place(*plants, *tufts[random.Index(tufts.size())], islet.Out(Within(random, 0.5f)), 0.8f);
+            wade(islet, random.Integer(0, 3));
+            break;
+        }
+        case IsletKind::Mound:
+            for (int i = random.Integer(2, 7); i > 0; --i)
+                place(*plants, *reeds[random.Index(reeds.size())], islet.Out(AtRim(random, 0.85f)),
+                      random.Range(0.7f, 1.15f));
+            for (int i = random.Integer(3, 8); i > 0; --i)
+                place(*plants, *tufts[random.Index(tufts.size())], islet.Out(Within(random, 0.6f)));
+            for (int i = random.Integer(0, 3); i > 0; --i)
+                place(*plants, *flowers[random.Index(flowers.size())], islet.Out(Within(random, 0.5f)));
+            if (islet.radiusX > 2.6f && random.Value() < 0.6f)
+                solid->Append(*WindsweptTree(a_Seed + int(distance)).ToMesh(),
+                              Matrix4::TRS(islet.Out(Within(random, 0.2f), 0.1f),
+                                           Quaternion::Euler(0, random.Range(0, 360), 0),
+                                           Vector3::ONE * random.Range(0.75f, 1.1f)));
+            else if (random.Value() < 0.7f)
+                place(*solid, *Shrub(a_Seed + int(distance)).ToMesh(), islet.Out(Within(random, 0.3f), 0.1f),
+                      random.Range(0.7f, 1.2f));
+            wade(islet, random.Integer(0, 3));
+            break;
+        case IsletKind::ReedBed:
+            for (int i = random.Integer(9, 16); i > 0; --i)
+                place(*plants, *reeds[random.Index(reeds.size())], islet.Out(Within(random, 0.85f)),
+                      random.Range(0.8f, 1.3f));
+            wade(islet, random.Integer(1, 4));
+            break;
+        case IsletKind::Rocky:
+            place(*solid, *RockCluster(a_Seed + int(distance)).ToMesh(), islet.Out(Within(random, 0.15f), 0.25f),
+                  islet.radiusX * random.Range(0.45f, 0.65f));
+            for (int i = random.Integer(1, 4); i > 0; --i)
+                place(*plants, *tufts[random.Index(tufts.size())], islet.Out(AtRim(random, 0.6f)));
+            wade(islet, random.Integer(0, 2));
+            break;
         }
     }
 
     // Lily pads, right under him, are what shows the water going by.
-    for (int i = 0; i < 26; ++i) {
+    for (int i = random.Integer(14, 30); i > 0; --i) {
         Shape pad =
             Lathe({{0.22f, 0}, {0, 0.01f}}, 7).Paint(Lerp(Color::Hex(0x7FA35C), Color::Hex(0xA9C272), random.Value()));
         if (i % 7 == 0)
@@ -218,7 +376,7 @@ void AddMarsh(SceneBuilder& a_Scene, SanctuaryCorvel& a_Flier)
     ring.m_SectionWidth = SECTION_WIDTH;
     ring.m_Corvel = a_Flier;
     ring.m_EnvironmentParent = ring.GetTransform();
-    for (int seed = 1; seed <= 7; ++seed)
+    for (int seed = 1; seed <= 12; ++seed)
         ring.m_SectionTemplates.push_back(Section(seed));
 
     Shape woods;
