@@ -209,6 +209,22 @@ Renderer::Geometry ParticleSystem::GetGeometry(const Transform& a_Viewer)
     return {&m_Mesh};
 }
 
+Renderer::Geometry ParticleSystem::GetPreparationGeometry(const Transform& a_Viewer)
+{
+    const Geometry geometry = GetGeometry(a_Viewer);
+    if (m_Mesh.VertexCount() == 0) {
+        // Nothing alive yet: one clear quad, laid out as the particles are, stands in for the first of them.
+        const Vector3 centre = GetTransform().Position();
+        for (const Vector2 corner : {Vector2{0, 0}, {0, 1}, {1, 1}, {1, 0}}) {
+            m_Mesh.positions.push_back(centre + Vector3{corner.x - 0.5f, corner.y - 0.5f, 0} * 0.01f);
+            m_Mesh.uvs.push_back(corner);
+            m_Mesh.colors.push_back(Color::CLEAR);
+        }
+        m_Mesh.AddQuadIndices(0, 1, 2, 3);
+    }
+    return geometry;
+}
+
 const Material& ParticleSystem::PlainMaterial() const { return Service<ParticleWorld>().plain; }
 
 } // namespace engine

@@ -86,6 +86,7 @@ public:
     void OnDisabled() override;
     Bounds WorldBounds() override;
     Geometry GetGeometry(const Transform& a_Viewer) override;
+    Geometry GetPreparationGeometry(const Transform& a_Viewer) override;
 
 private:
     struct Particle {

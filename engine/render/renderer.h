@@ -46,6 +46,10 @@ public:
     /// For a viewer at that pose. Valid until the next call.
     virtual Geometry GetGeometry(const Transform& a_Viewer) = 0;
 
+    /// What a preparation draws out of sight, so that the first real draw of this kind finds its code built; like
+    /// `GetGeometry`, but never empty for a renderer that will come to draw something.
+    virtual Geometry GetPreparationGeometry(const Transform& a_Viewer) { return GetGeometry(a_Viewer); }
+
     /// The shared material, or else the plain one.
     const Material& DrawnMaterial() const;
 

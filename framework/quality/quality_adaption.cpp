@@ -2,6 +2,7 @@
 
 #include "engine/core/time.h"
 #include "engine/render/quality_settings.h"
+#include "engine/render/rendering.h"
 #include "framework/quality/qnt_quality.h"
 
 namespace QNT {
@@ -37,8 +38,9 @@ void QualityAdaption::OnFrame()
         Log::Message("[QUALITYADAPTION] finished start wait time, starting fps testing");
         StartRoutine(AdaptQuality());
     }
-    // A stopped game is not an infinitely fast one.
-    if (Time::Delta() > 0)
+    // A stopped game is not an infinitely fast one, and the frames that prepare a new scene behind the loading
+    // screen are slow on purpose: neither says how fast the game plays.
+    if (Time::Delta() > 0 && !Rendering::IsPreparing())
         UpdateCumulativeAverageFPS(1 / Time::Delta());
 }
 

@@ -87,7 +87,7 @@ bool CameraPass::Prepare(GraphicsDevice& a_Device, Camera& a_Camera, const Rende
     for (const Ref<Renderer>& renderer : renderers) {
         if (!renderer)
             continue;
-        const Renderer::Geometry geometry = renderer->GetGeometry(a_Camera.GetTransform());
+        const Renderer::Geometry geometry = renderer->GetPreparationGeometry(a_Camera.GetTransform());
         const DrawKind kind{&renderer->DrawnMaterial(), geometry.instancing != nullptr, !geometry.skin.empty(),
                             renderer->m_ReceivesShadows};
         if (!geometry.mesh || m_Prepared.contains(kind))

@@ -1,6 +1,7 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/light.h"
 #include "engine/render/line_renderer.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/post_process.h"
 #include "engine/render/quality_settings.h"
 #include "tests/support/stage.h"
@@ -85,6 +86,20 @@ TEST_F(Drawing, APreparationDrawsEachKindOnceOutOfSightWhileTheCamerasWait)
     EXPECT_FALSE(Rendering::IsPreparing()) << "a frame that is not drawn ends it";
     Rendering::Prepare(1);
     EXPECT_FALSE(Rendering::IsPreparing()) << "and none begins after it";
+}
+
+TEST_F(Drawing, APreparationDrawsAParticleSystemBeforeItsFirstParticle)
+{
+    // Bubbles that first rise a while after the scene shows must not build their code in front of the player.
+    ParticleSystem& bubbles = Spawn<ParticleSystem>();
+    bubbles.GetTransform().SetPosition({0, 0, 5});
+    Draw();
+    Rendering::Prepare(0);
+    Draw();
+    EXPECT_EQ(Rendering::LastFrameStats().triangles, 2) << "one clear quad in place of the particles to come";
+    Draw();
+    Draw();
+    EXPECT_TRUE(IsNear(Seen({0, 0, 5}), Color::BLACK)) << "and it is never seen";
 }
 
 TEST_F(Drawing, ChangesToMeshesTexturesAndMaterialInstancesShow)
