@@ -75,6 +75,20 @@ TEST_P(FlightsTest, FromTheMenuTheRescueCanBeQuitButNotSkipped)
     EXPECT_TRUE(Reaches("Title"));
 }
 
+// A success at the first try opens the card before the dialog has sorted its buttons.
+TEST_P(FlightsTest, FromTheMenuTheSuccessCardsSelectedButtonQuits)
+{
+    BootInto("Sailors");
+    Spawn<MinigameOriginInfo>().m_IsMainMenu = true;
+    for (int tries = 1; !test::FlyLikeANewcomer(*this); ++tries) {
+        ASSERT_LT(tries, 3);
+        Do("TryAgain", Key::Space, PadButton::South);
+    }
+    EXPECT_FALSE(test::CanUse("Continue"));
+    Do("Quit", Key::Space, PadButton::South);
+    EXPECT_TRUE(Reaches("Title"));
+}
+
 TEST_P(FlightsTest, FifteenTurnsOverTheSanctuaryLeaveItsRingWhole)
 {
     BootInto("Sanctuary");

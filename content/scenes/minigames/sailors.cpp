@@ -274,10 +274,12 @@ SailorsDialogWindow& AddResultDialog(SceneBuilder& a_Scene, SailorsMrOmbry& a_Fl
         AddWayOn(success.buttons, dialog, "Quit", "sailors.quit.selected", Icon::Back, Focus::Navigable);
     dialog.m_SkipButtons.push_back(onward);
     dialog.m_QuitButtons.push_back(back);
-    success.panel.AddComponent<InvokeEventWhenEnabled>().m_WhenEnabled.Subscribe(
-        [onward = Ref(onward), back = Ref(back)] {
-            UserInterface::SetSelected((onward->IsActiveSelf() ? onward : back)->GetComponent<Selectable>());
-        });
+    // The dialog switches these two at its start, which comes after it is first shown: a success at the first try
+    // opens the card before then.
+    success.panel.AddComponent<InvokeEventWhenEnabled>().m_WhenEnabled.Subscribe([onward = Ref(onward),
+                                                                                  back = Ref(back)] {
+        UserInterface::SetSelected((MinigameOriginInfo::FromMainMenu() ? back : onward)->GetComponent<Selectable>());
+    });
 
     dialog.m_TryAgain = failure.panel;
     dialog.m_Success = success.panel;
