@@ -97,10 +97,20 @@ struct Brush {
     static void PaintSpans(int a_Row, int a_Count, const FT_Span* a_Spans, void* a_Brush)
     {
         const Brush& brush = *static_cast<const Brush*>(a_Brush);
+        // The rasteriser may hand over a span that starts at the right edge of the picture, where the row ends and
+        // the next begins, or past the last row: each span is cut to the picture here.
+        const int height = int(brush.pixels.size()) / brush.width;
+        if (a_Row < 0 || a_Row >= height)
+            return;
         const Color paint = Lerp(brush.top, brush.bottom, InverseLerp(brush.topRow, brush.bottomRow, float(a_Row)));
         for (const FT_Span& span : std::span(a_Spans, std::size_t(a_Count))) {
+            const int from = std::max(int(span.x), 0), to = std::min(int(span.x) + int(span.len), brush.width);
+            if (from >= to)
+                continue;
             const float cover = paint.a * span.coverage / 255;
-            for (Color32& pixel : std::span(&brush.pixels[std::size_t(a_Row * brush.width + span.x)], span.len)) {
+            const auto row =
+                std::span(brush.pixels).subspan(std::size_t(a_Row * brush.width), std::size_t(brush.width));
+            for (Color32& pixel : row.subspan(std::size_t(from), std::size_t(to - from))) {
                 const Color below = pixel.ToColor();
                 const float alpha = cover + below.a * (1 - cover);
                 if (alpha > 0)
