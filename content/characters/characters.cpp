@@ -56,6 +56,14 @@ ControllerPtr ControllerOf(AnimationClip a_Clip)
     return controller;
 }
 
+std::shared_ptr<AnimatorController> CorvelController()
+{
+    auto controller = std::make_shared<AnimatorController>();
+    for (const char* name : {"Footsteps", "FootLift"})
+        controller->AddFloat(name);
+    return controller;
+}
+
 ControllerPtr CorvelHubAnimator()
 {
     return SharedController("CorvelHub", [](AnimatorController& a_Controller) {

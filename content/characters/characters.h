@@ -21,6 +21,9 @@ Character AddOmbry(engine::SceneObject& a_Object, engine::ControllerPtr a_Contro
 /// Loops one clip.
 engine::ControllerPtr ControllerOf(engine::AnimationClip a_Clip);
 
+/// An animator for the boy with the curves "Footsteps" and "FootLift" that his clips drive, and no states yet.
+std::shared_ptr<engine::AnimatorController> CorvelController();
+
 /// The boy in a hub. "Speed" runs from standing at 0 to running at 1; it also has "TurnAround", "IsTurning",
 /// "Sitting" and the curves "Footsteps" and "FootLift". The state "SitDown" is named like `CorvelSitDown`.
 engine::ControllerPtr CorvelHubAnimator();

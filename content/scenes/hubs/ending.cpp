@@ -111,9 +111,7 @@ public:
 
 ControllerPtr WaitingCorvel()
 {
-    auto controller = std::make_shared<AnimatorController>();
-    controller->AddFloat("Footsteps");
-    controller->AddFloat("FootLift");
+    auto controller = CorvelController();
     AnimatorLayer& layer = controller->BaseLayer();
     layer.AddState("Sitting", CorvelSitting());
     layer.AddState("StandUp", CorvelStandUp()).To("Wave", 0.2f).After(0.95f);

@@ -95,9 +95,7 @@ AnimationClip Cheer()
 
 ControllerPtr ThrowingCorvelAnimator()
 {
-    auto controller = std::make_shared<AnimatorController>();
-    controller->AddFloat("Footsteps");
-    controller->AddFloat("FootLift");
+    auto controller = CorvelController();
     AnimatorLayer& layer = controller->BaseLayer();
     layer.AddState("Idle", CorvelIdle());
     layer.AddState("Throw", Throw()).To("Watch", 0.3f).After(0.95f);

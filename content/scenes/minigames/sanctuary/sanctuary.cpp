@@ -235,28 +235,18 @@ Islet DrawIslet(Random& a_Random, float a_Distance, bool a_Near)
                                   : IsletKind(a_Random.Integer(0, 4));
     Islet islet{kind, {a_Random.Range(-3.5f, 3.5f), 0, a_Distance}, 0, 0, 0, a_Random.Range(-35, 35)};
     const float size = a_Random.Range(0.7f, 1.3f) * (1.4f + a_Distance * 0.09f);
-    switch (kind) {
-    case IsletKind::SandBar:
-        islet.radiusX = size * a_Random.Range(1.3f, 1.9f);
-        islet.radiusZ = islet.radiusX * a_Random.Range(0.25f, 0.4f);
-        islet.height = a_Random.Range(0.16f, 0.26f);
-        break;
-    case IsletKind::Mound:
-        islet.radiusX = size * a_Random.Range(0.9f, 1.3f);
-        islet.radiusZ = islet.radiusX * a_Random.Range(0.55f, 0.85f);
-        islet.height = a_Random.Range(0.45f, 0.95f);
-        break;
-    case IsletKind::ReedBed:
-        islet.radiusX = size * a_Random.Range(0.8f, 1.2f);
-        islet.radiusZ = islet.radiusX * a_Random.Range(0.45f, 0.7f);
-        islet.height = a_Random.Range(0.14f, 0.22f);
-        break;
-    case IsletKind::Rocky:
-        islet.radiusX = size * a_Random.Range(0.6f, 0.9f);
-        islet.radiusZ = islet.radiusX * a_Random.Range(0.7f, 0.95f);
-        islet.height = a_Random.Range(0.35f, 0.55f);
-        break;
-    }
+    // For each kind: its length against the common size, its width against its length, and its height.
+    struct Proportions {
+        Vector2 length, width, height;
+    };
+    constexpr Proportions PROPORTIONS[] = {{{1.3f, 1.9f}, {0.25f, 0.4f}, {0.16f, 0.26f}},
+                                           {{0.9f, 1.3f}, {0.55f, 0.85f}, {0.45f, 0.95f}},
+                                           {{0.8f, 1.2f}, {0.45f, 0.7f}, {0.14f, 0.22f}},
+                                           {{0.6f, 0.9f}, {0.7f, 0.95f}, {0.35f, 0.55f}}};
+    const Proportions& shape = PROPORTIONS[int(kind)];
+    islet.radiusX = size * a_Random.Range(shape.length.x, shape.length.y);
+    islet.radiusZ = islet.radiusX * a_Random.Range(shape.width.x, shape.width.y);
+    islet.height = a_Random.Range(shape.height.x, shape.height.y);
     return islet;
 }
 
