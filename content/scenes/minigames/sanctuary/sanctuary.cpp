@@ -261,6 +261,15 @@ Template Section(int a_Seed)
         a_Into.Append(a_Mesh,
                       Matrix4::TRS(a_Position, Quaternion::Euler(0, random.Range(0, 360), 0), Vector3::ONE * a_Scale));
     };
+    // Some of one kind of plant, each drawn from its variants, at places that `a_Where` draws on the islet.
+    const auto scatter = [&](const Islet& a_Islet, int a_Count, const auto& a_Variants, auto a_Where,
+                             Vector2 a_Scale = {1, 1}) {
+        for (int i = 0; i < a_Count; ++i)
+            place(*plants, *a_Variants[random.Index(a_Variants.size())], a_Islet.Out(a_Where()),
+                  random.Range(a_Scale.x, a_Scale.y));
+    };
+    const auto within = [&](float a_Share) { return [&random, a_Share] { return Within(random, a_Share); }; };
+    const auto atRim = [&](float a_Share) { return [&random, a_Share] { return AtRim(random, a_Share); }; };
     const auto wade = [&](const Islet& a_Islet, int a_Count) {
         for (int i = 0; i < a_Count; ++i)
             place(*solid, *Wader(random.Integer(0, 6)).ToMesh(), a_Islet.Out(AtRim(random, random.Range(1.05f, 1.3f))),
@@ -289,19 +298,14 @@ Template Section(int a_Seed)
             if (random.Value() < 0.6f)
                 place(*solid, *Driftwood(a_Seed + int(distance)).ToMesh(), islet.Out(Within(random, 0.25f), 0.09f),
                       random.Range(0.45f, 0.7f));
-            for (int i = random.Integer(0, 3); i > 0; --i)
-                place(*plants, *tufts[random.Index(tufts.size())], islet.Out(Within(random, 0.5f)), 0.8f);
+            scatter(islet, random.Integer(0, 3), tufts, within(0.5f), {0.8f, 0.8f});
             wade(islet, random.Integer(0, 3));
             break;
         }
         case IsletKind::Mound:
-            for (int i = random.Integer(2, 7); i > 0; --i)
-                place(*plants, *reeds[random.Index(reeds.size())], islet.Out(AtRim(random, 0.85f)),
-                      random.Range(0.7f, 1.15f));
-            for (int i = random.Integer(3, 8); i > 0; --i)
-                place(*plants, *tufts[random.Index(tufts.size())], islet.Out(Within(random, 0.6f)));
-            for (int i = random.Integer(0, 3); i > 0; --i)
-                place(*plants, *flowers[random.Index(flowers.size())], islet.Out(Within(random, 0.5f)));
+            scatter(islet, random.Integer(2, 7), reeds, atRim(0.85f), {0.7f, 1.15f});
+            scatter(islet, random.Integer(3, 8), tufts, within(0.6f));
+            scatter(islet, random.Integer(0, 3), flowers, within(0.5f));
             if (islet.radiusX > 2.6f && random.Value() < 0.6f)
                 solid->Append(*WindsweptTree(a_Seed + int(distance)).ToMesh(),
                               Matrix4::TRS(islet.Out(Within(random, 0.2f), 0.1f),
@@ -313,16 +317,13 @@ Template Section(int a_Seed)
             wade(islet, random.Integer(0, 3));
             break;
         case IsletKind::ReedBed:
-            for (int i = random.Integer(9, 16); i > 0; --i)
-                place(*plants, *reeds[random.Index(reeds.size())], islet.Out(Within(random, 0.85f)),
-                      random.Range(0.8f, 1.3f));
+            scatter(islet, random.Integer(9, 16), reeds, within(0.85f), {0.8f, 1.3f});
             wade(islet, random.Integer(1, 4));
             break;
         case IsletKind::Rocky:
             place(*solid, *RockCluster(a_Seed + int(distance)).ToMesh(), islet.Out(Within(random, 0.15f), 0.25f),
                   islet.radiusX * random.Range(0.45f, 0.65f));
-            for (int i = random.Integer(1, 4); i > 0; --i)
-                place(*plants, *tufts[random.Index(tufts.size())], islet.Out(AtRim(random, 0.6f)));
+            scatter(islet, random.Integer(1, 4), tufts, atRim(0.6f));
             wade(islet, random.Integer(0, 2));
             break;
         }
