@@ -120,17 +120,22 @@ TEST_P(KeyboardHubsTest, EveryPastimeCanBeEntered)
     }
 }
 
+float HotspotX(const std::string& a_Scene)
+{
+    const auto hotspots = SceneManager::FindComponents<MiniGameHotSpot>();
+    return (*std::ranges::find_if(hotspots,
+                                  [&](const MiniGameHotSpot* a_Hotspot) {
+                                      return a_Hotspot->m_MiniGameSetupInfo->SceneName() == a_Scene;
+                                  }))
+        ->GetTransform()
+        .Position()
+        .x;
+}
+
 TEST_P(KeyboardHubsTest, APastimeShowsItsCardAcrossItsRingAndSaysOnceItHasBeenPlayed)
 {
     BootInto("HubActOne");
-    const auto hotspots = SceneManager::FindComponents<MiniGameHotSpot>();
-    const float cockles = (*std::ranges::find_if(hotspots,
-                                                 [](const MiniGameHotSpot* a_Hotspot) {
-                                                     return a_Hotspot->m_MiniGameSetupInfo->SceneName() == "Cockles";
-                                                 }))
-                              ->GetTransform()
-                              .Position()
-                              .x;
+    const float cockles = HotspotX("Cockles");
     const std::string played = Localization::Translate("hub.hint.again");
     for (const float edge : {cockles - 1.1f, cockles + 1.1f}) {
         WalkTo(*this, edge);
@@ -147,6 +152,44 @@ TEST_P(KeyboardHubsTest, APastimeShowsItsCardAcrossItsRingAndSaysOnceItHasBeenPl
     ASSERT_TRUE(Reaches("HubActOne"));
     RunSeconds(0.5f);
     EXPECT_TRUE(IsTextShown(played));
+}
+
+/// The pastime whose picture the tag at one edge shows, once it is fully shown; empty while it is away.
+std::string ShownAtEdge(const char* a_Side)
+{
+    SceneObject& tag = *SceneManager::FindObject(a_Side);
+    if (tag.RequireComponent<CanvasGroup>().Alpha() < 0.99f)
+        return {};
+    const auto& shown = tag.GetTransform().Find("Face")->Find("Picture")->GetObject().RequireComponent<Image>();
+    for (const MiniGameHotSpot* hotspot : SceneManager::FindComponents<MiniGameHotSpot>()) {
+        const std::string scene = hotspot->m_MiniGameSetupInfo->SceneName();
+        for (const Image* image : SceneManager::FindObject("Enter " + scene)->GetComponentsInChildren<Image>(true)) {
+            if (image->GetSprite() && image->GetSprite() == shown.GetSprite())
+                return scene;
+        }
+    }
+    return "?";
+}
+
+TEST_P(KeyboardHubsTest, APastimeOutOfViewShowsAtTheEdgeOnItsSideUntilItIsPlayed)
+{
+    BootInto("HubActOne");
+    RunSeconds(1);
+    EXPECT_EQ(ShownAtEdge("Ahead"), "Cockles") << "The first pastime is beyond the edge where the walk starts.";
+    EXPECT_EQ(ShownAtEdge("Behind"), "");
+
+    WalkTo(*this, HotspotX("Cockles") + 10);
+    RunSeconds(1);
+    EXPECT_EQ(ShownAtEdge("Ahead"), "Drawing");
+    EXPECT_EQ(ShownAtEdge("Behind"), "Cockles");
+
+    ASSERT_NO_FATAL_FAILURE(EnterHotspot(*this, "Cockles"));
+    PressKey(Key::Escape);
+    ASSERT_TRUE(Reaches("HubActOne"));
+    WalkTo(*this, HotspotX("Cockles") + 10);
+    RunSeconds(1);
+    EXPECT_EQ(ShownAtEdge("Ahead"), "Drawing");
+    EXPECT_EQ(ShownAtEdge("Behind"), "") << "What has been played is not called back to.";
 }
 
 TEST_P(KeyboardHubsTest, ContinuingKeepsThePlaceAndANewGameDoesNot)

@@ -3,6 +3,7 @@
 #include "content/characters/corvel_clips.h"
 #include "content/kit/late_step.h"
 #include "content/kit/primitives.h"
+#include "content/scenes/hubs/kit/waymarks.h"
 #include "content/ui/gallery.h"
 #include "content/ui/postcards.h"
 #include "engine/core/time.h"
@@ -115,6 +116,7 @@ void AddMarker(const Hub& a_Hub, MiniGameHotSpot& a_Hotspot, const Card& a_Card)
     FadeInOut& fader = AddFader(canvas, true, 0.2f);
     a_Hotspot.m_OnHotspotEnter.Subscribe(fader, &FadeInOut::FadeOut);
     a_Hotspot.m_OnHotspotLeave.Subscribe(fader, &FadeInOut::FadeIn);
+    AddWaymark(a_Hub, place, a_Card.picture, a_Card.isDone);
 }
 
 void AddPrompt(const Hub& a_Hub, MiniGameHotSpot& a_Hotspot, const Card& a_Card)

@@ -56,8 +56,9 @@ VirtualCamera& AddFollowingShot(const Hub& a_Hub, std::string a_Name, Vector3 a_
     return shot;
 }
 
-/// The menu comes up as a hub starts, so its button reloads the hub over the remembered poses.
-void AddMenu(const Hub& a_Hub)
+/// The menu comes up as a hub starts, so its button reloads the hub over the remembered poses. Gives the canvas of
+/// the controls over the walk.
+SceneObject& AddMenu(const Hub& a_Hub)
 {
     VirtualCamera& shot = AddFollowingShot(a_Hub, "Menu shot", {-1.7f, 1.55f, -6.2f}, 3);
     shot.m_Priority = 30;
@@ -101,6 +102,7 @@ void AddMenu(const Hub& a_Hub)
     auto& back = canvas.AddComponent<HubUI>();
     a_Hub.bars->m_OnCutIn.Subscribe(back, [&back] { back.SetEnabled(false); });
     a_Hub.bars->m_OnLerpOutEnd.Subscribe(back, [&back] { back.SetEnabled(true); });
+    return canvas;
 }
 
 } // namespace
@@ -142,7 +144,7 @@ Hub AddHub(SceneBuilder& a_Scene, const HubDefinition& a_Definition)
     hub.positions->m_MrOmbry = character.m_MrOmbryTransform = ombry;
     hub.positions->m_Camera = character.m_CameraTransform = hub.camera->GetTransform();
 
-    AddMenu(hub);
+    hub.controls = &AddMenu(hub);
     return hub;
 }
 

@@ -47,6 +47,9 @@ struct Hub {
     Corvel::CinematicBars* bars = nullptr;
     Corvel::HubPositionManager* positions = nullptr;
 
+    /// The screen's canvas of what is over the walk, which is away while the story has the screen.
+    engine::SceneObject* controls = nullptr;
+
     /// On the ground, `a_Seaward` metres behind the trail as the camera sees it.
     engine::Vector3 OnTrail(float a_X, float a_Seaward = 0) const
     {

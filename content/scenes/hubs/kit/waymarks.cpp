@@ -1,0 +1,127 @@
+#include "content/scenes/hubs/kit/waymarks.h"
+
+#include "content/scenes/hubs/kit/hub.h"
+#include "content/ui/widgets.h"
+#include "engine/core/time.h"
+#include "engine/render/camera.h"
+
+#include <optional>
+
+using namespace engine;
+
+namespace content {
+namespace {
+
+constexpr Vector2 TAG_SIZE{132, 78};
+constexpr float FADE_RATE = 5;
+
+/// At the left (0) or the right (1) edge, its middle at a share of the screen's height.
+Placement PlacementAt(float a_Side, float a_Height)
+{
+    const float inward = a_Side > 0 ? -theme::SCREEN_MARGIN : theme::SCREEN_MARGIN;
+    return {{a_Side, a_Height}, {a_Side, a_Height}, {a_Side, 0.5f}, {inward, 0}, TAG_SIZE + Vector2{30, 0}};
+}
+
+struct Waymark {
+    Vector3 place;
+    std::shared_ptr<Sprite> picture;
+    bool isDone = false;
+};
+
+/// One side's tag: it fades out before it changes to another pastime, and follows its pastime's height.
+struct Tag {
+    RectTransform* rect = nullptr;
+    CanvasGroup* group = nullptr;
+    Image* picture = nullptr;
+    SceneObject* seal = nullptr;
+    std::optional<size_t> shown;
+};
+
+class Waymarks : public Component {
+public:
+    void Add(Waymark a_Mark) { m_Marks.push_back(std::move(a_Mark)); }
+
+    void Build()
+    {
+        for (const float side : {0.0f, 1.0f})
+            m_Tags.push_back(AddTag(side));
+    }
+
+private:
+    Tag AddTag(float a_Side)
+    {
+        const bool isRight = a_Side > 0;
+        SceneObject& tag = AddRectangle(GetObject(), isRight ? "Ahead" : "Behind", PlacementAt(a_Side, 0.5f));
+        auto& group = tag.AddComponent<CanvasGroup>();
+        group.SetAlpha(0);
+        group.SetBlocksRaycasts(false);
+
+        const Vector2 outer{isRight ? 1.0f : 0.0f, 0.5f}, inner{isRight ? 0.0f : 1.0f, 0.5f};
+        SceneObject& face = AddShape(tag, "Face", Placement::At(inner, {}, TAG_SIZE), theme::PAPER, 16).GetObject();
+        Image& picture = AddPicture(face, nullptr, Placement::Fill(6));
+        picture.m_CornerRadius = 11;
+        SceneObject& seal =
+            AddShape(face, "Played", Placement::At(Anchor::TOP_RIGHT, {10, 10}, {34, 34}), theme::CORAL, 17)
+                .GetObject();
+        AddIcon(seal, Icon::Tick, Placement::Fill(6), theme::PAPER);
+
+        SceneObject& arrow = AddShape(tag, "Arrow", Placement::At(outer, {}, {40, 40}), theme::CORAL, 20).GetObject();
+        AddIcon(arrow, isRight ? Icon::Next : Icon::Previous, Placement::Fill(7), theme::PAPER);
+        return {&RectTransform::Of(tag), &group, &picture, &seal, std::nullopt};
+    }
+
+    void OnLateFrame() override
+    {
+        const Camera* camera = Camera::Main();
+        if (camera == nullptr)
+            return;
+
+        // The nearest pastime at or beyond each edge, where its own marker is cut off: ahead of the boy any, behind him
+        // only one still to play.
+        std::optional<size_t> nearest[2];
+        float distance[2] = {};
+        std::vector<Vector3> seen(m_Marks.size());
+        for (size_t i = 0; i < m_Marks.size(); ++i) {
+            seen[i] = camera->WorldToViewportPoint(m_Marks[i].place);
+            const bool isAhead = seen[i].x > 0.97f, isBehind = seen[i].x < 0.03f && !m_Marks[i].isDone;
+            if (seen[i].z <= 0 || (!isAhead && !isBehind))
+                continue;
+            const int side = isAhead ? 1 : 0;
+            const float beyond = isAhead ? seen[i].x - 1 : -seen[i].x;
+            if (!nearest[side] || beyond < distance[side]) {
+                nearest[side] = i;
+                distance[side] = beyond;
+            }
+        }
+
+        for (int side = 0; side < 2; ++side) {
+            Tag& tag = m_Tags[size_t(side)];
+            const bool isWanted = tag.shown == nearest[side] && tag.shown.has_value();
+            const float step = FADE_RATE * Time::UnscaledDelta();
+            tag.group->SetAlpha(tag.group->Alpha() + (isWanted ? step : -step));
+            if (!isWanted && tag.group->Alpha() <= 0 && (tag.shown = nearest[side])) {
+                tag.picture->SetSprite(m_Marks[*tag.shown].picture);
+                tag.seal->SetActive(m_Marks[*tag.shown].isDone);
+            }
+            if (tag.shown)
+                tag.rect->SetPlacement(PlacementAt(float(side), Clamp(seen[*tag.shown].y, 0.3f, 0.78f)));
+        }
+    }
+
+    std::vector<Waymark> m_Marks;
+    std::vector<Tag> m_Tags;
+};
+
+} // namespace
+
+void AddWaymark(const Hub& a_Hub, const Vector3& a_Place, std::shared_ptr<Sprite> a_Picture, bool a_IsDone)
+{
+    Waymarks* waymarks = a_Hub.controls->GetComponent<Waymarks>();
+    if (waymarks == nullptr) {
+        waymarks = &a_Hub.controls->AddComponent<Waymarks>();
+        waymarks->Build();
+    }
+    waymarks->Add({a_Place, std::move(a_Picture), a_IsDone});
+}
+
+} // namespace content

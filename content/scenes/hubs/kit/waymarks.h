@@ -1,0 +1,19 @@
+#pragma once
+
+#include <memory>
+
+namespace engine {
+class Sprite;
+struct Vector3;
+} // namespace engine
+
+namespace content {
+
+struct Hub;
+
+/// Marks a pastime's place for the edge of the screen: while it is out of view ahead, or out of view behind and
+/// not yet played, the nearest one on each side shows there, with an arrow.
+void AddWaymark(const Hub& a_Hub, const engine::Vector3& a_Place, std::shared_ptr<engine::Sprite> a_Picture,
+                bool a_IsDone);
+
+} // namespace content
