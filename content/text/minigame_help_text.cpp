@@ -8,8 +8,10 @@ void AddMinigameHelpText()
 {
     AddTerms({
         {"cockles.name", "Cockles", "Les coques"},
-        {"cockles.opening", "The tide is out. Dig wherever the sand bubbles, and keep at it until a cockle comes up.",
-         "La marée est basse. Creusez là où le sable fait des bulles, jusqu’à ce qu’une coque apparaisse."},
+        {"cockles.opening",
+         "The tide is out. Dig wherever the sand bubbles: five digs bring a cockle up, one more picks it up.",
+         "La marée est basse. Creusez là où le sable fait des bulles\u00A0: cinq fois pour trouver la coque, une fois "
+         "de plus pour la ramasser."},
         {"cockles.help.pointer", "Drag to look around. Tap to dig and to pick up.",
          "Glissez pour explorer. Touchez pour creuser et ramasser."},
         {"cockles.help.keys", "Arrows move your hand. Space digs and picks up.",

@@ -132,8 +132,8 @@ void AddEnding()
 void AddStoryText()
 {
     AddTerms({
-        {"hub.hint.walk", "Hold the arrows or the stick to walk, or press beside Corvel.",
-         "Pour marcher\u00A0: les flèches, le stick, ou appuyez à côté de Corvel."},
+        {"hub.hint.walk", "Hold the arrows or the stick to walk, or press and hold beside Corvel.",
+         "Pour marcher\u00A0: maintenez les flèches, le stick, ou un appui à côté de Corvel."},
         {"hub.hint.play", "Tap, Space or A to play", "Jouer\u00A0: toucher, Espace ou A"},
         {"hub.hint.again", "Played. Tap, Space or A to play again",
          "D\u00E9j\u00E0 jou\u00E9. Rejouer\u00A0: toucher, Espace ou A"},

@@ -31,15 +31,15 @@ TEST_P(SandGames, TheTwentiethCockleMakesADiggerAndEveryOneCanBeReached)
 {
     BootInto("Cockles");
     const auto& hand = The<CocklesHand>();
+    const int total = hand.m_Spawner->TotalCockles();
+    ASSERT_GE(total, CocklesHand::COCKLES_FOR_ACHIEVEMENT) << "The badge must be within reach.";
     CollectCockles(*this, 19);
     EXPECT_FALSE(HasEarned(AchievementID::DIGGER));
+    EXPECT_FALSE(IsTextShown("That was the last one. Supper for everybody!"));
     PlayCockles(*this);
     EXPECT_TRUE(HasEarned(AchievementID::DIGGER));
     EXPECT_TRUE(IsTextShown("20"));
 
-    const int total = hand.m_Spawner->TotalCockles();
-    CollectCockles(*this, total - 1);
-    EXPECT_FALSE(IsTextShown("That was the last one. Supper for everybody!"));
     CollectCockles(*this, total);
     EXPECT_TRUE(IsTextShown("That was the last one. Supper for everybody!"));
 

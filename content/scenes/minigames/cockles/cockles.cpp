@@ -33,7 +33,8 @@ using namespace Corvel;
 namespace content {
 namespace {
 
-constexpr int COCKLES = 24;
+/// As many as earn the digger's badge: six presses each is enough of a morning.
+constexpr int COCKLES = 20;
 constexpr Rect BED{-4, -3.1f, 8, 6.2f};
 
 constexpr float EYE_HEIGHT = 5.2f, EYE_PITCH = 62, FIELD_OF_VIEW = 44;
