@@ -34,14 +34,19 @@ void AddMinigameHelpText()
          "Stick pour bouger. Maintenez A pour dessiner. X appelle une vague."},
 
         {"feeding.name", "Feeding time", "L’heure du repas"},
-        {"feeding.opening", "Everyone is hungry. Flick a fish from the bucket into an open bill, and try to be fair.",
-         "Tout le monde a faim. Lancez un poisson du seau dans un bec ouvert, et tâchez d’être juste."},
-        {"feeding.help.pointer", "Drag a fish out of the bucket and flick it.",
-         "Sortez un poisson du seau et lancez-le d’un geste vif."},
-        {"feeding.help.keys", "Space takes a fish. Swing it with the arrows, and Space lets go.",
-         "Espace prend un poisson. Élancez-le avec les flèches, Espace le lâche."},
-        {"feeding.help.pad", "A takes a fish. Swing it with the stick, and A lets go.",
-         "A prend un poisson. Élancez-le avec le stick, A le lâche."},
+        {"feeding.opening",
+         "Everyone is hungry. Flick a fish from the bucket into an open bill, and give each bird its share, or "
+         "someone will sulk.",
+         "Tout le monde a faim. Lancez un poisson du seau dans un bec ouvert, et servez chacun à son tour, sinon "
+         "quelqu’un va bouder."},
+        {"feeding.help.pointer", "Press on the bucket, drag a fish out and flick it at an open bill.",
+         "Appuyez sur le seau, sortez un poisson et lancez-le d’un geste vif vers un bec ouvert."},
+        {"feeding.help.keys", "Space takes a fish. Pull it back with the arrows, like a sling, and Space lets go.",
+         "Espace prend un poisson. Tirez-le en arrière avec les flèches, comme une fronde, Espace le lâche."},
+        {"feeding.help.pad", "A takes a fish. Pull it back with the stick, like a sling, and A lets go.",
+         "A prend un poisson. Tirez-le en arrière avec le stick, comme une fronde, A le lâche."},
+        {"feeding.all_fed", "Everybody has had a fish. Keep sharing, and nobody sulks.",
+         "Tout le monde a eu son poisson. Continuez à partager, et personne ne boude."},
 
         {"fetch.name", "Fetch", "Va chercher"},
         {"fetch.opening", "Mr Ombry is pretending not to care. Pick up the ball and flick it as far as you can.",

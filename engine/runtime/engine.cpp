@@ -124,7 +124,9 @@ FrameCost Engine::Frame(float a_Seconds, Drawing a_Drawing)
 
     PollHost();
     if (!Application::IsPaused()) {
-        Time::BeginFrame(a_Seconds);
+        // What the player cannot see yet must not run on without him: the game waits behind the cover that a
+        // preparation needs.
+        Time::BeginFrame(a_Seconds, Rendering::IsPreparing());
         InputMapping::Update();
         Simulate();
         if (a_Drawing == Drawing::Draw || ScreenCapture::IsPending()) {

@@ -34,9 +34,16 @@ TEST_P(ThrowingGames, ThreeTripsToTheSeaShowCommitmentAtAnyFrameRate)
 TEST_P(ThrowingGames, EveryPelicanCanBeFedAndAngered)
 {
     BootInto("Feeding");
+    const std::string allFed = "Everybody has had a fish.";
+    for (const int pelican : {0, 1})
+        ASSERT_NO_FATAL_FAILURE(FeedPelican(*this, pelican));
+    EXPECT_FALSE(IsTextShown(allFed));
     PlayFeeding(*this);
     EXPECT_TRUE(HasEarned(AchievementID::FISH_MAGNET));
     EXPECT_TRUE(HasEarned(AchievementID::HANGRY_BIRDS));
+    EXPECT_TRUE(IsTextShown(allFed)) << "the player is told when everybody has had a share";
+    RunSeconds(8);
+    EXPECT_FALSE(IsTextShown(allFed));
 }
 
 TEST_P(ThrowingGames, NoThrowLosesTheBall)

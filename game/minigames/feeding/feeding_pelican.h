@@ -42,6 +42,8 @@ public:
     void ResetFoodEnvy() { m_FoodEnvy = 0; }
 
     bool IsBeakOpen() const { return m_IsBeakOpen; }
+    /// At least once in this scene.
+    bool HasEaten() const { return m_HasEaten; }
     void SetBeakState(bool a_IsBeakOpen) { m_IsBeakOpen = a_IsBeakOpen; }
 
 private:

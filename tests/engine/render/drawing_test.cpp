@@ -1,3 +1,4 @@
+#include "engine/core/time.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/light.h"
 #include "engine/render/line_renderer.h"
@@ -68,6 +69,7 @@ TEST_F(Drawing, APreparationDrawsEachKindOnceOutOfSightWhileTheCamerasWait)
     Draw();
     // With no time to spare, each frame prepares one kind: the red one, then the green one behind the camera.
     Rendering::Prepare(0);
+    const float gameTime = Time::Now(), realTime = Time::UnscaledNow();
     for (int frame = 0; frame < 2; ++frame) {
         EXPECT_TRUE(Rendering::IsPreparing());
         Draw();
@@ -80,6 +82,10 @@ TEST_F(Drawing, APreparationDrawsEachKindOnceOutOfSightWhileTheCamerasWait)
         EXPECT_TRUE(IsNear(Seen({0, 0, 5}), RED));
     }
     EXPECT_FALSE(Rendering::IsPreparing());
+    EXPECT_EQ(Time::Now(), gameTime) << "the game waits behind the cover";
+    EXPECT_GT(Time::UnscaledNow(), realTime);
+    Draw();
+    EXPECT_GT(Time::Now(), gameTime);
 
     Rendering::Prepare(1);
     RunFrames();

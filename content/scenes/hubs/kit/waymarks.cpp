@@ -61,7 +61,7 @@ private:
         Image& picture = AddPicture(face, nullptr, Placement::Fill(6));
         picture.m_CornerRadius = 11;
         SceneObject& seal =
-            AddShape(face, "Played", Placement::At(Anchor::TOP_RIGHT, {10, 10}, {34, 34}), theme::CORAL, 17)
+            AddShape(face, "Played", Placement::At(Anchor::TOP_LEFT, {-10, 10}, {34, 34}), theme::CORAL, 17)
                 .GetObject();
         AddIcon(seal, Icon::Tick, Placement::Fill(6), theme::PAPER);
 

@@ -1,5 +1,6 @@
 #include "content/scenes/minigames/feeding/feeding_scene.h"
 
+#include "content/kit/late_step.h"
 #include "content/scenery/cameras.h"
 #include "content/scenery/effects.h"
 #include "content/scenery/props/boats.h"
@@ -9,10 +10,13 @@
 #include "content/scenes/minigames/throwing.h"
 #include "content/sound/soundscape.h"
 #include "content/ui/minigame_overlay.h"
+#include "content/ui/widgets.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/minigames/feeding/feeding_bucket.h"
 #include "game/minigames/feeding/feeding_pelican.h"
+#include "game/shell/ui/delay_callback.h"
+#include "game/shell/ui/fade_in_out.h"
 
 using namespace engine;
 using namespace Corvel;
@@ -100,8 +104,8 @@ void AddBucket(SceneBuilder& a_Scene, Vector3 a_Position)
     bucket.m_SplashParticles = AddFishSplash(a_Scene);
 }
 
-void AddPelican(SceneBuilder& a_Scene, std::string a_Name, Placing a_Placing, const Plumage& a_Plumage,
-                ControllerPtr a_Animator)
+FeedingPelican& AddPelican(SceneBuilder& a_Scene, std::string a_Name, Placing a_Placing, const Plumage& a_Plumage,
+                           ControllerPtr a_Animator)
 {
     SceneObject& object = a_Scene.Add(std::move(a_Name), a_Placing.position, Quaternion::Euler(0, a_Placing.yaw, 0));
     object.GetTransform().SetLocalScale(Vector3::ONE * a_Placing.scale);
@@ -129,6 +133,7 @@ void AddPelican(SceneBuilder& a_Scene, std::string a_Name, Placing a_Placing, co
     pelican.m_AngryAnimationDelay = 0.55f + 0.08f * a_Placing.position.x; // One after the other.
     pelican.m_AimRate = 2.6f;
     pelican.m_CatchLocator = rig.Bone(OmbryBone::Grip);
+    return pelican;
 }
 
 Vector3 AddPerch(const Shore& a_Shore, float a_X, float a_Z)
@@ -142,6 +147,30 @@ Vector3 AddPerch(const Shore& a_Shore, float a_X, float a_Z)
     return top;
 }
 
+/// Says so once every pelican has eaten, and goes again after a while.
+void AddAllFedLine(SceneBuilder& a_Scene, std::vector<FeedingPelican*> a_Pelicans)
+{
+    constexpr float SHOWN_SECONDS = 6;
+    SceneObject& canvas = AddScreenCanvas(a_Scene, "Shares", theme::HUD);
+    SceneObject& paper =
+        AddPanel(canvas, "All Fed", Placement::At(Anchor::BOTTOM, {0, theme::SCREEN_MARGIN + 8}, {760, 84}));
+    theme::TextStyle story = theme::STORY;
+    story.size = 28;
+    AddText(paper, "feeding.all_fed", Placement::Fill(24, 8, 24, 8), story);
+
+    FadeInOut& fader = AddFader(canvas, false, 0.5f);
+    auto& delay = canvas.AddComponent<DelayCallback>();
+    delay.m_OnCallback.Subscribe(fader, &FadeInOut::FadeOut);
+    canvas.AddComponent<LateStep>([&fader, &delay, pelicans = std::move(a_Pelicans), isSaid = false]() mutable {
+        if (isSaid || !std::ranges::all_of(pelicans, &FeedingPelican::HasEaten))
+            return;
+        isSaid = true;
+        fader.FadeIn();
+        delay.StartDelayedCallback(SHOWN_SECONDS);
+        PlayEffect(Effect::Chime, 0.6f);
+    });
+}
+
 } // namespace
 
 void BuildFeeding(SceneBuilder& a_Scene)
@@ -152,13 +181,15 @@ void BuildFeeding(SceneBuilder& a_Scene)
 
     // Each stands where a full throw by stick or keys comes by: straight ahead, and along the two diagonals.
     const ControllerPtr animator = FeedingAnimator();
-    AddPelican(a_Scene, "Left Pelican", {AddPerch(shore, -1.85f, 4.5f), 140, 0.95f}, GREY, animator);
-    AddPelican(a_Scene, "Mr Ombry", {shore.OnGround(0, 5.75f), 200, 1.25f}, {}, animator);
-    AddPelican(a_Scene, "Right Pelican", {AddPerch(shore, 1.85f, 4.5f), 222, 0.95f}, FAWN, animator);
+    const std::vector<FeedingPelican*> pelicans = {
+        &AddPelican(a_Scene, "Left Pelican", {AddPerch(shore, -1.85f, 4.5f), 140, 0.95f}, GREY, animator),
+        &AddPelican(a_Scene, "Mr Ombry", {shore.OnGround(0, 5.75f), 200, 1.25f}, {}, animator),
+        &AddPelican(a_Scene, "Right Pelican", {AddPerch(shore, 1.85f, 4.5f), 222, 0.95f}, FAWN, animator)};
 
     AddSeatedCorvel(a_Scene, shore.OnGround(-0.66f, 3), 16);
     AddSoundscape(a_Scene, {.music = Music::Play, .ambience = {{Ambience::Lapping}, {Ambience::Breeze}}});
     AddMinigameOverlay(a_Scene, MinigameFlags::Feeding);
+    AddAllFedLine(a_Scene, pelicans);
 }
 
 } // namespace content
