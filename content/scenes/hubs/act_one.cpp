@@ -66,7 +66,7 @@ void BuildHubActOne(SceneBuilder& a_Scene)
                                      .trail = {{-49, -0.5f}, {-34, 0.6f}, {-18, -0.2f}, {2, 0}, {22, 1}, {48, -0.8f}},
                                      .sound = {.music = Music::Dawn}});
     AddWalkingHint(hub);
-    AddStory(hub, "story.dawn", {-40.5f, -27, -9, 13, 33, 41});
+    AddStory(hub, "story.dawn", {-40.5f, -27, -9, 13, 37, 43});
     AddWayOn(hub, HubFlags::ActTwo);
 
     Landmarks marks(hub);

@@ -15,11 +15,13 @@ namespace {
 constexpr Vector2 TAG_SIZE{132, 78};
 constexpr float FADE_RATE = 5;
 
-/// At the left (0) or the right (1) edge, its middle at a share of the screen's height.
-Placement PlacementAt(float a_Side, float a_Height)
+/// At the left (0) or the right (1) edge, over the sea and below where the markers hang, so that a marker coming
+/// into view at an edge does not meet the tag there.
+Placement PlacementAt(float a_Side)
 {
+    constexpr float HEIGHT = 0.47f;
     const float inward = a_Side > 0 ? -theme::SCREEN_MARGIN : theme::SCREEN_MARGIN;
-    return {{a_Side, a_Height}, {a_Side, a_Height}, {a_Side, 0.5f}, {inward, 0}, TAG_SIZE + Vector2{30, 0}};
+    return {{a_Side, HEIGHT}, {a_Side, HEIGHT}, {a_Side, 0.5f}, {inward, 0}, TAG_SIZE + Vector2{30, 0}};
 }
 
 struct Waymark {
@@ -28,9 +30,8 @@ struct Waymark {
     bool isDone = false;
 };
 
-/// One side's tag: it fades out before it changes to another pastime, and follows its pastime's height.
+/// One side's tag: it fades out before it changes to another pastime.
 struct Tag {
-    RectTransform* rect = nullptr;
     CanvasGroup* group = nullptr;
     Image* picture = nullptr;
     SceneObject* seal = nullptr;
@@ -51,7 +52,7 @@ private:
     Tag AddTag(float a_Side)
     {
         const bool isRight = a_Side > 0;
-        SceneObject& tag = AddRectangle(GetObject(), isRight ? "Ahead" : "Behind", PlacementAt(a_Side, 0.5f));
+        SceneObject& tag = AddRectangle(GetObject(), isRight ? "Ahead" : "Behind", PlacementAt(a_Side));
         auto& group = tag.AddComponent<CanvasGroup>();
         group.SetAlpha(0);
         group.SetBlocksRaycasts(false);
@@ -67,7 +68,7 @@ private:
 
         SceneObject& arrow = AddShape(tag, "Arrow", Placement::At(outer, {}, {40, 40}), theme::CORAL, 20).GetObject();
         AddIcon(arrow, isRight ? Icon::Next : Icon::Previous, Placement::Fill(7), theme::PAPER);
-        return {&RectTransform::Of(tag), &group, &picture, &seal, std::nullopt};
+        return {&group, &picture, &seal, std::nullopt};
     }
 
     void OnLateFrame() override
@@ -80,14 +81,13 @@ private:
         // only one still to play.
         std::optional<size_t> nearest[2];
         float distance[2] = {};
-        std::vector<Vector3> seen(m_Marks.size());
         for (size_t i = 0; i < m_Marks.size(); ++i) {
-            seen[i] = camera->WorldToViewportPoint(m_Marks[i].place);
-            const bool isAhead = seen[i].x > 0.97f, isBehind = seen[i].x < 0.03f && !m_Marks[i].isDone;
-            if (seen[i].z <= 0 || (!isAhead && !isBehind))
+            const Vector3 seen = camera->WorldToViewportPoint(m_Marks[i].place);
+            const bool isAhead = seen.x > 0.97f, isBehind = seen.x < 0.03f && !m_Marks[i].isDone;
+            if (seen.z <= 0 || (!isAhead && !isBehind))
                 continue;
             const int side = isAhead ? 1 : 0;
-            const float beyond = isAhead ? seen[i].x - 1 : -seen[i].x;
+            const float beyond = isAhead ? seen.x - 1 : -seen.x;
             if (!nearest[side] || beyond < distance[side]) {
                 nearest[side] = i;
                 distance[side] = beyond;
@@ -103,8 +103,6 @@ private:
                 tag.picture->SetSprite(m_Marks[*tag.shown].picture);
                 tag.seal->SetActive(m_Marks[*tag.shown].isDone);
             }
-            if (tag.shown)
-                tag.rect->SetPlacement(PlacementAt(float(side), Clamp(seen[*tag.shown].y, 0.3f, 0.78f)));
         }
     }
 

@@ -143,7 +143,7 @@ DrawingStick& AddStick(SceneBuilder& a_Scene)
     stick.m_LineTemplate = GrooveTemplate();
     stick.m_SqrDistanceBetweenPositions = 0.045f;
     stick.m_SecondsBetweenPositions = 0.01f;
-    stick.m_ControllerSensitivity = 1.7f;
+    stick.m_ControllerSensitivity = 1.05f; // Slow enough to steer a line by the arrows.
     stick.m_IntoOutOfSandSpeed = 2;
     stick.m_StickInSandHeight = -0.04f;
     stick.m_RateOverDistance = 28;
