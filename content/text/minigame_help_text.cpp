@@ -51,6 +51,8 @@ void AddMinigameHelpText()
         {"fetch.name", "Fetch", "Va chercher"},
         {"fetch.opening", "Mr Ombry is pretending not to care. Pick up the ball and flick it as far as you can.",
          "M. Ombry fait semblant de s’en moquer. Prenez la balle et lancez-la aussi loin que possible."},
+        {"fetch.committed", "Three swims for one ball. Mr Ombry has stopped pretending.",
+         "Trois baignades pour une seule balle. M. Ombry ne fait plus semblant."},
         {"fetch.help.pointer", "Drag the ball and flick it towards the sea.",
          "Faites glisser la balle et lancez-la vers la mer."},
         {"fetch.help.keys", "Space takes the ball. Swing it with the arrows, and Space lets go.",

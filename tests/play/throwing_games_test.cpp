@@ -26,8 +26,10 @@ TEST_P(ThrowingGames, ThreeTripsToTheSeaShowCommitmentAtAnyFrameRate)
         m_FrameTime = 1.0f / float(rate);
         m_Options.dataFolder = folder / std::to_string(rate);
         BootInto("Fetch");
+        EXPECT_FALSE(IsTextShown("Three swims"));
         PlayFetch(*this);
         EXPECT_TRUE(HasEarned(AchievementID::COMMITMENT)) << rate;
+        EXPECT_TRUE(RunUntil([] { return IsTextShown("Three swims"); }, 1)) << rate;
     }
 }
 

@@ -17,6 +17,9 @@ class FetchMrOmbry : public engine::Component, public engine::ITriggerListener {
 public:
     static constexpr int TIMES_IN_WATER_FOR_ACHIEVEMENT = 3;
 
+    /// Trips out to sea and back, in this scene.
+    int TimesInWater() const { return m_TimesInWater; }
+
     float m_GroundPickupDistance = 0;
     /// From `m_PlayerPosition`, at which the return ends.
     float m_WaitDistance = 0;

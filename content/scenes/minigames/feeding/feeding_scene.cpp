@@ -1,6 +1,5 @@
 #include "content/scenes/minigames/feeding/feeding_scene.h"
 
-#include "content/kit/late_step.h"
 #include "content/scenery/cameras.h"
 #include "content/scenery/effects.h"
 #include "content/scenery/props/boats.h"
@@ -10,13 +9,10 @@
 #include "content/scenes/minigames/throwing.h"
 #include "content/sound/soundscape.h"
 #include "content/ui/minigame_overlay.h"
-#include "content/ui/widgets.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/minigames/feeding/feeding_bucket.h"
 #include "game/minigames/feeding/feeding_pelican.h"
-#include "game/shell/ui/delay_callback.h"
-#include "game/shell/ui/fade_in_out.h"
 
 using namespace engine;
 using namespace Corvel;
@@ -147,30 +143,6 @@ Vector3 AddPerch(const Shore& a_Shore, float a_X, float a_Z)
     return top;
 }
 
-/// Says so once every pelican has eaten, and goes again after a while.
-void AddAllFedLine(SceneBuilder& a_Scene, std::vector<FeedingPelican*> a_Pelicans)
-{
-    constexpr float SHOWN_SECONDS = 6;
-    SceneObject& canvas = AddScreenCanvas(a_Scene, "Shares", theme::HUD);
-    SceneObject& paper =
-        AddPanel(canvas, "All Fed", Placement::At(Anchor::BOTTOM, {0, theme::SCREEN_MARGIN + 8}, {760, 84}));
-    theme::TextStyle story = theme::STORY;
-    story.size = 28;
-    AddText(paper, "feeding.all_fed", Placement::Fill(24, 8, 24, 8), story);
-
-    FadeInOut& fader = AddFader(canvas, false, 0.5f);
-    auto& delay = canvas.AddComponent<DelayCallback>();
-    delay.m_OnCallback.Subscribe(fader, &FadeInOut::FadeOut);
-    canvas.AddComponent<LateStep>([&fader, &delay, pelicans = std::move(a_Pelicans), isSaid = false]() mutable {
-        if (isSaid || !std::ranges::all_of(pelicans, &FeedingPelican::HasEaten))
-            return;
-        isSaid = true;
-        fader.FadeIn();
-        delay.StartDelayedCallback(SHOWN_SECONDS);
-        PlayEffect(Effect::Chime, 0.6f);
-    });
-}
-
 } // namespace
 
 void BuildFeeding(SceneBuilder& a_Scene)
@@ -189,7 +161,8 @@ void BuildFeeding(SceneBuilder& a_Scene)
     AddSeatedCorvel(a_Scene, shore.OnGround(-0.66f, 3), 16);
     AddSoundscape(a_Scene, {.music = Music::Play, .ambience = {{Ambience::Lapping}, {Ambience::Breeze}}});
     AddMinigameOverlay(a_Scene, MinigameFlags::Feeding);
-    AddAllFedLine(a_Scene, pelicans);
+    AddMilestone(a_Scene, "feeding.all_fed",
+                 [pelicans] { return std::ranges::all_of(pelicans, &FeedingPelican::HasEaten); });
 }
 
 } // namespace content

@@ -150,7 +150,7 @@ SceneObject& AddSea(SceneBuilder& a_Scene, FetchBall& a_Ball)
     return sea;
 }
 
-void AddFetchingPelican(SceneBuilder& a_Scene, FetchBall& a_Ball, Camera& a_Camera)
+FetchMrOmbry& AddFetchingPelican(SceneBuilder& a_Scene, FetchBall& a_Ball, Camera& a_Camera)
 {
     SceneObject& object = a_Scene.Add("Mr Ombry", WAITING_PLACE, Quaternion::Euler(0, 180, 0));
     const Rig rig = AddOmbry(object, FetchAnimator()).rig;
@@ -187,6 +187,7 @@ void AddFetchingPelican(SceneBuilder& a_Scene, FetchBall& a_Ball, Camera& a_Came
     pelican.m_Camera = a_Camera;
     pelican.m_OceanVolume = AddSea(a_Scene, a_Ball);
     pelican.m_SplashParticles = AddSeaSplash(a_Scene, "Pelican Splash", 2.2f);
+    return pelican;
 }
 
 } // namespace
@@ -196,10 +197,12 @@ void BuildFetch(SceneBuilder& a_Scene)
     const Shore shore = AddField(a_Scene);
     Camera& camera = AddMainCamera(a_Scene, CAMERA);
     FetchBall& ball = AddBall(a_Scene, camera);
-    AddFetchingPelican(a_Scene, ball, camera);
+    const FetchMrOmbry& pelican = AddFetchingPelican(a_Scene, ball, camera);
     AddThrowingCorvel(a_Scene, CorvelsPlace(), CORVEL_YAW, ball);
     AddSoundscape(a_Scene, {.music = Music::Play});
     AddMinigameOverlay(a_Scene, MinigameFlags::Fetch);
+    AddMilestone(a_Scene, "fetch.committed",
+                 [&pelican] { return pelican.TimesInWater() >= FetchMrOmbry::TIMES_IN_WATER_FOR_ACHIEVEMENT; });
 }
 
 } // namespace content
