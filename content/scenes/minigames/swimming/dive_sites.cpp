@@ -142,7 +142,7 @@ void CoralGarden(Bed& a_Bed)
     a_Bed.Strew(Variants(BrainCoral, 4), BEHIND, 20, {1, 2.2f});
     a_Bed.Strew(Variants(Sponges, 4), CLOSE_BY, 12, {0.4f, 0.7f});
     a_Bed.Strew(Variants(BrainCoral, 4), CLOSE_BY, 10, {0.4f, 0.9f});
-    a_Bed.PutStack(5.4f, 3, 2.6f, 1.1f);
+    a_Bed.PutStack(5.4f, 4.4f, 2.6f, 1.1f); // Behind his lane, which is about z 1.5.
 }
 
 void OldPier(Bed& a_Bed)
