@@ -55,10 +55,10 @@ void AddMinigameHelpText()
          "Trois baignades pour une seule balle. M. Ombry ne fait plus semblant."},
         {"fetch.help.pointer", "Drag the ball and flick it towards the sea.",
          "Faites glisser la balle et lancez-la vers la mer."},
-        {"fetch.help.keys", "Space takes the ball. Swing it with the arrows, and Space lets go.",
-         "Espace prend la balle. Élancez-la avec les flèches, Espace la lâche."},
-        {"fetch.help.pad", "A takes the ball. Swing it with the stick, and A lets go.",
-         "A prend la balle. Élancez-la avec le stick, A la lâche."},
+        {"fetch.help.keys", "Space takes the ball. Pull it back with the arrows, like a sling, and Space lets go.",
+         "Espace prend la balle. Tirez-la en arrière avec les flèches, comme une fronde, Espace la lâche."},
+        {"fetch.help.pad", "A takes the ball. Pull it back with the stick, like a sling, and A lets go.",
+         "A prend la balle. Tirez-la en arrière avec le stick, comme une fronde, A la lâche."},
 
         {"swimming.name", "Swimming", "La baignade"},
         {"swimming.opening", "Sail out, choose a spot and dive in. No two places are alike underneath.",
@@ -84,6 +84,8 @@ void AddMinigameHelpText()
         {"dunes.help.keys", "Arrows steer. Hold Space to go faster.",
          "Flèches pour tourner. Maintenez Espace pour accélérer."},
         {"dunes.help.pad", "The stick steers. Hold A to go faster.", "Stick pour tourner. Maintenez A pour accélérer."},
+        {"dunes.far", "All that way down, and still on the toboggan! Mr Ombry has not let go once.",
+         "Tout ce chemin, et toujours sur la luge\u00A0! M. Ombry n’a pas lâché une seule fois."},
 
         // The tumble shares the dunes' overlay, with these words in place of the toboggan's.
         {"roll.name", "The tumble", "La roulade"},
@@ -95,6 +97,8 @@ void AddMinigameHelpText()
          "Gauche et droite pour rouler de côté. Bas pour faire la boule."},
         {"roll.help.pad", "The stick rolls sideways. Down tucks into a ball.",
          "Le stick fait rouler de côté. Bas pour faire la boule."},
+        {"roll.far", "All that way down, rolling! Corvel is sand from head to toe.",
+         "Tout ce chemin en roulant\u00A0! Corvel a du sable jusqu’aux oreilles."},
 
         {"sanctuary.name", "The sanctuary", "La réserve"},
         {"sanctuary.opening", "Corvel shuts his eyes and imagines wings. Swipe or steer to climb, swoop and turn.",

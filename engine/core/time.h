@@ -50,7 +50,7 @@ private:
 
     static void Reset() { s_Clock = {}; }
     /// A held frame moves real time only: the game waits, as it does at a scale of 0.
-    static void BeginFrame(float a_RealSeconds, bool a_IsGameHeld = false);
+    static void BeginFrame(float a_RealSeconds, bool a_IsGameHeld);
 
     /// Enters the next fixed step that is due, or answers false and returns to the frame's time.
     static bool NextFixedStep();

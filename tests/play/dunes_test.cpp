@@ -25,7 +25,11 @@ TEST_P(DunesTest, TheTobogganGoesThroughThreeResetsUprightAndWithoutAJolt)
     const Transform& toboggan = The<DunesToboggan>().GetTransform();
     float lastZ = toboggan.Position().z, lastStep = 0, greatestJolt = 0, leastUpright = 1, lowest = 1;
     Bounds visited;
+    const std::string praise = "All that way down";
+    bool isPraised = false;
+    EXPECT_FALSE(test::IsTextShown(praise));
     test::PlayDunes(*this, 3, [&] {
+        isPraised = isPraised || test::IsTextShown(praise);
         // Seen from the sand, which repeats, a reset is a step like the one before it.
         const float z = toboggan.Position().z;
         const float step = std::remainder(z - std::exchange(lastZ, z), content::SLOPE_STRETCH);
@@ -41,6 +45,7 @@ TEST_P(DunesTest, TheTobogganGoesThroughThreeResetsUprightAndWithoutAJolt)
     EXPECT_GT(lowest, 0);
     EXPECT_GT(visited.Size().x, 4);
     EXPECT_LT(visited.Size().z, content::SLOPE_STRETCH + 1);
+    EXPECT_TRUE(isPraised) << "a slope without a foot says when the ride has gone far";
 }
 
 TEST_P(DunesTest, SteeringRightGoesRightOnTheScreen)
@@ -73,7 +78,9 @@ TEST_P(DunesTest, TheBoyWaitsForInputThenTumblesThroughThreeResetsInOnePiece)
     const std::vector<Muscle>& muscles = The<Puppet>().m_Muscles;
     const Transform& pelican = The<DunesMrOmbry>().GetTransform();
     float greatestTear = 0, farthestPelican = 0, lowest = 1, radiansRolled = 0;
+    bool isPraised = false;
     test::PlayDunes(*this, 3, [&] {
+        isPraised = isPraised || test::IsTextShown("All that way down, rolling!");
         for (const Muscle& muscle : muscles)
             greatestTear =
                 std::max(greatestTear, Distance(muscle.body->GetTransform().Position(), muscle.target->Position()));
@@ -85,6 +92,7 @@ TEST_P(DunesTest, TheBoyWaitsForInputThenTumblesThroughThreeResetsInOnePiece)
     EXPECT_LT(farthestPelican, 9);
     EXPECT_GT(lowest, 0);
     EXPECT_GT(radiansRolled / (2 * PI), 40);
+    EXPECT_TRUE(isPraised);
 }
 
 INSTANTIATE_TEST_SUITE_P(, DunesTest, test::DeviceTest::AllDevices(), testing::PrintToStringParamName());

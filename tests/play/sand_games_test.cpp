@@ -38,7 +38,7 @@ TEST_P(SandGames, TheTwentiethCockleMakesADiggerAndEveryOneCanBeReached)
     EXPECT_FALSE(IsTextShown("That was the last one. Supper for everybody!"));
     PlayCockles(*this);
     EXPECT_TRUE(HasEarned(AchievementID::DIGGER));
-    EXPECT_TRUE(IsTextShown("20"));
+    EXPECT_EQ(hand.m_Counter->GetText(), "20");
 
     CollectCockles(*this, total);
     EXPECT_TRUE(IsTextShown("That was the last one. Supper for everybody!"));

@@ -26,10 +26,11 @@ TEST_P(ThrowingGames, ThreeTripsToTheSeaShowCommitmentAtAnyFrameRate)
         m_FrameTime = 1.0f / float(rate);
         m_Options.dataFolder = folder / std::to_string(rate);
         BootInto("Fetch");
+        ThrowToSea(*this, 2);
         EXPECT_FALSE(IsTextShown("Three swims"));
-        PlayFetch(*this);
+        ThrowToSea(*this, 1);
         EXPECT_TRUE(HasEarned(AchievementID::COMMITMENT)) << rate;
-        EXPECT_TRUE(RunUntil([] { return IsTextShown("Three swims"); }, 1)) << rate;
+        EXPECT_TRUE(IsTextShown("Three swims")) << rate;
     }
 }
 

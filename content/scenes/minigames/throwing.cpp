@@ -4,17 +4,13 @@
 #include "content/characters/corvel_clips.h"
 #include "content/kit/late_step.h"
 #include "content/sound/soundscape.h"
-#include "content/ui/widgets.h"
 #include "engine/core/time.h"
 #include "engine/physics/contacts.h"
 #include "engine/physics/mesh_collider.h"
 #include "engine/physics/rigid_body.h"
 #include "game/minigames/throwable/throwable.h"
-#include "game/shell/ui/delay_callback.h"
-#include "game/shell/ui/fade_in_out.h"
 
 using namespace engine;
-using Corvel::FadeInOut;
 
 namespace content {
 namespace {
@@ -72,29 +68,6 @@ void TuneFlick(Corvel::Throwable& a_Throwable, float a_StrengthCap, float a_Scal
     a_Throwable.GetObject().AddComponent<LateStep>([&force = a_Throwable.m_DragReleaseForceMultiplier, forceAt60Hz] {
         const float shortfall = Clamp(Time::FIXED_DELTA / std::max(Time::UnscaledDelta(), 0.001f), 1, 6);
         force = Lerp(force, forceAt60Hz * shortfall, 0.25f);
-    });
-}
-
-void AddMilestone(SceneBuilder& a_Scene, const std::string& a_Term, std::function<bool()> a_IsReached)
-{
-    constexpr float SHOWN_SECONDS = 6;
-    SceneObject& canvas = AddScreenCanvas(a_Scene, "Milestone", theme::HUD);
-    SceneObject& paper =
-        AddPanel(canvas, "Milestone", Placement::At(Anchor::TOP, {0, -theme::SCREEN_MARGIN}, {760, 84}));
-    theme::TextStyle story = theme::STORY;
-    story.size = 28;
-    AddText(paper, a_Term, Placement::Fill(24, 8, 24, 8), story);
-
-    FadeInOut& fader = AddFader(canvas, false, 0.5f);
-    auto& delay = canvas.AddComponent<Corvel::DelayCallback>();
-    delay.m_OnCallback.Subscribe(fader, &FadeInOut::FadeOut);
-    canvas.AddComponent<LateStep>([&fader, &delay, isReached = std::move(a_IsReached), isSaid = false]() mutable {
-        if (isSaid || !isReached())
-            return;
-        isSaid = true;
-        fader.FadeIn();
-        delay.StartDelayedCallback(SHOWN_SECONDS);
-        PlayEffect(Effect::Chime, 0.6f);
     });
 }
 

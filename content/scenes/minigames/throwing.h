@@ -2,8 +2,6 @@
 
 #include "content/scenery/shore.h"
 
-#include <functional>
-
 namespace Corvel {
 class Throwable;
 }
@@ -20,10 +18,6 @@ void AddThrowSounds(engine::SceneObject& a_Thrown);
 /// Sets how hard a flick throws, and keeps it so on displays that run at more than 60 frames a second.
 /// `a_Scale` weighs the drag's speed, for a drag plane that lies farther from the camera than usual.
 void TuneFlick(Corvel::Throwable& a_Throwable, float a_StrengthCap, float a_Scale = 1);
-
-/// A line at the head of the screen, where the opening text was, the first time that `a_IsReached` answers true, which goes again after a while:
-/// these games have no end, so the player is told when he has done what they ask.
-void AddMilestone(engine::SceneBuilder& a_Scene, const std::string& a_Term, std::function<bool()> a_IsReached);
 
 /// Corvel, sitting in the sand and watching.
 void AddSeatedCorvel(engine::SceneBuilder& a_Scene, engine::Vector3 a_Position, float a_Yaw);

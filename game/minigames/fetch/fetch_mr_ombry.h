@@ -17,7 +17,7 @@ class FetchMrOmbry : public engine::Component, public engine::ITriggerListener {
 public:
     static constexpr int TIMES_IN_WATER_FOR_ACHIEVEMENT = 3;
 
-    /// Trips out to sea and back, in this scene.
+    /// Trips out to sea in this scene, each counted as he turns back with the ball.
     int TimesInWater() const { return m_TimesInWater; }
 
     float m_GroundPickupDistance = 0;

@@ -58,12 +58,14 @@ bool ThrowAndWaitForBall(GameTest& a_Test, const Throw& a_Throw)
     return a_Test.RunUntil([&] { return !ball.HasBeenThrown(); }, 30);
 }
 
-void PlayFetch(GameTest& a_Test)
+void ThrowToSea(GameTest& a_Test, int a_Trips)
 {
     const Throw outToSea{.flickFrom = {0.5f, 0.15f}, .flickTo = {0.52f, 0.7f}, .stick = {0, -1}};
-    for (int trip = 0; trip < 3; ++trip)
+    for (int trip = 0; trip < a_Trips; ++trip)
         ASSERT_TRUE(ThrowAndWaitForBall(a_Test, outToSea));
 }
+
+void PlayFetch(GameTest& a_Test) { ThrowToSea(a_Test, 3); }
 
 void FeedPelican(GameTest& a_Test, int a_Pelican)
 {

@@ -20,7 +20,9 @@ void LetFly(GameTest& a_Test, const Throw& a_Throw);
 /// Throws the ball, and answers whether it can be picked up again within half a minute.
 [[nodiscard]] bool ThrowAndWaitForBall(GameTest& a_Test, const Throw& a_Throw);
 
-/// Throws the ball into the sea three times.
+/// Throws the ball into the sea, and waits each time until it is back.
+void ThrowToSea(GameTest& a_Test, int a_Trips);
+/// Three times.
 void PlayFetch(GameTest& a_Test);
 
 /// Throws fish to one of the pelicans, 0..2 from the left, until he has eaten one.

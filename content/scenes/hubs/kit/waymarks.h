@@ -11,8 +11,8 @@ namespace content {
 
 struct Hub;
 
-/// Marks a pastime's place for the edge of the screen: while it is out of view ahead, or out of view behind and
-/// not yet played, the nearest one on each side shows there, with an arrow.
+/// Marks a hotspot's place for the edge of the screen, a pastime's or the way on's: while it is out of view ahead,
+/// or out of view behind and not yet played, the nearest one on each side shows there, with an arrow.
 void AddWaymark(const Hub& a_Hub, const engine::Vector3& a_Place, std::shared_ptr<engine::Sprite> a_Picture,
                 bool a_IsDone);
 

@@ -34,7 +34,7 @@ namespace content {
 namespace {
 
 /// As many as earn the digger's badge: six presses each is enough of a morning.
-constexpr int COCKLES = 20;
+constexpr int COCKLES = CocklesHand::COCKLES_FOR_ACHIEVEMENT;
 constexpr Rect BED{-4, -3.1f, 8, 6.2f};
 
 constexpr float EYE_HEIGHT = 5.2f, EYE_PITCH = 62, FIELD_OF_VIEW = 44;

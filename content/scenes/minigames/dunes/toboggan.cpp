@@ -9,6 +9,7 @@
 #include "content/scenery/effects.h"
 #include "content/scenery/shore/ground.h"
 #include "content/scenes/minigames/dunes/slope.h"
+#include "content/scenes/minigames/milestone.h"
 #include "content/sound/soundscape.h"
 #include "content/ui/minigame_overlay.h"
 #include "engine/animation/animator.h"
@@ -31,6 +32,8 @@ using Bone = CorvelBone;
 /// The toboggan's origin is this far above the sand.
 constexpr float CLEARANCE = 0.12f;
 constexpr float TOP_SPEED = 14;
+/// The slope has no foot, so the ride is praised when it has gone this far: about half a minute.
+constexpr float FAR_DOWN = 250;
 
 Shape Toboggan()
 {
@@ -204,10 +207,12 @@ void BuildDunes(SceneBuilder& a_Scene)
     ParticleSystem& plume = AddPlume(object.AddChild("Plume", {0, -CLEARANCE, -0.7f}, downhill.Inverse()));
     plume.m_Settings.size = {0.04f, 0.12f};
     ParticleSystem& dust = AddHangingDust(object.AddChild("Dust", {0, -CLEARANCE, -0.9f}));
-    object.AddComponent<LateStep>([&plume, &dust, &body] {
+    const auto travelled = std::make_shared<float>(0.0f);
+    object.AddComponent<LateStep>([&plume, &dust, &body, travelled] {
         const float speed = body.Velocity().Length();
         plume.m_Settings.rateOverTime = speed * 34;
         dust.m_Settings.rateOverTime = std::max(speed - 4, 0.0f) * 5;
+        *travelled += speed * Time::Delta();
     });
     AddAmbienceLoop(object, Ambience::SandSlide, [&body] { return body.Velocity().Length() / TOP_SPEED; });
 
@@ -219,6 +224,7 @@ void BuildDunes(SceneBuilder& a_Scene)
     AddRush(a_Scene.Add("Rush"), *toboggan.m_Camera, body);
 
     AddMinigameOverlay(a_Scene, MinigameFlags::Dunes);
+    AddMilestone(a_Scene, "dunes.far", [travelled] { return *travelled > FAR_DOWN; });
     AddSoundscape(a_Scene, {.music = Music::Play, .ambience = {{Ambience::Breeze}}});
 }
 

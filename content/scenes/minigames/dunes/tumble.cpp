@@ -4,9 +4,12 @@
 #include "content/characters/corvel_clips.h"
 #include "content/characters/corvel_model.h"
 #include "content/characters/ombry_clips.h"
+#include "content/kit/late_step.h"
 #include "content/scenes/minigames/dunes/slope.h"
+#include "content/scenes/minigames/milestone.h"
 #include "content/sound/soundscape.h"
 #include "content/ui/minigame_overlay.h"
+#include "engine/core/time.h"
 #include "engine/navigation/nav_mesh.h"
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
@@ -187,6 +190,9 @@ DunesMrOmbry& AddFollower(SceneBuilder& a_Scene, Transform& a_Boy, const Slope& 
 }
 
 /// The overlay knows one ride down the dunes, and has the toboggan's words for it.
+/// He rolls slower than the toboggan runs, so he is praised sooner.
+constexpr float FAR_DOWN = 150;
+
 void UseTumbleWords()
 {
     constexpr std::string_view TOBOGGAN = "dunes.";
@@ -209,6 +215,8 @@ void BuildDunesRoll(SceneBuilder& a_Scene)
     RigidBody& hips = *AddPuppet(boy, model.rig).m_Muscles.front().body;
     AddResetSensor(boy);
     AddAmbienceLoop(boy, Ambience::SandSlide, [&hips] { return hips.Velocity().Length() / 7; });
+    const auto travelled = std::make_shared<float>(0.0f);
+    boy.AddComponent<LateStep>([&hips, travelled] { *travelled += hips.Velocity().Length() * Time::Delta(); });
 
     auto& tumbler = boy.AddComponent<DunesCorvel>();
     tumbler.m_HorizontalInputThreshold = tumbler.m_VerticalInputThreshold = 0.25f;
@@ -225,6 +233,7 @@ void BuildDunesRoll(SceneBuilder& a_Scene)
 
     UIInitializer& overlay = AddMinigameOverlay(a_Scene, MinigameFlags::Dunes);
     overlay.AttachOnUILoaded(UseTumbleWords);
+    AddMilestone(a_Scene, "roll.far", [travelled] { return *travelled > FAR_DOWN; });
     AddSoundscape(a_Scene, {.music = Music::Play, .ambience = {{Ambience::Breeze}}});
 }
 

@@ -6,6 +6,7 @@
 #include "content/scenery/props/buildings.h"
 #include "content/scenery/props/stones.h"
 #include "content/scenes/minigames/feeding/feeding_props.h"
+#include "content/scenes/minigames/milestone.h"
 #include "content/scenes/minigames/throwing.h"
 #include "content/sound/soundscape.h"
 #include "content/ui/minigame_overlay.h"

@@ -11,6 +11,7 @@
 #include "content/scenery/tracks.h"
 #include "content/scenes/minigames/fetch/fetch_animator.h"
 #include "content/scenes/minigames/fetch/fetch_corvel.h"
+#include "content/scenes/minigames/milestone.h"
 #include "content/scenes/minigames/throwing.h"
 #include "content/sound/soundscape.h"
 #include "content/ui/minigame_overlay.h"

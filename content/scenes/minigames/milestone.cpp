@@ -1,0 +1,53 @@
+#include "content/scenes/minigames/milestone.h"
+
+#include "content/kit/late_step.h"
+#include "content/sound/soundscape.h"
+#include "content/ui/widgets.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_manager.h"
+#include "game/shell/overlay/minigame_ui.h"
+#include "game/shell/ui/delay_callback.h"
+#include "game/shell/ui/fade_in_out.h"
+
+using namespace engine;
+using Corvel::FadeInOut;
+
+namespace content {
+namespace {
+
+/// It has the same place on the screen.
+bool IsOpeningTextShown()
+{
+    const auto* overlay = SceneManager::FindComponent<Corvel::MinigameUI>();
+    return overlay && std::ranges::any_of(overlay->m_MinigameInitialTextObjects, [](const auto& a_Text) {
+               return a_Text->GetObject().IsActiveInHierarchy() &&
+                      a_Text->template RequireComponent<CanvasGroup>().Alpha() > 0;
+           });
+}
+
+} // namespace
+
+void AddMilestone(SceneBuilder& a_Scene, const std::string& a_Term, std::function<bool()> a_IsReached)
+{
+    constexpr float SHOWN_SECONDS = 8;
+    SceneObject& canvas = AddScreenCanvas(a_Scene, "Milestone", theme::HUD);
+    SceneObject& paper =
+        AddPanel(canvas, "Milestone", Placement::At(Anchor::TOP, {0, -theme::SCREEN_MARGIN}, {760, 84}));
+    theme::TextStyle story = theme::STORY;
+    story.size = 28;
+    AddText(paper, a_Term, Placement::Fill(24, 8, 24, 8), story);
+
+    FadeInOut& fader = AddFader(canvas, false, 0.5f);
+    auto& delay = canvas.AddComponent<Corvel::DelayCallback>();
+    delay.m_OnCallback.Subscribe(fader, &FadeInOut::FadeOut);
+    canvas.AddComponent<LateStep>([&fader, &delay, isReached = std::move(a_IsReached), isSaid = false]() mutable {
+        if (isSaid || !isReached() || IsOpeningTextShown())
+            return;
+        isSaid = true;
+        fader.FadeIn();
+        delay.StartDelayedCallback(SHOWN_SECONDS);
+        PlayEffect(Effect::Chime, 0.6f);
+    });
+}
+
+} // namespace content
