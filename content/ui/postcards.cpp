@@ -234,6 +234,25 @@ std::shared_ptr<Sprite> Postcard(HubFlags a_Hub) { return MakeCard(a_Hub); }
 
 std::shared_ptr<Sprite> Postcard(MinigameFlags a_Minigame) { return MakeCard(a_Minigame); }
 
+std::shared_ptr<Sprite> TumblePostcard()
+{
+    constexpr Color SKIN = Color::Hex(0xE3AE86), JEANS = Color::Hex(0x46607A);
+    auto card = std::make_shared<Sprite>(CARD);
+    Sky(*card);
+    Cloud(*card, {40, 24}, 0.9f);
+    Dunes(*card);
+    card->Fill("M0 30 C70 34 110 80 200 92 V100 H0 Z", SAND.Shaded(1.05f), HOLLOW);
+    // Curled up, head over heels, with the sand flying behind him.
+    card->Stroke("M104 44 Q118 50 122 38", 11, theme::DEEP_CORAL).Stroke("M122 38 Q124 24 112 22", 7, JEANS);
+    card->Fill(VectorPath::Circle({100, 34}, 7), SKIN);
+    card->Fill("M94 30 L90 22 L95 24 L94 17 L100 21 Q107 20 106 28 Q100 26 94 30 Z", Color::Hex(0x5B3E2B));
+    card->Stroke("M108 44 L114 30 M116 46 L108 28", 3, SKIN);
+    card->Stroke("M62 30 Q74 12 94 12 M132 58 Q140 46 134 30", 1.6f, FOAM);
+    for (const Vector2 grain : {Vector2{72, 44}, {64, 50}, {78, 52}, {58, 40}})
+        card->Fill(VectorPath::Circle(grain, 2), HOLLOW);
+    return card;
+}
+
 std::shared_ptr<Sprite> LockedPostcard()
 {
     const Color metal = Lerp(theme::SHADED_PAPER, theme::INK, 0.3f);

@@ -9,6 +9,7 @@
 #include "content/scenes/hubs/kit/hotspots.h"
 #include "content/scenes/hubs/kit/landmarks.h"
 #include "content/scenes/hubs/kit/story.h"
+#include "content/ui/postcards.h"
 
 using namespace engine;
 using namespace Corvel;
@@ -59,8 +60,8 @@ void AddPastimes(const Hub& a_Hub, Landmarks& a_Marks)
     a_Marks.Moor(SailingBoat(), SWIMMING + 4, 15, 65);
 
     AddPastime(a_Hub, TOBOGGAN, MinigameFlags::Dunes);
-    a_Marks.Rest(ParkedToboggan(), TOBOGGAN + 2.4f, 1.5f, 20);
-    AddPastime(a_Hub, ROLL, MinigameFlags::Dunes, "DunesRoll", "hub.dunes_roll");
+    a_Marks.Rest(ParkedToboggan(), TOBOGGAN + 2.6f, 2.8f, 20); // Clear of the walk, where he would step through it.
+    AddSecondPastime(a_Hub, ROLL, "DunesRoll", "hub.dunes_roll", TumblePostcard());
 
     AddPastime(a_Hub, SANCTUARY, MinigameFlags::Sanctuary);
     a_Marks.Put(BirdSign(), SANCTUARY - 2.9f, 1.9f, -8);
@@ -85,7 +86,7 @@ void AddBeachThings(Landmarks& a_Marks)
     a_Marks.Put(Pebbles(5), -28.6f, 2.2f, 40);
 
     // Among the dunes, bushes and a pine in the shelter of each crest.
-    a_Marks.Put(Shrub(3), -14.5f, 3.9f, 0, 1.1f);
+    a_Marks.Put(Shrub(3), -16.8f, 4.8f, 0, 1.1f);
     a_Marks.Put(WindsweptTree(1), -7.5f, 6.2f, 15, 0.8f);
     a_Marks.Put(Shrub(4), 16.8f, 3.6f, 40);
     a_Marks.Rest(Driftwood(5), 26.5f, 2.4f, 25);

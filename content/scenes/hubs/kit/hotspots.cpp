@@ -183,9 +183,11 @@ void AddPastime(const Hub& a_Hub, float a_X, MinigameFlags a_Minigame)
     AddPastime(a_Hub, a_X, CardOf(a_Minigame, "hub.hint.play"));
 }
 
-void AddPastime(const Hub& a_Hub, float a_X, MinigameFlags a_Minigame, const char* a_Scene, const char* a_Term)
+void AddSecondPastime(const Hub& a_Hub, float a_X, const char* a_Scene, const char* a_Term,
+                      std::shared_ptr<Sprite> a_Picture)
 {
-    AddPastime(a_Hub, a_X, Card{a_Scene, a_Term, "hub.hint.play", Postcard(a_Minigame), IsUnlocked(a_Minigame)});
+    // It shares its pastime's mark in the save, which cannot tell the two apart, so it never claims to be played.
+    AddPastime(a_Hub, a_X, Card{a_Scene, a_Term, "hub.hint.play", std::move(a_Picture)});
 }
 
 void AddWayOn(const Hub& a_Hub, HubFlags a_Next)

@@ -178,7 +178,7 @@ DunesMrOmbry& AddFollower(SceneBuilder& a_Scene, Transform& a_Boy, const Slope& 
     controller->BaseLayer().AddState("OnFoot", OmbryOnFoot()).To("Skim", 0.45f).WhenAbove("Speed", 3.2f);
     controller->BaseLayer().AddState("Skim", std::move(skimming)).To("OnFoot", 0.5f).WhenBelow("Speed", 1.5f);
 
-    SceneObject& bird = a_Scene.Add("Mr Ombry", OnSlope(1.5f, 6.6f), Quaternion::Euler(0, -50, 0));
+    SceneObject& bird = a_Scene.Add("Mr Ombry", OnSlope(2.7f, 6.4f), Quaternion::Euler(0, -50, 0));
     AddOmbry(bird, controller);
     auto& agent = bird.AddComponent<NavMeshAgent>();
     agent.m_Speed = 8;
