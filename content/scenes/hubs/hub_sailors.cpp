@@ -1,3 +1,4 @@
+#include "content/kit/primitives.h"
 #include "content/scenery/effects.h"
 #include "content/scenery/props/belongings.h"
 #include "content/scenery/props/boats.h"
@@ -7,11 +8,30 @@
 #include "content/scenes/hubs/kit/hotspots.h"
 #include "content/scenes/hubs/kit/landmarks.h"
 #include "content/scenes/hubs/kit/story.h"
+#include "engine/render/mesh_renderer.h"
 
 using namespace engine;
 using namespace Corvel;
 
 namespace content {
+namespace {
+
+/// He carries the coil of line that he will fly out to the boat, as the story says.
+void AddLineInTheBill(const Hub& a_Hub)
+{
+    constexpr int POINTS = 40;
+    std::vector<Vector3> coil{{0, 0, 0}, {0, -0.05f, 0.01f}};
+    for (int i = 0; i <= POINTS; ++i) {
+        const float turn = 2 * PI * 2.5f * float(i) / POINTS;
+        coil.push_back({0.012f * float(i) / POINTS, -0.15f + 0.09f * std::cos(turn), 0.02f + 0.09f * std::sin(turn)});
+    }
+    coil.push_back({0.02f, -0.3f, -0.04f});
+    coil.push_back({0.03f, -0.38f, -0.1f});
+    a_Hub.ombrysGrip->GetObject().AddChild("Line").AddComponent<MeshRenderer>(
+        Tube(coil, 0.014f, 0.012f, 5).Paint(Color::Hex(0xC9A97C)).ToMesh());
+}
+
+} // namespace
 
 void BuildHubSailors(SceneBuilder& a_Scene)
 {
@@ -25,6 +45,7 @@ void BuildHubSailors(SceneBuilder& a_Scene)
                           .ambience = {{Ambience::Gale}, {Ambience::Rain}, {Ambience::Surf, 0.6f}},
                           .birds = false}});
     AddStory(hub, "story.gale", {-33, -20, -6, 8, 21, 33});
+    AddLineInTheBill(hub);
     AddWayOn(hub, MinigameFlags::Sailors);
     AddRain(*hub.camera);
 

@@ -47,6 +47,9 @@ struct Hub {
     Corvel::CinematicBars* bars = nullptr;
     Corvel::HubPositionManager* positions = nullptr;
 
+    /// Where the pelican's bill holds things.
+    engine::Transform* ombrysGrip = nullptr;
+
     /// The screen's canvas of what is over the walk, which is away while the story has the screen.
     engine::SceneObject* controls = nullptr;
 

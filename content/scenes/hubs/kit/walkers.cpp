@@ -170,6 +170,7 @@ SceneObject& AddFollowingOmbry(Hub& a_Hub)
                                           Quaternion::Euler(0, 105, 0));
     a_Hub.shore.BendGrassAround(object.GetTransform());
     const Character model = AddOmbry(object, OmbryHubAnimator());
+    a_Hub.ombrysGrip = &model.rig.Bone(OmbryBone::Grip);
     AddWebbedPrints(object, model.rig);
     AddGlances(*model.animator);
     auto& agent = object.AddComponent<NavMeshAgent>();
