@@ -1,3 +1,4 @@
+#include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
 #include "game/minigames/eternal/eternal_mr_ombry.h"
@@ -35,6 +36,24 @@ TEST_P(FlightsTest, ANewcomerSavesTheSailorsByTheSecondTryAndTheUsualKeysLeadOn)
     EXPECT_TRUE(test::IsTextShown("They have the line!"));
     Do("Continue", Key::Space, PadButton::South);
     EXPECT_TRUE(Reaches("HubHunters"));
+}
+
+using test::GameTest;
+
+TEST_F(GameTest, TheFirstFlightIsCalmWhileTheOpeningWordsAreReadAndLaterOnesSoonerBlow)
+{
+    BootInto("Sailors");
+    const auto& flight = The<SailorsMrOmbry>();
+    const float start = Time::Now();
+    ASSERT_TRUE(RunUntil([&] { return flight.CurrentWind() != 0; }, 8));
+    EXPECT_GT(Time::Now() - start, 4);
+    EXPECT_NEAR(flight.GetTransform().Position().x, 0, 0.01f) << "nothing moved him before the first gust";
+
+    ASSERT_TRUE(RunUntil([] { return test::IsTextShown("Blown off course"); }, 30));
+    PressKey(Key::Space);
+    const float retried = Time::Now();
+    ASSERT_TRUE(RunUntil([&] { return flight.CurrentWind() != 0; }, 8));
+    EXPECT_LT(Time::Now() - retried, 4) << "one who knows the words need not wait";
 }
 
 TEST_P(FlightsTest, EachFailureWidensTheGapAndTheSecondMayBeSkippedButNotByTheRetryKey)
