@@ -100,8 +100,8 @@ void AddReeds()
          "leurs."},
         {"story.reeds.6", "Mr Ombry knew the way. He had always known it.\nHe was only waiting for Corvel to see.",
          "M. Ombry connaissait la route, depuis toujours.\nIl attendait seulement que Corvel comprenne."},
-        {"story.reeds.7", "Corvel put his arms round the warm white neck.\n“Go on, then,” he said. “Show them.”",
-         "Corvel entoura de ses bras le cou blanc et tiède.\n«\u00A0Allez, va, dit-il. Montre-leur.\u00A0»"},
+        {"story.reeds.7", "Corvel looked at him for a long time.\n“Go on, then,” he said. “Show them.”",
+         "Corvel le regarda longuement.\n«\u00A0Allez, va, dit-il. Montre-leur.\u00A0»"},
     });
 }
 

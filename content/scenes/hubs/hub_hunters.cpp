@@ -74,9 +74,9 @@ void BuildHubHunters(SceneBuilder& a_Scene)
     Landmarks marks(hub);
     marks.Put(BirdSign(), -42, 1.9f, 10);
     marks.PutFence(-51, 2.2f, 7);
-    marks.PutPelicans({{-28.5f, 3.6f, 70},
-                       {-24, 4.2f, -60},
-                       {-22.8f, 3.3f, -110},
+    marks.PutPelicans({{-28.5f, 4.4f, 70},
+                       {-24, 5, -60},
+                       {-22.4f, 4.3f, -110},
                        {14.8f, 2.6f, -120},
                        {16, 3.4f, -100},
                        {28.5f, 3, -95}});
