@@ -120,6 +120,8 @@ void AddMinigameHelpText()
         {"eternal.name", "Free flight", "Vol libre"},
         {"eternal.opening", "The whole sky is his. Steer and beat your wings; when the light shines, fly into it.",
          "Tout le ciel est à lui. Dirigez, battez des ailes, et quand la lumière brillera, volez vers elle."},
+        {"eternal.light", "A light is shining by the lighthouse. Turn towards it, and fly into it.",
+         "Une lumière brille près du phare. Tournez-vous vers elle, et entrez-y."},
         {"eternal.help.pointer", "Point where you want to fly. Hold to beat your wings.",
          "Pointez là où vous voulez voler. Maintenez pour battre des ailes."},
         {"eternal.help.keys", "Arrows steer. Hold Space to beat your wings.",

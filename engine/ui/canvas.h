@@ -38,6 +38,10 @@ public:
     float PlaneDistance() const { return m_PlaneDistance; }
     void SetPlaneDistance(float a_Distance) { m_PlaneDistance = a_Distance; }
 
+    /// In camera and world space: false lets nothing of the scene hide the canvas, however near it is.
+    bool IsHiddenByScene() const { return Root().m_IsHiddenByScene; }
+    void SetHiddenByScene(bool a_IsHidden) { m_IsHiddenByScene = a_IsHidden; }
+
     /// The outermost canvas above this one, or this one.
     const Canvas& Root() const;
 
@@ -61,6 +65,7 @@ private:
     int m_SortingOrder = 0;
     bool m_OverrideSorting = false;
     float m_PlaneDistance = 1;
+    bool m_IsHiddenByScene = true;
 };
 
 /// Lets the pointer hit the graphics of the canvas on the same object, while it is enabled.

@@ -31,6 +31,7 @@ bool IsHit(const ShownGraphic& a_Shown, Vector2 a_ScreenPoint)
 DrawList EmptyListFor(const Canvas& a_Root)
 {
     DrawList list;
+    list.depthTest = a_Root.IsHiddenByScene();
     if (a_Root.GetRenderMode() == RenderMode::WorldSpace) {
         list.space = DrawList::Space::World;
         list.localToWorld = a_Root.GetTransform().LocalToWorld();

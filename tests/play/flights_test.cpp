@@ -159,8 +159,10 @@ TEST_P(FlightsTest, TheFreeFlightGivesHimTheSkyForAWhileBeforeTheCutsceneAndTheE
 {
     BootInto("Eternal");
     const float start = Time::Now();
-    test::PlayEternal(*this);
+    const std::string shining = "A light is shining";
+    EXPECT_TRUE(RunUntil([&] { return test::IsTextShown(shining); }, 35)) << "the player is told where to go";
     EXPECT_GT(Time::Now() - start, 25);
+    test::PlayEternal(*this);
     EXPECT_TRUE(RunUntil([] { return test::IsTextShown("kept a place for him"); }));
     EXPECT_TRUE(Reaches("Ending"));
 }

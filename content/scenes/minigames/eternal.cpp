@@ -11,6 +11,7 @@
 #include "content/scenery/props/buildings.h"
 #include "content/scenery/props/stones.h"
 #include "content/scenery/shore.h"
+#include "content/scenes/minigames/milestone.h"
 #include "content/sound/soundscape.h"
 #include "content/ui/letterbox.h"
 #include "content/ui/minigame_overlay.h"
@@ -97,6 +98,8 @@ public:
     Ref<Collider> m_Volume;
     std::shared_ptr<Material> m_Shaft;
 
+    bool IsLit() const { return m_IsLit; }
+
 private:
     void OnStart() override
     {
@@ -109,6 +112,7 @@ private:
     {
         constexpr float FADE_SECONDS = 4;
         co_await WaitForSeconds{SECONDS_BEFORE_THE_LIGHT};
+        m_IsLit = true;
         PlayEffect(Effect::Chime);
         for (float seconds = 0; seconds < FADE_SECONDS; seconds += Time::Delta()) {
             m_Shaft->SetMainColor(Color::WHITE.WithAlpha(SmoothStep(0, FADE_SECONDS, seconds)));
@@ -117,10 +121,12 @@ private:
         m_Shaft->SetMainColor(Color::WHITE);
         m_Volume->SetEnabled(true);
     }
+
+    bool m_IsLit = false;
 };
 
 /// A shaft of gold that can be seen from anywhere in the bay, with birds wheeling in it.
-void AddGathering(SceneBuilder& a_Scene)
+Kindling& AddGathering(SceneBuilder& a_Scene)
 {
     SceneObject& gathering = a_Scene.Add("Gathering", GATHERING);
     gathering.SetTag(EternalMrOmbry::GAME_END_VOLUME_TAG);
@@ -147,6 +153,7 @@ void AddGathering(SceneBuilder& a_Scene)
     gathering.AddComponent<MeshRenderer>(shaft.ToMesh(), kindling.m_Shaft);
     AddFarBirds(gathering, {}, 14);
     AddFarBirds(gathering, {0, 16, 0}, 10);
+    return kindling;
 }
 
 /// The nearest place to that one which leaves room for his wings, and for the camera behind him, beside each stack.
@@ -317,13 +324,14 @@ void BuildEternal(SceneBuilder& a_Scene)
         AddShore(a_Scene, mood,
                  {.area = {-170, -50, 340, 280}, .cellSize = 5, .land = Bay(), .clearings = {{-80, -12, 40, 24}}});
     AddLandmarks(shore);
-    AddGathering(a_Scene);
+    const Kindling& light = AddGathering(a_Scene);
     AddWavingCorvel(a_Scene, shore);
 
     EternalMrOmbry& flight = AddFlier(a_Scene, shore);
     AddChaseCamera(a_Scene, flight.GetTransform(), shore);
     flight.m_EndingCutscene =
         AddFarewell(a_Scene, flight, AddMinigameOverlay(a_Scene, MinigameFlags::Eternal), mood.sun.heading);
+    AddMilestone(a_Scene, "eternal.light", [&light] { return light.IsLit(); });
 
     AddSoundscape(a_Scene,
                   {.music = Music::Flight, .ambience = {{Ambience::Surf, 0.4f}, {Ambience::Slipstream, 0.6f}}});

@@ -5,6 +5,8 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/post_process.h"
 #include "engine/render/quality_settings.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphics/image.h"
 #include "tests/support/stage.h"
 
 using namespace engine;
@@ -56,6 +58,26 @@ TEST_F(Drawing, CamerasDrawByDepthIntoTheirRectanglesAndSeeOnlyTheirLayers)
     inset.m_Depth = -1;
     Draw();
     EXPECT_TRUE(IsNear(PixelAt(*m_Picture, {0.5f, 0.55f}), RED));
+}
+
+TEST_F(Drawing, AWorldCanvasIsHiddenByNearerThingsUnlessItStandsAboveTheScene)
+{
+    m_Camera->GetObject().SetTag(MAIN_CAMERA_TAG);
+    AddCard(RED, {0, 0, 3}, 1);
+    Canvas& canvas = Spawn<Canvas>();
+    canvas.SetRenderMode(RenderMode::WorldSpace);
+    canvas.GetTransform().SetPosition({0, 0, 6});
+    canvas.GetTransform().SetLocalScale(Vector3::ONE * 0.05f);
+    RectTransform::Of(canvas.GetObject()).SetSizeDelta({80, 80});
+    AddRectangle<Image>(canvas.GetObject(), "Words").SetColor(GREEN);
+    RunFrames();
+    Draw();
+    EXPECT_TRUE(IsNear(Seen({0, 0, 3}), RED));
+    EXPECT_TRUE(IsNear(Seen({1.5f, 0, 6}), GREEN));
+
+    canvas.SetHiddenByScene(false);
+    Draw();
+    EXPECT_TRUE(IsNear(Seen({0, 0, 3}), GREEN));
 }
 
 TEST_F(Drawing, APreparationDrawsEachKindOnceOutOfSightWhileTheCamerasWait)

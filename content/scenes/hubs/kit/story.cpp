@@ -48,6 +48,7 @@ void AddPassageOnTrail(const Hub& a_Hub, const std::string& a_Term, float a_X)
 Passage AddPassage(SceneObject& a_Shot, const std::string& a_Term, CinematicBars& a_Bars, bool a_IsDark)
 {
     SceneObject& canvas = MakeWorldCanvas(a_Shot.AddChild("Words", {0, 1.2f, 7.6f}), {860, 190}, 0.0077f);
+    canvas.RequireComponent<Canvas>().SetHiddenByScene(false); // Reeds or a bird in front of the shot leave it whole.
     Text& words = AddText(canvas, a_Term, Placement::Fill(), theme::STORY);
     words.SetMaterial(MakeDissolvingTextMaterial());
     words.SetColor(a_IsDark ? theme::PAPER : theme::INK);
