@@ -16,7 +16,7 @@ void AddFlightText()
         {"sailors.skip", "Skip · N / Y", "Passer · N / Y"},
         {"sailors.continue", "Continue · Space / A", "Continuer · Espace / A"},
         {"sailors.quit", "Quit · Backspace / B", "Quitter · Retour / B"},
-        {"sailors.quit.selected", "Quit · Space / A", "Quitter · Espace / A"},
+        {"sailors.quit.selected", "Back · Space / A", "Retour · Espace / A"},
 
         {"eternal.farewell", "They had kept a place for him.", "Ils lui avaient gardé une place."},
     });
