@@ -89,6 +89,17 @@ void AddRingOfStones(const Hub& a_Hub, float a_X)
     a_Hub.shore.Place("Ring", ring.ToMesh(), {});
 }
 
+/// A coral disc with a tick, over the top right corner of a picture of a pastime that has been played.
+void AddPlayedSeal(SceneObject& a_Picture, float a_Size)
+{
+    const float overhang = a_Size * 0.27f;
+    SceneObject& seal =
+        AddShape(a_Picture, "Played", Placement::At(Anchor::TOP_RIGHT, {overhang, overhang}, {a_Size, a_Size}),
+                 theme::CORAL, a_Size / 2)
+            .GetObject();
+    AddIcon(seal, Icon::Tick, Placement::Fill(a_Size * 0.18f), theme::PAPER);
+}
+
 /// A small copy of the card's picture that hangs over the ring while the card is away, so that each pastime can
 /// be seen from along the beach. A pastime that has been played has a tick.
 void AddMarker(const Hub& a_Hub, MiniGameHotSpot& a_Hotspot, const Card& a_Card)
@@ -100,11 +111,8 @@ void AddMarker(const Hub& a_Hub, MiniGameHotSpot& a_Hotspot, const Card& a_Card)
     SceneObject& tag = AddRectangle(canvas, "Tag");
     AddShape(tag, "Face", Placement::Fill(), theme::PAPER, 18);
     AddPicture(tag, a_Card.picture, Placement::Fill(7)).m_CornerRadius = 12;
-    if (a_Card.isDone) {
-        SceneObject& seal =
-            AddShape(tag, "Played", Placement::At(Anchor::TOP_RIGHT, {12, 12}, {44, 44}), theme::CORAL, 22).GetObject();
-        AddIcon(seal, Icon::Tick, Placement::Fill(8), theme::PAPER);
-    }
+    if (a_Card.isDone)
+        AddPlayedSeal(tag, 44);
     for (Image* image : tag.GetComponentsInChildren<Image>())
         image->m_RaycastTarget = false;
 
@@ -128,7 +136,10 @@ void AddPrompt(const Hub& a_Hub, MiniGameHotSpot& a_Hotspot, const Card& a_Card)
     Button& button = AddRectangle<Button>(canvas, "Enter " + a_Card.scene);
     SceneObject& card = button.GetObject();
     StyleControl(button, AddShape(card, "Face", Placement::Fill(), theme::PAPER, 22), Focus::PointerOnly);
-    AddPicture(card, a_Card.picture, Placement::At(Anchor::TOP, {0, -8}, {260, 130})).m_CornerRadius = 15;
+    Image& picture = AddPicture(card, a_Card.picture, Placement::At(Anchor::TOP, {0, -8}, {260, 130}));
+    picture.m_CornerRadius = 15;
+    if (a_Card.isDone)
+        AddPlayedSeal(picture.GetObject(), 40);
     StyleContent(button, AddText(card, a_Card.term, Placement::Strip(0, 38, 34, 12)));
     StyleContent(button, AddText(card, a_Card.isDone ? "hub.hint.again" : a_Card.hintTerm,
                                  Placement::Strip(0, 12, 26, 12), theme::CAPTION));
