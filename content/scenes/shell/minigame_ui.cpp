@@ -1,10 +1,12 @@
 #include "game/shell/overlay/minigame_ui.h"
 
+#include "content/kit/late_step.h"
 #include "content/scenes/shell/shell_scenes.h"
 #include "content/ui/gallery.h"
 #include "engine/scene/scene.h"
 #include "game/hub/utilities/invoke_events.h"
 #include "game/minigames/swimming/swimming_ui.h"
+#include "game/shell/transitions/transition_manager.h"
 #include "game/shell/ui/delay_callback.h"
 #include "game/shell/ui/fade_in_out.h"
 #include "game/shell/ui/modal_pause.h"
@@ -40,7 +42,16 @@ ConsoleDependentUI& AddOpeningText(SceneObject& a_Canvas, const Destination<Mini
     delay.m_OnCallback.Subscribe(fader, &FadeInOut::FadeOut);
     Event<>& whenShown = piece.GetObject().AddComponent<InvokeEventWhenEnabled>().m_WhenEnabled;
     whenShown.Subscribe(fader, &FadeInOut::FadeIn);
-    whenShown.Subscribe(delay, [&delay] { delay.StartDelayedCallback(OPENING_SECONDS); });
+
+    // Its time to be read starts once the loading screen has gone, which can take a few seconds of the game's time.
+    auto isArmed = std::make_shared<bool>(false);
+    whenShown.Subscribe([isArmed] { *isArmed = true; });
+    piece.GetObject().AddComponent<LateStep>([&delay, isArmed] {
+        if (*isArmed && !SceneTransitions::TransitionManager::IsCurrentlyLoadingScene()) {
+            *isArmed = false;
+            delay.StartDelayedCallback(OPENING_SECONDS);
+        }
+    });
     return piece;
 }
 
