@@ -154,23 +154,6 @@ TEST_P(KeyboardHubsTest, APastimeShowsItsCardAcrossItsRingAndSaysOnceItHasBeenPl
     EXPECT_TRUE(IsTextShown(played));
 }
 
-TEST_P(KeyboardHubsTest, TheTumbleDoesNotClaimTheToboggansPlay)
-{
-    // Both are the dunes in the save, which cannot tell them apart.
-    BootInto("HubActTwo");
-    ASSERT_NO_FATAL_FAILURE(EnterHotspot(*this, "Dunes"));
-    PressKey(Key::Escape);
-    ASSERT_TRUE(Reaches("HubActTwo"));
-    const std::string played = Localization::Translate("hub.hint.again");
-    ASSERT_NO_FATAL_FAILURE(WalkToHotspot(*this, "Dunes"));
-    RunSeconds(0.3f);
-    EXPECT_TRUE(IsTextShown(played));
-    ASSERT_NO_FATAL_FAILURE(WalkToHotspot(*this, "DunesRoll"));
-    RunSeconds(0.3f);
-    EXPECT_TRUE(CanUse("Enter DunesRoll"));
-    EXPECT_FALSE(IsTextShown(played));
-}
-
 /// The pastime whose picture the tag at one edge shows, once it is fully shown; empty while it is away.
 std::string ShownAtEdge(const char* a_Side)
 {
@@ -207,6 +190,26 @@ TEST_P(KeyboardHubsTest, APastimeOutOfViewShowsAtTheEdgeOnItsSideUntilItIsPlayed
     RunSeconds(1);
     EXPECT_EQ(ShownAtEdge("Ahead"), "Drawing");
     EXPECT_EQ(ShownAtEdge("Behind"), "") << "What has been played is not called back to.";
+}
+
+TEST_P(KeyboardHubsTest, TheTumbleDoesNotClaimTheToboggansPlay)
+{
+    // Both are the dunes in the save, which cannot tell them apart.
+    BootInto("HubActTwo");
+    ASSERT_NO_FATAL_FAILURE(EnterHotspot(*this, "Dunes"));
+    PressKey(Key::Escape);
+    ASSERT_TRUE(Reaches("HubActTwo"));
+    const std::string played = Localization::Translate("hub.hint.again");
+    ASSERT_NO_FATAL_FAILURE(WalkToHotspot(*this, "Dunes"));
+    RunSeconds(0.3f);
+    EXPECT_TRUE(IsTextShown(played));
+    ASSERT_NO_FATAL_FAILURE(WalkToHotspot(*this, "DunesRoll"));
+    RunSeconds(0.3f);
+    EXPECT_TRUE(CanUse("Enter DunesRoll"));
+    EXPECT_FALSE(IsTextShown(played));
+    WalkTo(*this, HotspotX("DunesRoll") + 12);
+    RunSeconds(1);
+    EXPECT_NE(ShownAtEdge("Behind"), "DunesRoll") << "nor is it called back to as if it had not been played";
 }
 
 TEST_P(KeyboardHubsTest, ContinuingKeepsThePlaceAndANewGameDoesNot)

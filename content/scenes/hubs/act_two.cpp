@@ -60,7 +60,8 @@ void AddPastimes(const Hub& a_Hub, Landmarks& a_Marks)
     a_Marks.Moor(SailingBoat(), SWIMMING + 4, 15, 65);
 
     AddPastime(a_Hub, TOBOGGAN, MinigameFlags::Dunes);
-    a_Marks.Rest(ParkedToboggan(), TOBOGGAN + 2.6f, 2.8f, 20); // Clear of the walk, where he would step through it.
+    // Beyond the pelican's walking ground, which it is too low to be cut out of.
+    a_Marks.Rest(ParkedToboggan(), TOBOGGAN + 2.6f, 4, 20);
     AddSecondPastime(a_Hub, ROLL, "DunesRoll", "hub.dunes_roll", TumblePostcard());
 
     AddPastime(a_Hub, SANCTUARY, MinigameFlags::Sanctuary);

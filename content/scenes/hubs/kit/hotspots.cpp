@@ -37,6 +37,8 @@ struct Card {
 
     /// A pastime that the save says has been played.
     bool isDone = false;
+    /// Whether the save can tell: a pastime that it cannot is never called back to from behind.
+    bool isKnown = true;
 };
 
 /// It is run up its pole when the boy comes near.
@@ -124,7 +126,7 @@ void AddMarker(const Hub& a_Hub, MiniGameHotSpot& a_Hotspot, const Card& a_Card)
     FadeInOut& fader = AddFader(canvas, true, 0.2f);
     a_Hotspot.m_OnHotspotEnter.Subscribe(fader, &FadeInOut::FadeOut);
     a_Hotspot.m_OnHotspotLeave.Subscribe(fader, &FadeInOut::FadeIn);
-    AddWaymark(a_Hub, place, a_Card.picture, a_Card.isDone);
+    AddWaymark(a_Hub, place, a_Card.picture, a_Card.isDone, a_Card.isKnown);
 }
 
 void AddPrompt(const Hub& a_Hub, MiniGameHotSpot& a_Hotspot, const Card& a_Card)
@@ -198,7 +200,7 @@ void AddSecondPastime(const Hub& a_Hub, float a_X, const char* a_Scene, const ch
                       std::shared_ptr<Sprite> a_Picture)
 {
     // It shares its pastime's mark in the save, which cannot tell the two apart, so it never claims to be played.
-    AddPastime(a_Hub, a_X, Card{a_Scene, a_Term, "hub.hint.play", std::move(a_Picture)});
+    AddPastime(a_Hub, a_X, Card{a_Scene, a_Term, "hub.hint.play", std::move(a_Picture), false, false});
 }
 
 void AddWayOn(const Hub& a_Hub, HubFlags a_Next)

@@ -28,6 +28,7 @@ struct Waymark {
     Vector3 place;
     std::shared_ptr<Sprite> picture;
     bool isDone = false;
+    bool isKnown = true;
 };
 
 /// One side's tag: it fades out before it changes to another pastime.
@@ -83,7 +84,7 @@ private:
         float distance[2] = {};
         for (size_t i = 0; i < m_Marks.size(); ++i) {
             const Vector3 seen = camera->WorldToViewportPoint(m_Marks[i].place);
-            const bool isAhead = seen.x > 0.97f, isBehind = seen.x < 0.03f && !m_Marks[i].isDone;
+            const bool isAhead = seen.x > 0.97f, isBehind = seen.x < 0.03f && m_Marks[i].isKnown && !m_Marks[i].isDone;
             if (seen.z <= 0 || (!isAhead && !isBehind))
                 continue;
             const int side = isAhead ? 1 : 0;
@@ -112,14 +113,15 @@ private:
 
 } // namespace
 
-void AddWaymark(const Hub& a_Hub, const Vector3& a_Place, std::shared_ptr<Sprite> a_Picture, bool a_IsDone)
+void AddWaymark(const Hub& a_Hub, const Vector3& a_Place, std::shared_ptr<Sprite> a_Picture, bool a_IsDone,
+                bool a_IsKnown)
 {
     Waymarks* waymarks = a_Hub.controls->GetComponent<Waymarks>();
     if (waymarks == nullptr) {
         waymarks = &a_Hub.controls->AddComponent<Waymarks>();
         waymarks->Build();
     }
-    waymarks->Add({a_Place, std::move(a_Picture), a_IsDone});
+    waymarks->Add({a_Place, std::move(a_Picture), a_IsDone, a_IsKnown});
 }
 
 } // namespace content

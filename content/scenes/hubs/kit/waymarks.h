@@ -12,8 +12,8 @@ namespace content {
 struct Hub;
 
 /// Marks a hotspot's place for the edge of the screen, a pastime's or the way on's: while it is out of view ahead,
-/// or out of view behind and not yet played, the nearest one on each side shows there, with an arrow.
+/// or out of view behind and known not to have been played, the nearest one on each side shows there, with an arrow.
 void AddWaymark(const Hub& a_Hub, const engine::Vector3& a_Place, std::shared_ptr<engine::Sprite> a_Picture,
-                bool a_IsDone);
+                bool a_IsDone, bool a_IsKnown = true);
 
 } // namespace content
