@@ -212,6 +212,29 @@ TEST_P(KeyboardHubsTest, TheTumbleDoesNotClaimTheToboggansPlay)
     EXPECT_NE(ShownAtEdge("Behind"), "DunesRoll") << "nor is it called back to as if it had not been played";
 }
 
+TEST_P(KeyboardHubsTest, TheMarkersLeaveTheStorysShotsToIt)
+{
+    BootInto("HubActOne");
+    const auto markersShown = [] {
+        float most = 0;
+        for (SceneObject* root : SceneManager::ActiveScene().RootObjects()) {
+            if (root->Name() == "Marker")
+                most = std::max(most, root->RequireComponent<CanvasGroup>().Alpha());
+        }
+        return most;
+    };
+    RunSeconds(1);
+    EXPECT_EQ(markersShown(), 1);
+    Steer({1, 0});
+    ASSERT_TRUE(RunUntil([] { return IsTextShown("Corvel was always up before the sun."); }, 20));
+    Release();
+    RunSeconds(1.5f);
+    EXPECT_EQ(markersShown(), 0);
+    ASSERT_TRUE(DismissStory(*this));
+    RunSeconds(2);
+    EXPECT_EQ(markersShown(), 1);
+}
+
 TEST_P(KeyboardHubsTest, ContinuingKeepsThePlaceAndANewGameDoesNot)
 {
     Boot();

@@ -77,7 +77,7 @@ void BuildHubActOne(SceneBuilder& a_Scene)
     marks.Put(RowingBoat().Turn(0, 0, 13).Move({0, 0.2f, 0}), 15.5f, 3.6f, 62);
     marks.Moor(SailingBoat(), 9, 42, -70);
     marks.Put(RockCluster(1), 30.5f, 5.8f, 40, 1.2f);
-    marks.Put(Driftwood(4), 37, 2.4f, -20, 1.1f);
+    marks.Put(Driftwood(4), 40.5f, 3.1f, -20, 1.1f);
     marks.PutFence(49.5f, 2.2f, 7);
     marks.Put(Shrub(2), 52, 1.2f);
     StrewForeground(hub, marks.Batch());

@@ -15,6 +15,7 @@
 #include "game/hub/world/on_enter_update_transform.h"
 #include "game/shell/menus/unlocks.h"
 #include "game/shell/transitions/scene_transition_info.h"
+#include "game/shell/ui/cinematic_bars.h"
 #include "game/shell/ui/fade_in_out.h"
 
 using namespace engine;
@@ -124,8 +125,23 @@ void AddMarker(const Hub& a_Hub, MiniGameHotSpot& a_Hotspot, const Card& a_Card)
     });
 
     FadeInOut& fader = AddFader(canvas, true, 0.2f);
-    a_Hotspot.m_OnHotspotEnter.Subscribe(fader, &FadeInOut::FadeOut);
-    a_Hotspot.m_OnHotspotLeave.Subscribe(fader, &FadeInOut::FadeIn);
+    const auto isInside = std::make_shared<bool>(false);
+    a_Hotspot.m_OnHotspotEnter.Subscribe([&fader, isInside] {
+        *isInside = true;
+        fader.FadeOut();
+    });
+    a_Hotspot.m_OnHotspotLeave.Subscribe([&fader, isInside] {
+        *isInside = false;
+        fader.FadeIn();
+    });
+
+    // The story's shots and the menu have the screen to themselves.
+    a_Hub.bars->m_OnCutIn.Subscribe(fader, &FadeInOut::CutOut);
+    a_Hub.bars->m_OnLerpInStart.Subscribe(fader, &FadeInOut::FadeOut);
+    a_Hub.bars->m_OnLerpOutEnd.Subscribe([&fader, isInside] {
+        if (!*isInside)
+            fader.FadeIn();
+    });
     AddWaymark(a_Hub, place, a_Card.picture, a_Card.isDone, a_Card.isKnown);
 }
 
