@@ -85,7 +85,7 @@ void BuildHubHunters(SceneBuilder& a_Scene)
 
     // What the hunters have brought, and the sign that they have knocked down.
     marks.Put(BirdSign().Turn(58, 0, 20), -11, 1.7f, 20);
-    marks.Put(RowingBoat().Turn(0, 0, -9).Move({0, 0.15f, 0}), -15.5f, 4.2f, -40);
+    marks.Put(RowingBoat().Turn(0, 0, -9).Move({0, 0.15f, 0}), -8.4f, 4.4f, -40);
     marks.Put(HuntersHide(), HIDE, 2.9f, -12);
     marks.Put(Barrel(), HIDE + 1.7f, 2.3f, 0, 0.8f);
     for (const Vector3 place : {Vector3{-2.2f, 7.5f, 80}, {-1, 8.8f, -70}, {-8.2f, 7.4f, 110}, {-3.4f, 9, -100}})
