@@ -15,11 +15,13 @@ using Corvel::FadeInOut;
 namespace content {
 namespace {
 
-/// It has the same place on the screen.
-bool IsOpeningTextShown()
+/// It has the same place on the screen. The overlay is loaded after the scene is built, so it is looked for once it is
+/// needed.
+bool IsOpeningTextShown(Ref<Corvel::MinigameUI>& a_Overlay)
 {
-    const auto* overlay = SceneManager::FindComponent<Corvel::MinigameUI>();
-    return overlay && std::ranges::any_of(overlay->m_MinigameInitialTextObjects, [](const auto& a_Text) {
+    if (!a_Overlay)
+        a_Overlay = SceneManager::FindComponent<Corvel::MinigameUI>();
+    return a_Overlay && std::ranges::any_of(a_Overlay->m_MinigameInitialTextObjects, [](const auto& a_Text) {
                return a_Text->GetObject().IsActiveInHierarchy() &&
                       a_Text->template RequireComponent<CanvasGroup>().Alpha() > 0;
            });
@@ -40,8 +42,9 @@ void AddMilestone(SceneBuilder& a_Scene, const std::string& a_Term, std::functio
     FadeInOut& fader = AddFader(canvas, false, 0.5f);
     auto& delay = canvas.AddComponent<Corvel::DelayCallback>();
     delay.m_OnCallback.Subscribe(fader, &FadeInOut::FadeOut);
-    canvas.AddComponent<LateStep>([&fader, &delay, isReached = std::move(a_IsReached), isSaid = false]() mutable {
-        if (isSaid || !isReached() || IsOpeningTextShown())
+    canvas.AddComponent<LateStep>([&fader, &delay, isReached = std::move(a_IsReached), isSaid = false,
+                                   overlay = Ref<Corvel::MinigameUI>()]() mutable {
+        if (isSaid || !isReached() || IsOpeningTextShown(overlay))
             return;
         isSaid = true;
         fader.FadeIn();
