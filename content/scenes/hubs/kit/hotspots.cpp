@@ -15,7 +15,6 @@
 #include "game/hub/world/on_enter_update_transform.h"
 #include "game/shell/menus/unlocks.h"
 #include "game/shell/transitions/scene_transition_info.h"
-#include "game/shell/ui/cinematic_bars.h"
 #include "game/shell/ui/fade_in_out.h"
 
 using namespace engine;
@@ -135,13 +134,7 @@ void AddMarker(const Hub& a_Hub, MiniGameHotSpot& a_Hotspot, const Card& a_Card)
         fader.FadeIn();
     });
 
-    // The story's shots and the menu have the screen to themselves.
-    a_Hub.bars->m_OnCutIn.Subscribe(fader, &FadeInOut::CutOut);
-    a_Hub.bars->m_OnLerpInStart.Subscribe(fader, &FadeInOut::FadeOut);
-    a_Hub.bars->m_OnLerpOutEnd.Subscribe([&fader, isInside] {
-        if (!*isInside)
-            fader.FadeIn();
-    });
+    HideUnderBars(a_Hub, fader, [isInside] { return !*isInside; });
     AddWaymark(a_Hub, place, a_Card.picture, a_Card.isDone, a_Card.isKnown);
 }
 

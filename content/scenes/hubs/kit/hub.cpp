@@ -93,10 +93,7 @@ SceneObject& AddMenu(const Hub& a_Hub)
         opening.FireEvent(spawner);
     });
 
-    FadeInOut& fader = AddFader(canvas, true);
-    a_Hub.bars->m_OnCutIn.Subscribe(fader, &FadeInOut::CutOut);
-    a_Hub.bars->m_OnLerpInStart.Subscribe(fader, &FadeInOut::FadeOut);
-    a_Hub.bars->m_OnLerpOutEnd.Subscribe(fader, &FadeInOut::FadeIn);
+    HideUnderBars(a_Hub, AddFader(canvas, true));
 
     // Under the menus the keys for going back are theirs.
     auto& back = canvas.AddComponent<HubUI>();
@@ -106,6 +103,16 @@ SceneObject& AddMenu(const Hub& a_Hub)
 }
 
 } // namespace
+
+void HideUnderBars(const Hub& a_Hub, FadeInOut& a_Fader, std::function<bool()> a_MayShow)
+{
+    a_Hub.bars->m_OnCutIn.Subscribe(a_Fader, &FadeInOut::CutOut);
+    a_Hub.bars->m_OnLerpInStart.Subscribe(a_Fader, &FadeInOut::FadeOut);
+    a_Hub.bars->m_OnLerpOutEnd.Subscribe(a_Fader, [&a_Fader, mayShow = std::move(a_MayShow)] {
+        if (!mayShow || mayShow())
+            a_Fader.FadeIn();
+    });
+}
 
 Rect Hub::AroundTrail(float a_Margin) const { return Grown(BoundsOf(trail), a_Margin); }
 

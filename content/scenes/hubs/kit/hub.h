@@ -5,12 +5,15 @@
 #include "engine/math/curve.h"
 #include "game/shell/progress/progress_flags.h"
 
+#include <functional>
+
 namespace engine {
 class NavMesh;
 }
 
 namespace Corvel {
 class CinematicBars;
+class FadeInOut;
 class CorvelHubController;
 class HubPositionManager;
 } // namespace Corvel
@@ -68,6 +71,10 @@ struct Hub {
 
 /// The shore, the boy and the pelican on their paths, the cameras, the sound, the menu and the ties to the save.
 Hub AddHub(engine::SceneBuilder& a_Scene, const HubDefinition& a_Definition);
+
+/// Away while the story or the menu has the screen, which the letterbox bars mark, and back once they have gone when
+/// `a_MayShow` (if any) agrees.
+void HideUnderBars(const Hub& a_Hub, Corvel::FadeInOut& a_Fader, std::function<bool()> a_MayShow = {});
 
 /// Tells a new player how to walk, until the first passage of the story.
 void AddWalkingHint(const Hub& a_Hub);
