@@ -86,7 +86,7 @@ struct Recipe {
 
 // In the order of `Ambience`. The lengths differ, so that loops heard together drift against each other.
 constexpr Recipe RECIPES[] = {
-    {"Surf", 18, 0.17f, Surf},
+    {"Surf", 18, 0.13f, Surf},
     {"Lapping", 10, 0.1f, Lapping},
     {"Breeze", 13, 0.05f,
      [](Track a_Loop, Random& a_Random) { AddSwells(a_Loop, a_Random, 3, 520, {.sharpness = 2}, 0.45f); }},

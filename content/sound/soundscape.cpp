@@ -59,15 +59,6 @@ private:
     std::function<float()> m_Loudness;
 };
 
-AudioSource& AddLoop(SceneObject& a_Object, std::shared_ptr<AudioClip> a_Clip, float a_Volume)
-{
-    auto& source = a_Object.AddChild(a_Clip->Name()).AddComponent<AudioSource>();
-    source.m_Clip = std::move(a_Clip);
-    source.m_Volume = a_Volume;
-    source.m_Loop = source.m_PlayWhenEnabled = true;
-    return source;
-}
-
 AudioSource& AddBirdCalls(SceneObject& a_Parent, Effect a_Call, float a_LeastInterval, float a_GreatestInterval)
 {
     SceneObject& object = a_Parent.AddChild("Birds");
@@ -80,6 +71,18 @@ AudioSource& AddBirdCalls(SceneObject& a_Parent, Effect a_Call, float a_LeastInt
 }
 
 } // namespace
+
+AudioSource& AddLoop(SceneObject& a_Object, std::shared_ptr<AudioClip> a_Clip, float a_Volume)
+{
+    // Over about a bar of the slowest tune: a scene's sound swells in rather than cuts in.
+    constexpr float FADE_IN_SECONDS = 0.8f;
+    auto& source = a_Object.AddChild(a_Clip->Name()).AddComponent<AudioSource>();
+    source.m_Clip = std::move(a_Clip);
+    source.m_Volume = a_Volume;
+    source.m_Loop = source.m_PlayWhenEnabled = true;
+    source.m_FadeInTime = FADE_IN_SECONDS;
+    return source;
+}
 
 Soundscape AddSoundscape(SceneBuilder& a_Scene, const SoundscapeDefinition& a_Definition)
 {

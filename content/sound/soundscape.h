@@ -47,6 +47,9 @@ Soundscape AddSoundscape(engine::SceneBuilder& a_Scene, const SoundscapeDefiniti
 engine::AudioSource& AddEffectSource(engine::SceneObject& a_Object, std::shared_ptr<engine::AudioClip> a_Clip = nullptr,
                                      float a_Volume = 1);
 
+/// Loops while its object is active, on a child of its own, and comes in gently.
+engine::AudioSource& AddLoop(engine::SceneObject& a_Object, std::shared_ptr<engine::AudioClip> a_Clip, float a_Volume);
+
 /// Loops while its object is active, as loud as the function answers, 0..1, eased from frame to frame.
 void AddAmbienceLoop(engine::SceneObject& a_Object, Ambience a_Ambience, std::function<float()> a_Loudness);
 

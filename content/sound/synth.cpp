@@ -194,7 +194,7 @@ void Normalise(std::span<float> a_Samples, float a_Peak)
     for (const float sample : a_Samples)
         loudest = std::max(loudest, std::abs(sample));
     for (float& sample : a_Samples)
-        sample *= a_Peak / loudest;
+        sample *= a_Peak * MIX_LEVEL / loudest;
 }
 
 } // namespace content::synth

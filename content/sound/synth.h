@@ -64,7 +64,11 @@ void AddBubble(Track a_Track, float a_Start, float a_Frequency, float a_Gain);
 /// Gives a loop a soft room, whose tail wraps round too.
 void Reverberate(Track a_Loop, float a_Amount);
 
-/// Scales the samples so that the loudest is `a_Peak`.
+/// The recipes give each clip's peak for the balance of the mix; this raises them all alike, so that a scene plays at
+/// about -20 LUFS, the loudness of a game, with its peaks well below full scale.
+constexpr float MIX_LEVEL = 2.3f;
+
+/// Scales the samples so that the loudest is `a_Peak` times `MIX_LEVEL`.
 void Normalise(std::span<float> a_Samples, float a_Peak);
 
 } // namespace content::synth

@@ -1,7 +1,9 @@
 #include "content/ui/system_screens.h"
 
+#include "content/sound/soundscape.h"
 #include "content/ui/figures.h"
 #include "content/ui/widgets.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/time.h"
 #include "engine/ui/graphics/sprite.h"
 #include "game/shell/controllers/controller_connection_handler.h"
@@ -76,6 +78,8 @@ Template LoadingScreenTemplate()
         auto& screen = a_Root.AddComponent<LoadingScreen>();
         screen.m_FadeTime = 0.5f;
         screen.m_Pages = {prompt};
+        // The sea, a little quieter than on any shore, carries the ear from one scene to the next.
+        screen.m_Bed = AddLoop(a_Root, AmbienceClip(Ambience::Surf), 0.8f);
     });
 }
 

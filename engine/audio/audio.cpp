@@ -21,12 +21,12 @@ void OpenSpeakers(AudioState& a_State)
 
 } // namespace
 
-void Audio::UseLoopback()
+void Audio::UseLoopback(bool a_MakesClipsAside)
 {
     auto& state = Service<AudioState>();
     if (state.device)
         throw std::logic_error("The sound device has already been chosen.");
-    state.device = SoundDevice::OpenLoopback(LOOPBACK_RATE);
+    state.device = SoundDevice::OpenLoopback(LOOPBACK_RATE, a_MakesClipsAside);
     if (!state.device)
         throw std::runtime_error("The loopback sound device could not be opened.");
     state.hasChosenDevice = state.isLoopback = true;
@@ -40,6 +40,27 @@ std::vector<float> Audio::RenderLoopback(float a_Seconds)
     std::vector<float> samples(2 * std::size_t(std::lround(a_Seconds * LOOPBACK_RATE)));
     state.device->Render(samples);
     return samples;
+}
+
+Audio::Hold::Hold() { ++Service<AudioState>().holds; }
+
+Audio::Hold::~Hold()
+{
+    // The run may have ended first.
+    if (auto* state = FindService<AudioState>())
+        --state->holds;
+}
+
+bool Audio::IsPreparing()
+{
+    auto* state = FindService<AudioState>();
+    if (!state || !state->device)
+        return false;
+    return std::ranges::any_of(state->sources, [state](const AudioSource* a_Source) {
+        return std::ranges::any_of(a_Source->m_Playbacks, [state](const AudioSource::Playback& a_Playback) {
+            return !a_Playback.hasBegun && !state->device->Prepare(a_Playback.clip);
+        });
+    });
 }
 
 Event<const AudioSource&, const AudioClip&>& Audio::OnClipPlayed() { return Service<AudioState>().onClipPlayed; }

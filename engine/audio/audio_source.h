@@ -22,8 +22,12 @@ public:
 
     /// Plays `m_Clip` whenever the source is enabled.
     bool m_PlayWhenEnabled = false;
+    /// Real seconds over which what `Play` starts rises from silence, from when it is first heard; one-shots start at
+    /// once.
+    float m_FadeInTime = 0;
 
-    /// Plays `m_Clip` from that many seconds in, cutting off the last `Play` but no one-shot.
+    /// Plays `m_Clip` from that many seconds in, cutting off the last `Play` but no one-shot. Until its clip has been
+    /// made it waits there, so that it is heard from where it was asked to start.
     void Play(float a_StartTime = 0);
 
     /// Plays a clip once, over whatever else the source is playing.
@@ -47,6 +51,8 @@ private:
         float volumeScale = 1;
         bool isOneShot = false;
         bool hasBegun = false;
+        /// Real seconds since it began.
+        float heard = 0;
         unsigned voice = 0;
     };
 

@@ -16,6 +16,8 @@ struct AudioState {
     std::unique_ptr<SoundDevice> device;
     bool hasChosenDevice = false;
     bool isLoopback = false;
+    /// How many `Audio::Hold`s there are.
+    int holds = 0;
     Event<const AudioSource&, const AudioClip&> onClipPlayed;
 };
 

@@ -179,6 +179,12 @@ void SoundDevice::Apply(VoiceId a_Voice, const VoiceSettings& a_Settings)
     alSourcei(a_Voice, AL_DIRECT_FILTER, filtered ? static_cast<ALint>(m_Filter) : AL_FILTER_NULL);
 }
 
+bool SoundDevice::Prepare(const std::shared_ptr<AudioClip>& a_Clip)
+{
+    BufferOf(a_Clip);
+    return m_Buffers.contains(a_Clip);
+}
+
 void SoundDevice::Stop(VoiceId a_Voice)
 {
     if (a_Voice == 0) {

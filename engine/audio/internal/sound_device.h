@@ -53,6 +53,8 @@ public:
     /// is ready.
     VoiceId Start(const std::shared_ptr<AudioClip>& a_Clip, float a_Seconds, const VoiceSettings& a_Settings);
     void Apply(VoiceId a_Voice, const VoiceSettings& a_Settings);
+    /// True once the clip can be heard at once, or will never be; otherwise starts making it and answers false.
+    bool Prepare(const std::shared_ptr<AudioClip>& a_Clip);
     /// Cuts the voice off.
     void Stop(VoiceId a_Voice);
     /// Gives the voice up but lets it reach its end: the device's clock runs a little behind the game's.

@@ -5,6 +5,7 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphics/text.h"
+#include "game/hub/audio/audio_volume_mixer.h"
 
 namespace Corvel::SceneTransitions {
 
@@ -15,10 +16,12 @@ namespace {
 /// The audio sources of all scenes, with the volumes that they had when this was made.
 class RecordedVolumes {
 public:
-    RecordedVolumes()
+    explicit RecordedVolumes(const AudioSource* a_Except)
     {
-        for (AudioSource* source : SceneManager::FindComponents<AudioSource>())
-            m_Volumes.emplace_back(source, source->m_Volume);
+        for (AudioSource* source : SceneManager::FindComponents<AudioSource>()) {
+            if (source != a_Except)
+                m_Volumes.emplace_back(source, source->m_Volume);
+        }
     }
 
     void Scale(float a_Share) const
@@ -57,13 +60,22 @@ void LoadingScreen::OnComponentCreated()
 {
     m_CanvasGroup = RequireComponent<CanvasGroup>();
     m_StartTime = Time::Now();
-    m_CanvasGroup->SetAlpha(0);
+    if (m_Bed)
+        m_BedVolume = m_Bed->m_Volume;
+    SetShare(0);
+}
+
+void LoadingScreen::SetShare(float a_Alpha)
+{
+    m_CanvasGroup->SetAlpha(a_Alpha);
+    if (m_Bed)
+        m_Bed->m_Volume = m_BedVolume * a_Alpha * AudioVolumeMixer::SFXVolume();
 }
 
 Routine LoadingScreen::FadeRoutine(float a_FromAlpha, float a_ToAlpha, std::function<bool()> a_Wait)
 {
     m_CanContinue = false;
-    const RecordedVolumes volumes;
+    const RecordedVolumes volumes(m_Bed.Get());
     volumes.Scale(1 - a_FromAlpha);
     if (a_Wait)
         co_await WaitWhile(std::move(a_Wait));
@@ -73,7 +85,7 @@ Routine LoadingScreen::FadeRoutine(float a_FromAlpha, float a_ToAlpha, std::func
         co_await NextFrame{};
         elapsed += Time::UnscaledDelta();
         const float alpha = Lerp(a_FromAlpha, a_ToAlpha, elapsed / m_FadeTime);
-        m_CanvasGroup->SetAlpha(alpha);
+        SetShare(alpha);
         volumes.Scale(1 - alpha);
     }
     volumes.Scale(1 - a_ToAlpha);

@@ -5,6 +5,7 @@
 #include <functional>
 
 namespace engine {
+class AudioSource;
 class CanvasGroup;
 class Text;
 } // namespace engine
@@ -28,8 +29,11 @@ public:
     std::vector<engine::Ref<LoadingScreenPage>> m_Pages;
     /// In real seconds, so that it fades while the game is stopped.
     float m_FadeTime = 0;
+    /// A quiet sound of its own, as loud as the cover is opaque, so that a change of scene is never a silent hole. Its
+    /// volume is the loudest that it gets, times the sound effects' volume.
+    engine::Ref<engine::AudioSource> m_Bed;
 
-    /// From clear to opaque, while every audio source goes silent.
+    /// From clear to opaque, while every audio source but the bed goes silent.
     void FadeIn() { StartRoutine(FadeRoutine(0, 1)); }
     /// From opaque to clear, while every audio source rises from silence to the volume that it has now. The sound
     /// goes silent at once; the fade waits while `a_Wait` answers true.
@@ -47,7 +51,10 @@ private:
     engine::Routine FadeRoutine(float a_FromAlpha, float a_ToAlpha, std::function<bool()> a_Wait = {});
 
     engine::Ref<engine::CanvasGroup> m_CanvasGroup;
+    void SetShare(float a_Alpha);
+
     float m_StartTime = 0;
+    float m_BedVolume = 0;
     std::size_t m_CurrentPage = 0;
     bool m_LoadComplete = false;
     bool m_CanContinue = false;

@@ -1,5 +1,6 @@
 #include "game/shell/transitions/transition_manager.h"
 
+#include "engine/audio/audio.h"
 #include "engine/core/number_text.h"
 #include "engine/core/per_run.h"
 #include "engine/reflection/reflect_enum.h"
@@ -10,6 +11,7 @@
 #include "game/shell/transitions/loading_screen.h"
 #include "game/shell/transitions/routine_hook.h"
 
+#include <optional>
 #include <ranges>
 
 namespace Corvel::SceneTransitions {
@@ -67,6 +69,8 @@ LoadingScreen* FindOrCreateLoadingScreen(const Scene& a_Scene)
     return source ? Instantiate(source).GetComponentInChildren<LoadingScreen>() : nullptr;
 }
 
+bool IsPreparing() { return Rendering::IsPreparing() || Audio::IsPreparing(); }
+
 bool FadeHasEnded() { return !State().m_loadScreenReference || State().m_loadScreenReference->CanContinue(); }
 
 void ActivateNewestScene() { SceneManager::SetActiveScene(*SceneManager::LoadedScenes().back()); }
@@ -94,6 +98,8 @@ Routine LoadSceneRoutine(SceneStackItem a_Target)
         co_await WaitUntil(FadeHasEnded);
     }
 
+    // The new scene is heard from its start, as it is seen, and not before.
+    std::optional<Audio::Hold> heldSounds(std::in_place);
     if (origin)
         SceneManager::UnloadAsync(*origin);
     const AsyncOperation load = SceneManager::LoadAsync(a_Target.m_SceneName, LoadMode::Additive);
@@ -103,11 +109,15 @@ Routine LoadSceneRoutine(SceneStackItem a_Target)
     Resources::UnloadUnusedAssets();
 
     if (!a_Target.m_DoInstantFadeOut && state.m_loadScreenReference) {
-        // The first draw of each new kind is slow, and would freeze the fade.
+        // The first draw of each new kind is slow, and would freeze the fade; a sound whose clip is still being made
+        // would come in late.
         Rendering::Prepare(PREPARING_SECONDS_PER_FRAME);
-        state.m_loadScreenReference->FadeOut(&Rendering::IsPreparing);
+        state.m_loadScreenReference->FadeOut(&IsPreparing);
+        co_await WaitWhile(&IsPreparing);
+        heldSounds.reset();
         co_await WaitUntil(FadeHasEnded);
     }
+    heldSounds.reset();
 
     if (!a_Target.m_KeepLoadingScreenScene && curtain)
         co_await SceneManager::UnloadAsync(*curtain);

@@ -1,6 +1,7 @@
 #include "content/sound/ambience.h"
 #include "content/sound/effects.h"
 #include "content/sound/music.h"
+#include "content/sound/synth.h"
 #include "tests/support/engine_test.h"
 
 using namespace content;
@@ -32,7 +33,7 @@ void ExpectSeamless(const AudioClip& a_Loop)
             std::max({greatestNearby, stepInto(samples.size() + offset), stepInto(samples.size() - offset)});
     EXPECT_LE(stepInto(samples.size()), greatestNearby) << a_Loop.Name();
     EXPECT_GT(Peak(samples.last(2000)), 0.001f) << a_Loop.Name() << " falls silent at its seam";
-    EXPECT_LT(Peak(samples), 0.25f) << a_Loop.Name();
+    EXPECT_LT(Peak(samples), 0.25f * synth::MIX_LEVEL) << a_Loop.Name();
 }
 
 TEST_F(ClipsTest, LoopsHaveNoClickOrGapAndLeaveRoomInTheMix)
@@ -52,7 +53,7 @@ TEST_F(ClipsTest, EveryTakeOfAnEffectFitsItsClip)
             // A voice that is too long would be cut off at the end and wrap round to the start.
             const auto samples = take->Samples();
             EXPECT_LT(std::max(Peak(samples.first(1)), Peak(samples.last(8))), Peak(samples) * 0.05f) << take->Name();
-            EXPECT_LT(Peak(samples), 0.35f) << take->Name();
+            EXPECT_LT(Peak(samples), 0.35f * synth::MIX_LEVEL) << take->Name();
         }
     }
 }

@@ -136,6 +136,80 @@ TEST_F(AudioTest, AClipAtALowerRateIsResampledWithoutMirrorImages)
     EXPECT_LT(Hear(22050 - 9000), tone / 300);
 }
 
+/// A quarter of a second of one tone and then another, made only once `a_Go` is set.
+std::shared_ptr<AudioClip> TwoTonesMadeLate(std::shared_future<void> a_Go)
+{
+    return AudioClip::FromGeneratorAtOutputRate("Two tones", 1, 1, [a_Go](std::span<float> a_Samples, int a_Rate) {
+        a_Go.wait();
+        Sine(a_Samples, 700, a_Rate);
+        Sine(a_Samples.subspan(std::size_t(a_Rate / 4)), 1300, a_Rate);
+    });
+}
+
+TEST_F(AudioTest, WhatIsPlayedWaitsForItsClipAndIsHeardFromItsStart)
+{
+    Audio::UseLoopback(true);
+    std::promise<void> go;
+    m_Source->m_Clip = TwoTonesMadeLate(go.get_future().share());
+    m_Source->Play();
+    EXPECT_LT(Hear(700, 0.3f), 0.005f);
+    EXPECT_TRUE(Audio::IsPreparing());
+    // Real time passes too: a voice that kept time would take the clip up past its first tone.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_EQ(m_Source->PlaybackTime(), 0);
+
+    go.set_value();
+    for (int tries = 0; tries < 200 && Audio::IsPreparing(); ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        RunFrames();
+    }
+    EXPECT_FALSE(Audio::IsPreparing());
+    EXPECT_GT(Hear(700, 0.1f), 0.15f);
+    EXPECT_LT(Hear(1300, 0.1f), 0.005f);
+}
+
+TEST_F(AudioTest, AHoldKeepsNewSoundsAtTheirStartAndLetsTheOthersPlayOn)
+{
+    Audio::UseLoopback();
+    m_Source->m_Clip = Tone(500, 1);
+    m_Source->m_Loop = true;
+    m_Source->Play();
+    RunFrames();
+
+    auto& later = Spawn<AudioSource>();
+    later.m_Clip = AudioClip::FromGenerator("Two tones", {.sampleRate = 44100}, 1, [](std::span<float> a_Samples) {
+        Sine(a_Samples, 700, 44100);
+        Sine(a_Samples.subspan(44100 / 4), 1300, 44100);
+    });
+    auto& effect = Spawn<AudioSource>();
+    {
+        const Audio::Hold hold;
+        later.Play();
+        effect.PlayOneShot(Tone(900, 1));
+        EXPECT_GT(Hear(500, 0.5f), 0.15f);
+        EXPECT_LT(Hear(700), 0.005f);
+        EXPECT_LT(Hear(900), 0.005f);
+        EXPECT_EQ(later.PlaybackTime(), 0);
+    }
+    EXPECT_GT(Hear(700, 0.1f), 0.15f);
+    EXPECT_GT(Hear(900, 0.1f), 0.15f);
+}
+
+TEST_F(AudioTest, WhatIsPlayedRisesOverItsFadeInAndOneShotsDoNot)
+{
+    Audio::UseLoopback();
+    m_Source->m_Clip = Tone(500, 1);
+    m_Source->m_Loop = true;
+    m_Source->m_FadeInTime = 0.6f;
+    m_Source->Play();
+    m_Source->PlayOneShot(Tone(900, 1));
+    const float early = Hear(500, 0.1f);
+    EXPECT_LT(early, 0.1f);
+    EXPECT_GT(early, 0.005f);
+    EXPECT_GT(Hear(900, 0.1f), 0.15f);
+    EXPECT_GT(Hear(500, 0.5f), 0.15f);
+}
+
 TEST(SoundDeviceTest, TheBestResamplerIsTheBandLimitedOneOfHighestOrder)
 {
     const struct {
