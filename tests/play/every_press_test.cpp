@@ -35,7 +35,7 @@ TEST_F(EveryPressTest, QuickTapsInTheMenuOnTheShoreEachMoveOnce)
     ASSERT_EQ(SelectedName(), "Start");
 
     SetKey(Key::Down, true);
-    RepeatKey(Key::Down);
+    TapAgainAtOnce(Key::Down);
     SetKey(Key::Down, false);
     RunFrames(5);
     EXPECT_EQ(SelectedName(), "Quit") << "past the locked button";
