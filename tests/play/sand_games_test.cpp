@@ -11,6 +11,7 @@
 #include "tests/play/players/hub_player.h"
 #include "tests/play/players/sand_player.h"
 #include "tests/support/pictures.h"
+#include "tests/support/virtual_input.h"
 
 using namespace engine;
 using namespace Corvel;
@@ -84,6 +85,36 @@ TEST_P(SticksInCockles, TheSandUnderTheDrawnHandIsTheSandThatIsDug)
     EXPECT_EQ(hole.InteractionStep(), CocklesCollectible::MAX_INTERACTIONS);
     EXPECT_EQ(hand.NumCocklesCollected(), 1);
     EXPECT_TRUE(IsTextShown("1"));
+}
+
+// Desktops let a keyboard repeat a held key after 100 ms, sooner than a hand taps twice.
+struct KeysInCockles : GameTest {
+    KeysInCockles() { m_Device = Device::Keyboard; }
+};
+
+TEST_F(KeysInCockles, AHeldKeyDigsOnceHoweverSoonTheKeyboardRepeatsWhileQuickTapsEachDig)
+{
+    BootInto("Cockles");
+    const auto& hole = *SceneManager::FindComponents<CocklesCollectible>().front();
+    DigAt(*this, hole, 0);
+
+    SetKey(Key::Space, true);
+    RunSeconds(0.1f);
+    for (int repeat = 0; repeat < 30; ++repeat) {
+        RepeatKey(Key::Space);
+        RunFrames(2);
+    }
+    EXPECT_EQ(hole.InteractionStep(), 0) << "a held key is no stream of taps";
+    SetKey(Key::Space, false);
+    RunFrames(2);
+    EXPECT_EQ(hole.InteractionStep(), 1);
+
+    SetKey(Key::Space, true);
+    TapAgainAtOnce(Key::Space);
+    TapAgainAtOnce(Key::Space);
+    SetKey(Key::Space, false);
+    RunFrames(8);
+    EXPECT_EQ(hole.InteractionStep(), 4) << "each quick tap digs";
 }
 
 TEST_P(SandGames, TheHubShowsTheVeryPixelsThatWereDrawnAfterTheLastWave)
