@@ -89,10 +89,11 @@ void AddMinigameHelpText()
 
         // The tumble shares the dunes' overlay, with these words in place of the toboggan's.
         {"roll.name", "The tumble", "La roulade"},
-        {"roll.opening", "Who needs a toboggan? Touch the screen, or use the arrows or the stick, and over he goes.",
-         "Pas besoin de luge\u00A0! Touchez l’écran, ou prenez les flèches ou le stick, et le voilà parti."},
-        {"roll.help.pointer", "Touch a side to roll that way, or low down to tuck. A mouse does nothing here.",
-         "Touchez un côté pour y rouler, le bas pour faire la boule. La souris ne sert pas ici."},
+        {"roll.opening",
+         "Who needs a toboggan? Touch or click the screen, or use the arrows or the stick, and over he goes.",
+         "Pas besoin de luge\u00A0! Touchez l’écran ou cliquez, ou prenez les flèches ou le stick, et le voilà parti."},
+        {"roll.help.pointer", "Touch or click a side to roll that way, or low down to tuck. Hold to keep rolling.",
+         "Touchez ou cliquez un côté pour y rouler, le bas pour faire la boule. Restez appuyé pour continuer."},
         {"roll.help.keys", "Left and right roll sideways. Down tucks into a ball.",
          "Gauche et droite pour rouler de côté. Bas pour faire la boule."},
         {"roll.help.pad", "The stick rolls sideways. Down tucks into a ball.",
