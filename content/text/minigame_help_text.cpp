@@ -18,9 +18,10 @@ void AddMinigameHelpText()
          "Les flèches déplacent la main. Espace creuse et ramasse."},
         {"cockles.help.pad", "The stick moves your hand. A digs and picks up.",
          "Le stick déplace la main. A creuse et ramasse."},
-        {"cockles.all_found", "That was the last one. Supper for everybody!",
-         "C’était la dernière. À table, tout le monde\u00A0!"},
+        {"cockles.all_found", "That was the last one. Cockles for breakfast, everybody!",
+         "C’était la dernière. Des coques pour le petit-déjeuner de tout le monde\u00A0!"},
         {"cockles.home", "Back to the shore · Space / A", "Retour à la plage · Espace / A"},
+        {"cockles.menu", "Back to the menu · Space / A", "Retour au menu · Espace / A"},
 
         {"drawing.name", "Sand drawing", "Dessin sur le sable"},
         {"drawing.opening",

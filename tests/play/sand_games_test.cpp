@@ -36,15 +36,16 @@ TEST_P(SandGames, TheTwentiethCockleMakesADiggerAndEveryOneCanBeReached)
     ASSERT_GE(total, CocklesHand::COCKLES_FOR_ACHIEVEMENT) << "The badge must be within reach.";
     CollectCockles(*this, 19);
     EXPECT_FALSE(HasEarned(AchievementID::DIGGER));
-    EXPECT_FALSE(IsTextShown("That was the last one. Supper for everybody!"));
+    EXPECT_FALSE(IsTextShown("That was the last one. Cockles for breakfast, everybody!"));
     PlayCockles(*this);
     EXPECT_TRUE(HasEarned(AchievementID::DIGGER));
     EXPECT_EQ(hand.m_Counter->GetText(), "20");
 
     CollectCockles(*this, total);
-    EXPECT_TRUE(IsTextShown("That was the last one. Supper for everybody!"));
+    EXPECT_TRUE(IsTextShown("That was the last one. Cockles for breakfast, everybody!"));
 
     // The end names its way on, and the key or tap that played the game takes it.
+    EXPECT_TRUE(IsTextShown("Back to the menu")) << "this game was entered from the title";
     if (UsesPointer()) {
         Use("Home");
     } else {
