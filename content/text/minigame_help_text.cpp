@@ -42,10 +42,11 @@ void AddMinigameHelpText()
          "quelqu’un va bouder."},
         {"feeding.help.pointer", "Press on the bucket, drag a fish out and flick it at an open bill.",
          "Appuyez sur le seau, sortez un poisson et lancez-le d’un geste vif vers un bec ouvert."},
-        {"feeding.help.keys", "Space takes a fish. Pull it back with the arrows, like a sling, and Space lets go.",
-         "Espace prend un poisson. Tirez-le en arrière avec les flèches, comme une fronde, Espace le lâche."},
-        {"feeding.help.pad", "A takes a fish. Pull it back with the stick, like a sling, and A lets go.",
-         "A prend un poisson. Tirez-le en arrière avec le stick, comme une fronde, A le lâche."},
+        {"feeding.help.keys", "Space takes a fish. Hold the arrows to pull it back, like a sling, and let go to throw.",
+         "Espace prend un poisson. Maintenez les flèches pour le tirer en arrière, comme une fronde, et lâchez-les "
+         "pour lancer."},
+        {"feeding.help.pad", "A takes a fish. Pull it back with the stick, like a sling, and let go to throw.",
+         "A prend un poisson. Tirez-le en arrière avec le stick, comme une fronde, et lâchez pour lancer."},
         {"feeding.all_fed", "Everybody has had a fish. Keep sharing, and nobody sulks.",
          "Tout le monde a eu son poisson. Continuez à partager, et personne ne boude."},
 
