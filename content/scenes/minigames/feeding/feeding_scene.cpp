@@ -14,6 +14,7 @@
 #include "content/ui/widgets.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/time.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
@@ -56,14 +57,16 @@ Shore AddCove(SceneBuilder& a_Scene)
     return shore;
 }
 
-/// A fish in the air that comes near an open bill is drawn into it. A throw aimed by eye, which a flick carries a
-/// little low and wide of where it was aimed, still reaches the bird it was meant for; a shut bill draws nothing.
+/// A fish is thrown at the bird it was aimed at: a flick that heads near enough to one is turned, as it leaves the
+/// hand, into a lob that comes down on his bill, and near an open bill the fish is drawn in. A throw aimed by eye
+/// reaches the bird it was meant for, by pointer, keys or stick alike; a shut bill still eats nothing, and a throw
+/// between the birds or a fish merely let go falls on the sand.
 class HungryBills : public Component {
 public:
     std::vector<Ref<FeedingPelican>> m_Pelicans;
 
 private:
-    static constexpr float REACH = 1.4f, PULL = 8;
+    static constexpr float AIM_CONE = 18, LEAST_SPEED = 2.5f, LOB = 32 * DEG_TO_RAD, REACH = 1.2f, PULL = 8;
 
     void OnComponentCreated() override
     {
@@ -71,29 +74,72 @@ private:
         m_Fish = RequireComponent<FeedingFish>();
     }
 
+    static Vector3 BillOf(const FeedingPelican& a_Pelican)
+    {
+        return Lerp(a_Pelican.m_CatchLocator->Position(), a_Pelican.GetTransform().TransformPoint({0, 1, 0.1f}), 0.5f);
+    }
+
     void OnFrame() override
     {
-        if (m_Body->IsKinematic() || !m_Fish->IsEdible() || m_Fish->HasHitSand())
+        // The throw shows in the velocity only after a fixed step, which not every frame has.
+        if (m_Body->IsKinematic()) {
+            m_IsInHand = true;
             return;
+        }
+        const Vector3 velocity = m_Body->Velocity();
+        if (velocity != Vector3::ZERO && std::exchange(m_IsInHand, false))
+            Aim(velocity);
+        if (m_Fish->IsEdible() && !m_Fish->HasHitSand())
+            DrawIn(velocity);
+    }
+
+    void Aim(Vector3 a_Velocity)
+    {
         const Vector3 at = GetTransform().Position();
-        Vector3 velocity = m_Body->Velocity();
+        const Vector3 heading = a_Velocity.WithY(0);
+        if (a_Velocity.Length() < LEAST_SPEED || heading.Length() < 0.1f)
+            return;
+        const FeedingPelican* target = nullptr;
+        float nearest = AIM_CONE;
+        for (const Ref<FeedingPelican>& pelican : m_Pelicans) {
+            const float off = pelican ? Angle(heading, (BillOf(*pelican) - at).WithY(0)) : 180;
+            if (off < nearest) {
+                nearest = off;
+                target = pelican.Get();
+            }
+        }
+        if (!target)
+            return;
+
+        const Vector3 way = BillOf(*target) - at;
+        const float distance = way.WithY(0).Length(), rise = way.y;
+        const float lift = distance * std::tan(LOB) - rise;
+        if (distance < 0.5f || lift <= 0)
+            return;
+        const float gravity = -Physics::GRAVITY.y;
+        const float speed = std::sqrt(gravity * distance * distance / (2 * std::cos(LOB) * std::cos(LOB) * lift));
+        m_Body->SetVelocity(way.WithY(0).Normalised() * (speed * std::cos(LOB)) +
+                            Vector3::UP * (speed * std::sin(LOB)));
+    }
+
+    void DrawIn(Vector3 a_Velocity)
+    {
+        const Vector3 at = GetTransform().Position();
         for (const Ref<FeedingPelican>& pelican : m_Pelicans) {
             if (!pelican || !pelican->IsBeakOpen())
                 continue;
-            const Transform& bird = pelican->GetTransform();
-            const Vector3 head = bird.TransformPoint({0, 1, 0.1f});
-            const Vector3 bill = Lerp(pelican->m_CatchLocator->Position(), head, 0.5f);
-            const Vector3 way = bill - at;
-            if (way.Length() > REACH || Dot(way, velocity) <= 0)
+            const Vector3 way = BillOf(*pelican) - at;
+            if (way.Length() > REACH || Dot(way, a_Velocity) <= 0)
                 continue;
-            velocity = Lerp(velocity, way.Normalised() * velocity.Length(), std::min(1.0f, PULL * Time::Delta()));
-            m_Body->SetVelocity(velocity);
+            m_Body->SetVelocity(
+                Lerp(a_Velocity, way.Normalised() * a_Velocity.Length(), std::min(1.0f, PULL * Time::Delta())));
             return;
         }
     }
 
     Ref<RigidBody> m_Body;
     Ref<FeedingFish> m_Fish;
+    bool m_IsInHand = false;
 };
 
 void BuildFish(SceneObject& a_Root, const std::vector<Ref<FeedingPelican>>& a_Pelicans)
@@ -189,7 +235,7 @@ FeedingPelican& AddPelican(SceneBuilder& a_Scene, std::string a_Name, Placing a_
 /// player, who watches the fish, sees the catch where it happens, and sees who has still to eat.
 void AddFedBadge(SceneBuilder& a_Scene, FeedingPelican& a_Pelican)
 {
-    constexpr float HEAD_HEIGHT = 1.75f, POP_SECONDS = 0.45f;
+    constexpr float HEAD_HEIGHT = 1.3f, POP_SECONDS = 0.45f;
     SceneObject& burst = a_Pelican.GetObject().AddChild("Catch Burst", {0, 1.1f, -0.2f});
     ParticleSettings& spray = AddSplash(burst, 0.7f).m_Settings;
     spray.color = theme::CORAL;
