@@ -50,7 +50,7 @@ constexpr float EYE_HEIGHT = 5.2f, EYE_PITCH = 62, FIELD_OF_VIEW = 44;
 constexpr float SEA_IN_REACH = 0.7f;
 
 /// Where the pail stands and Mr Ombry watches from: beside the bed, beyond the reach of the view's centre.
-constexpr Vector2 PAIL{-5, 3.75f}, ONLOOKER{4.3f, 4.1f};
+constexpr Vector2 PAIL{-5, 3.75f}, ONLOOKER{3.3f, 4.3f};
 
 /// How many cockles are the last few, whose bubbles grow livelier and whose way a tag shows.
 constexpr int LAST_FEW = 3;
