@@ -64,16 +64,8 @@ TEST_P(DunesTest, TheBoyWaitsForInputThenTumblesThroughThreeResetsInOnePiece)
     BootInto("DunesRoll");
     const Transform& boy = The<DunesCorvel>().GetTransform();
     const Vector3 start = boy.Position();
-    if (m_Device == test::Device::Mouse)
-        Point({0.9f, 0.2f}, true);
     RunSeconds(2);
     EXPECT_EQ(boy.Position(), start);
-    if (m_Device == test::Device::Mouse) {
-        Release();
-        Use("Help");
-        EXPECT_TRUE(RunUntil([] { return test::IsTextShown("A mouse does nothing here"); }, 2));
-        return;
-    }
 
     const std::vector<Muscle>& muscles = The<Puppet>().m_Muscles;
     const Transform& pelican = The<DunesMrOmbry>().GetTransform();
@@ -95,6 +87,24 @@ TEST_P(DunesTest, TheBoyWaitsForInputThenTumblesThroughThreeResetsInOnePiece)
     EXPECT_TRUE(isPraised);
 }
 
+// The words say "touch or click": one press of either sets him rolling where it pressed.
+class PointersOnTheDunes : public test::DeviceTest {};
+
+TEST_P(PointersOnTheDunes, OnePressOnASideRollsTheBoyThatWay)
+{
+    BootInto("DunesRoll");
+    const auto& tumbler = The<DunesCorvel>();
+    const Vector3 start = tumbler.GetTransform().Position();
+    Point({0.9f, 0.5f}, true);
+    RunFrames(6);
+    Release();
+    RunSeconds(1.5f);
+    const Vector3 moved = tumbler.GetTransform().Position() - start;
+    EXPECT_GT(moved.x * tumbler.m_Camera->GetTransform().Right().x, 0.3f) << "towards the side that was pressed";
+}
+
 INSTANTIATE_TEST_SUITE_P(, DunesTest, test::DeviceTest::AllDevices(), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(, PointersOnTheDunes, testing::Values(test::Device::Touch, test::Device::Mouse),
+                         testing::PrintToStringParamName());
 
 } // namespace

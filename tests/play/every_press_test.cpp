@@ -1,9 +1,11 @@
 #include "engine/core/time.h"
 #include "engine/host/screen.h"
+#include "game/shell/menus/main_menu_manager.h"
 #include "tests/play/game_test.h"
 
 using namespace engine;
 using namespace test;
+using Corvel::MainMenuManager;
 
 namespace {
 
@@ -35,13 +37,28 @@ TEST_F(EveryPressTest, QuickTapsInTheMenuOnTheShoreEachMoveOnce)
     ASSERT_EQ(SelectedName(), "Start");
 
     SetKey(Key::Down, true);
-    RepeatKey(Key::Down);
+    TapAgainAtOnce(Key::Down);
     SetKey(Key::Down, false);
     RunFrames(5);
     EXPECT_EQ(SelectedName(), "Quit") << "past the locked button";
 
     PressKey(Key::Up);
     EXPECT_EQ(SelectedName(), "Title");
+}
+
+// Back is Esc or Backspace everywhere, the menu on the shore too.
+TEST_F(EveryPressTest, EscAndBackspaceCloseTheMenuOnTheShore)
+{
+    BootInto("HubActOne");
+    for (const Key back : {Key::Escape, Key::Backspace}) {
+        SCOPED_TRACE(back == Key::Escape ? "Esc" : "Backspace");
+        PressKey(Key::H);
+        ASSERT_TRUE(RunUntil([] { return CanUse("Start"); }));
+        PressKey(back);
+        EXPECT_TRUE(RunUntil([] { return !SceneManager::FindScene("MainMenu"); }, 2));
+        EXPECT_FALSE(MainMenuManager::MenuIsActive());
+        RunSeconds(2);
+    }
 }
 
 // The loading screen fades out over a menu that already takes keys.

@@ -56,6 +56,27 @@ TEST_F(GameTest, TheFirstFlightIsCalmWhileTheOpeningWordsAreReadAndLaterOnesSoon
     EXPECT_LT(Time::Now() - retried, 4) << "one who knows the words need not wait";
 }
 
+// Holding one way reaches the rocks before the first calm is over, and the flight tried again must not wait as long.
+TEST_F(GameTest, AFlightLostInTheFirstCalmIsTriedAgainWithTheUsualCalm)
+{
+    BootInto("Sailors");
+    const auto& flight = The<SailorsMrOmbry>();
+    bool wasCalm = true;
+    Point({0.99f, 0.5f}, true);
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            wasCalm = wasCalm && flight.CurrentWind() == 0;
+            return test::IsTextShown("Blown off course");
+        },
+        8));
+    ASSERT_TRUE(wasCalm) << "this case needs the rocks reached before the first gust";
+    Release();
+    Use("TryAgain");
+    const float retried = Time::Now();
+    ASSERT_TRUE(RunUntil([&] { return flight.CurrentWind() != 0; }, 8));
+    EXPECT_LT(Time::Now() - retried, 4);
+}
+
 TEST_P(FlightsTest, EachFailureWidensTheGapAndTheSecondMayBeSkippedButNotByTheRetryKey)
 {
     BootInto("Sailors");

@@ -117,9 +117,9 @@ TEST_F(OverlayMenusTest, TheReturnButtonLoadsTheSelectAloneUnlessTheMenuIsUp)
     Spawn<ReturnToMenuButton>();
     OpenMenu();
     PressKey(Key::Backspace);
-    Use("Start");
     RunSeconds(1);
-    EXPECT_EQ(MenuState(), "[HubActOne]");
+    EXPECT_EQ(MenuState(), "[HubActOne]") << "under the menu the key closes it, as Walk on does";
+    EXPECT_EQ(m_Starts, 1);
     PressKey(Key::Backspace);
     EXPECT_EQ(MenuState(), "[MinigameSelect]");
     EXPECT_EQ(TransitionManager::TopStackSceneName(), "HubActOne");

@@ -63,9 +63,7 @@ struct PlaythroughTest : DeviceTest {
         ASSERT_NO_FATAL_FAILURE(Visit("Fetch", PlayFetch));
         ASSERT_NO_FATAL_FAILURE(Visit("Swimming", PlaySwimming));
         ASSERT_NO_FATAL_FAILURE(Visit("Dunes", ride));
-        if (m_Device != Device::Mouse) { // The tumbling boy does not hear a mouse.
-            ASSERT_NO_FATAL_FAILURE(Visit("DunesRoll", ride));
-        }
+        ASSERT_NO_FATAL_FAILURE(Visit("DunesRoll", ride));
         ASSERT_NO_FATAL_FAILURE(Visit("Sanctuary", PlaySanctuary));
         WalkOnTo("HubSailors");
     }

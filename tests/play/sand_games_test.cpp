@@ -1,7 +1,9 @@
 #include "content/scenes/minigames/drawing/grooves.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/graphics/text.h"
+#include "engine/ui/rect_transform.h"
 #include "game/minigames/cockles/cockles_collectible.h"
 #include "game/minigames/cockles/cockles_hand.h"
 #include "game/minigames/cockles/cockles_spawner.h"
@@ -11,6 +13,7 @@
 #include "tests/play/players/hub_player.h"
 #include "tests/play/players/sand_player.h"
 #include "tests/support/pictures.h"
+#include "tests/support/virtual_input.h"
 
 using namespace engine;
 using namespace Corvel;
@@ -35,15 +38,16 @@ TEST_P(SandGames, TheTwentiethCockleMakesADiggerAndEveryOneCanBeReached)
     ASSERT_GE(total, CocklesHand::COCKLES_FOR_ACHIEVEMENT) << "The badge must be within reach.";
     CollectCockles(*this, 19);
     EXPECT_FALSE(HasEarned(AchievementID::DIGGER));
-    EXPECT_FALSE(IsTextShown("That was the last one. Supper for everybody!"));
+    EXPECT_FALSE(IsTextShown("That was the last one. Cockles for breakfast, everybody!"));
     PlayCockles(*this);
     EXPECT_TRUE(HasEarned(AchievementID::DIGGER));
     EXPECT_EQ(hand.m_Counter->GetText(), "20");
 
     CollectCockles(*this, total);
-    EXPECT_TRUE(IsTextShown("That was the last one. Supper for everybody!"));
+    EXPECT_TRUE(IsTextShown("That was the last one. Cockles for breakfast, everybody!"));
 
     // The end names its way on, and the key or tap that played the game takes it.
+    EXPECT_TRUE(IsTextShown("Back to the menu")) << "this game was entered from the title";
     if (UsesPointer()) {
         Use("Home");
     } else {
@@ -84,6 +88,92 @@ TEST_P(SticksInCockles, TheSandUnderTheDrawnHandIsTheSandThatIsDug)
     EXPECT_EQ(hole.InteractionStep(), CocklesCollectible::MAX_INTERACTIONS);
     EXPECT_EQ(hand.NumCocklesCollected(), 1);
     EXPECT_TRUE(IsTextShown("1"));
+}
+
+// Desktops let a keyboard repeat a held key after 100 ms, sooner than a hand taps twice.
+struct KeysInCockles : GameTest {
+    KeysInCockles() { m_Device = Device::Keyboard; }
+};
+
+TEST_F(KeysInCockles, AHeldKeyDigsOnceHoweverSoonTheKeyboardRepeatsWhileQuickTapsEachDig)
+{
+    BootInto("Cockles");
+    const auto& hole = *SceneManager::FindComponents<CocklesCollectible>().front();
+    DigAt(*this, hole, 0);
+
+    SetKey(Key::Space, true);
+    RunSeconds(0.1f);
+    for (int repeat = 0; repeat < 30; ++repeat) {
+        RepeatKey(Key::Space);
+        RunFrames(2);
+    }
+    EXPECT_EQ(hole.InteractionStep(), 0) << "a held key is no stream of taps";
+    SetKey(Key::Space, false);
+    RunFrames(2);
+    EXPECT_EQ(hole.InteractionStep(), 1);
+
+    SetKey(Key::Space, true);
+    TapAgainAtOnce(Key::Space);
+    TapAgainAtOnce(Key::Space);
+    SetKey(Key::Space, false);
+    RunFrames(8);
+    EXPECT_EQ(hole.InteractionStep(), 4) << "each quick tap digs";
+}
+
+// Twenty cockles are many to look for: once a few are left, a tag at the edge shows the way to the nearest.
+TEST_F(KeysInCockles, WhileNoneOfTheLastFewIsInViewATagAtTheEdgePointsToTheNearest)
+{
+    BootInto("Cockles");
+    const auto& hand = The<CocklesHand>();
+    const auto& tag = SceneManager::FindObject("Last few")->RequireComponent<CanvasGroup>();
+    CollectCockles(*this, 16);
+    RunSeconds(0.5f);
+    EXPECT_EQ(tag.Alpha(), 0) << "four are not the last few";
+    CollectCockles(*this, 17);
+
+    std::vector<Vector3> left;
+    for (const CocklesCollectible* spot : SceneManager::FindComponents<CocklesCollectible>()) {
+        if (spot->InteractionStep() < CocklesCollectible::MAX_INTERACTIONS)
+            left.push_back(spot->GetTransform().Position());
+    }
+    ASSERT_EQ(left.size(), 3u);
+
+    // To the corner of the bed farthest from all three.
+    Vector2 corner;
+    float farthest = 0;
+    for (const Vector2 candidate : {Vector2{-4, -3}, {4, -3}, {-4, 3}, {4, 3}}) {
+        float nearest = INFINITY;
+        for (const Vector3 place : left)
+            nearest = std::min(nearest, Distance(candidate, place.XZ()));
+        if (nearest > farthest) {
+            farthest = nearest;
+            corner = candidate;
+        }
+    }
+    SteerTo(*this, hand.GetTransform(), corner, 0.3f);
+    Release();
+    RunSeconds(0.5f);
+
+    const Camera& camera = *Camera::Main();
+    Vector2 way{0, 0};
+    float nearest = INFINITY;
+    bool isAnyInView = false;
+    for (const Vector3 place : left) {
+        const Vector2 seen = camera.WorldToViewportPoint(place).XY();
+        isAnyInView = isAnyInView || Rect{0, 0, 1, 1}.Contains(seen);
+        if (Distance(seen, {0.5f, 0.5f}) < nearest) {
+            nearest = Distance(seen, {0.5f, 0.5f});
+            way = seen - Vector2{0.5f, 0.5f};
+        }
+    }
+    ASSERT_FALSE(isAnyInView) << "this case needs the last few out of view";
+    EXPECT_GT(tag.Alpha(), 0.9f);
+    const Vector2 at = camera.ScreenToViewportPoint(RectTransform::Of(tag.GetObject()).ScreenRect().Centre());
+    EXPECT_GT(Dot((at - Vector2{0.5f, 0.5f}).Normalised(), way.Normalised()), 0.95f) << "towards the nearest";
+
+    DigAt(*this, *NearestCockle(hand.GetTransform().Position()), 0);
+    RunSeconds(0.5f);
+    EXPECT_EQ(tag.Alpha(), 0) << "not while one is in view";
 }
 
 TEST_P(SandGames, TheHubShowsTheVeryPixelsThatWereDrawnAfterTheLastWave)

@@ -49,6 +49,21 @@ TEST_P(ThrowingGames, EveryPelicanCanBeFedAndAngered)
     EXPECT_FALSE(IsTextShown(allFed));
 }
 
+// Nobody told a newcomer to wait for an open bill or how hard to flick: the help's words and his eye must do.
+TEST_P(ThrowingGames, ANewcomersFirstOrSecondThrowAtEachBirdIsCaughtWhereHeLooks)
+{
+    BootInto("Feeding");
+    EXPECT_FALSE(IsOn("Fed Badge"));
+    for (const int pelican : {1, 0, 2}) {
+        SCOPED_TRACE(pelican);
+        const bool isFed = ThrowLikeANewcomer(*this, pelican) || ThrowLikeANewcomer(*this, pelican);
+        ASSERT_TRUE(isFed);
+
+        EXPECT_TRUE(IsOn("Fed Badge")) << "a tick springs up over a bird that has eaten";
+        RunSeconds(1.5f);
+    }
+}
+
 TEST_P(ThrowingGames, NoThrowLosesTheBall)
 {
     BootInto("Fetch");

@@ -11,9 +11,12 @@ namespace test {
 
 void SetKey(engine::Key a_Key, bool a_Down);
 
-/// Another press of a held key, marked as its repeat: what SDL sends while a key is held, and on X11 also
-/// for a release that the next press follows at once.
+/// Another press of a held key, marked as its repeat: what SDL sends while a key is held.
 void RepeatKey(engine::Key a_Key);
+
+/// A release of a held key that the next press follows at once, as it comes from X11: SDL takes the two for a
+/// repeat, and the X server's own events beside it say what happened.
+void TapAgainAtOnce(engine::Key a_Key);
 void TypeText(std::string_view a_Text);
 
 void MoveMouse(engine::Vector2 a_Position);

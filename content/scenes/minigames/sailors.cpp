@@ -227,12 +227,14 @@ void Tune(SailorsMrOmbry& a_Flight)
     a_Flight.m_MissWindStrength = 11;
     a_Flight.m_RainRotationRate = 420;
 
-    // The first flight's first calm is long enough to read the opening words; later calms are the usual ones.
+    // The first flight's first calm is long enough to read the opening words; later calms are the usual ones. The
+    // first flight draws its calm as it begins, so the usual ones come back at once, and a flight tried again has
+    // them even when the first was lost before its first gust.
     constexpr float FIRST_CALM = 5;
     const float calms[] = {a_Flight.m_MinWindStartDelay, a_Flight.m_MaxWindStartDelay};
     a_Flight.m_MinWindStartDelay = a_Flight.m_MaxWindStartDelay = FIRST_CALM;
     a_Flight.GetObject().AddComponent<LateStep>([&a_Flight, calms, isFirst = true]() mutable {
-        if (isFirst && a_Flight.CurrentWind() != 0) {
+        if (isFirst && a_Flight.CurrentAttempt() > 0) {
             isFirst = false;
             a_Flight.m_MinWindStartDelay = calms[0];
             a_Flight.m_MaxWindStartDelay = calms[1];

@@ -3,6 +3,7 @@
 #include "engine/core/per_run.h"
 #include "engine/host/display.h"
 #include "engine/host/internal/key_codes.h"
+#include "engine/host/internal/x11_keys.h"
 #include "engine/host/screen.h"
 #include "engine/input/internal/devices.h"
 
@@ -10,9 +11,6 @@ namespace engine {
 namespace {
 
 static_assert(int(PadButton::Right) == SDL_CONTROLLER_BUTTON_DPAD_RIGHT, "Pad buttons are numbered as SDL's.");
-
-/// No keyboard repeats a held key sooner than this, in milliseconds.
-constexpr Uint32 SHORTEST_REPEAT_DELAY = 150;
 
 /// False when the button has already changed in this frame.
 bool TrySet(ButtonState& a_Button, bool a_Held)
@@ -66,22 +64,27 @@ EventPump::WindowState EventPump::Poll()
     return m_Window;
 }
 
+EventPump::EventPump() { ListenToX11(); }
+
 void EventPump::Queue(const SDL_Event& a_Event)
 {
+    if (a_Event.type == SDL_SYSWMEVENT) {
+        // On X11, SDL takes a release that a press of the same key follows within a few milliseconds for the
+        // key's own repeat, so quick taps arrive as one press that repeats. The X server, which sends no release
+        // while a key is held, tells the two apart: a press straight after a release of that key is a new tap.
+        if (const auto news = ReadX11Key(a_Event)) {
+            if (news->pressed)
+                m_PressFollowsRelease = std::exchange(m_ReleasedKeycode, 0) == news->keycode;
+            else
+                m_ReleasedKeycode = news->keycode;
+        }
+        return;
+    }
     if (a_Event.type != SDL_KEYDOWN && a_Event.type != SDL_KEYUP) {
         m_Waiting.push_back(a_Event);
         return;
     }
-    const SDL_Keycode code = a_Event.key.keysym.sym;
-    const auto downAt = m_KeyWentDownAt.find(code);
-    if (a_Event.type == SDL_KEYUP) {
-        if (downAt != m_KeyWentDownAt.end())
-            m_KeyWentDownAt.erase(downAt);
-    } else if (!a_Event.key.repeat || downAt == m_KeyWentDownAt.end()) {
-        m_KeyWentDownAt[code] = a_Event.key.timestamp;
-    } else if (a_Event.key.timestamp - downAt->second < SHORTEST_REPEAT_DELAY) {
-        // On X11, SDL takes a release that a press of the same key follows at once for the key's own repeat, so
-        // quick taps arrive as one press that repeats. Sooner than any keyboard repeats, such a repeat is a tap.
+    if (std::exchange(m_PressFollowsRelease, false) && a_Event.type == SDL_KEYDOWN && a_Event.key.repeat) {
         SDL_Event release = a_Event;
         release.type = SDL_KEYUP;
         release.key.state = SDL_RELEASED;
@@ -90,7 +93,6 @@ void EventPump::Queue(const SDL_Event& a_Event)
         SDL_Event press = a_Event;
         press.key.repeat = 0;
         m_Waiting.push_back(press);
-        downAt->second = a_Event.key.timestamp;
         return;
     }
     m_Waiting.push_back(a_Event);

@@ -22,7 +22,7 @@ public:
         bool minimised = false;
     };
 
-    EventPump() = default;
+    EventPump();
     EventPump(const EventPump&) = delete;
     EventPump& operator=(const EventPump&) = delete;
     ~EventPump();
@@ -35,7 +35,7 @@ private:
         Ref<Controller> controller;
     };
 
-    /// Adds an event to those waiting, as the press and the release that it stands for.
+    /// Adds an event to those waiting, as the release and the press that it stands for.
     void Queue(const SDL_Event& a_Event);
 
     // Each answers false to leave its event for the next frame.
@@ -53,7 +53,8 @@ private:
     std::deque<SDL_Event> m_Waiting;
     std::map<SDL_JoystickID, Pad> m_Pads;
     std::map<SDL_FingerID, int> m_FingerIds;
-    std::map<SDL_Keycode, Uint32> m_KeyWentDownAt; ///< By SDL's clock, for the keys that are held.
+    unsigned m_ReleasedKeycode = 0;     ///< The X server's key that went up last, until a key goes down.
+    bool m_PressFollowsRelease = false; ///< The X server's last press came straight after the release of its key.
     bool m_MouseIsEntering = false;
     WindowState m_Window;
 };

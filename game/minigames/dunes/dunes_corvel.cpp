@@ -33,8 +33,11 @@ void DunesCorvel::EnablePuppetBehaviours(bool a_Enabled)
 
 Vector2 DunesCorvel::ReadInput() const
 {
-    return Input::Touches().empty() ? InputExtender::GetAxis2D("Horizontal", "Vertical")
-                                    : PointerSteering::PointerDeflection(*m_Camera);
+    // A held mouse button is a finger on the screen, where the mouse is.
+    const bool isPointerDown =
+        !Input::Touches().empty() || (InputExtender::RecievingInput() && Input::GetMouseButton(MouseButton::Left));
+    return isPointerDown ? PointerSteering::PointerDeflection(*m_Camera)
+                         : InputExtender::GetAxis2D("Horizontal", "Vertical");
 }
 
 void DunesCorvel::OnFrame()

@@ -16,6 +16,7 @@ void FeedingBucket::HoldFish(bool a_UsingMouseOrTouch)
     m_FishInstance->SetIsKinematic(true);
 
     m_UsingMouseOrTouch = a_UsingMouseOrTouch;
+    m_DeepestInput = {};
     if (m_UsingMouseOrTouch)
         m_FishInstance->BeginDrag();
     FeedingPelican::TargetFish(fish.GetTransform());
@@ -30,14 +31,23 @@ void FeedingBucket::ThrowFish()
     if (m_UsingMouseOrTouch)
         fish->EndDrag();
     else
-        fish->DoThrowAbsolute(StickThrowForce(m_Input, Vector3::FORWARD, m_ControllerReleaseForceMultiplier));
+        fish->DoThrowAbsolute(StickThrowForce(m_DeepestInput, Vector3::FORWARD, m_ControllerReleaseForceMultiplier));
 }
 
 void FeedingBucket::OnFrame()
 {
     m_Input = ReadWindUp();
-    if (m_FishInstance && !m_UsingMouseOrTouch)
+    if (m_FishInstance && !m_UsingMouseOrTouch) {
         m_FishInstance->SetPositionRelativeToRootPoint(m_Input * m_ControllerMovementRange);
+        if (m_Input.Length() >= m_DeepestInput.Length())
+            m_DeepestInput = m_Input;
+
+        // A newcomer lets go of the sling by letting go of the stick or the keys.
+        else if (m_DeepestInput.Length() >= m_ReleaseDepth && m_Input.Length() < m_DeepestInput.Length() / 2) {
+            ThrowFish();
+            return;
+        }
+    }
 
     if (InputExtender::GetButtonDown("PickUp")) {
         if (m_IsHoldingFish)

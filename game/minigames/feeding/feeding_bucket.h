@@ -14,6 +14,8 @@ public:
     /// How far the stick moves the held fish, in world units.
     float m_ControllerMovementRange = 0;
     float m_ControllerReleaseForceMultiplier = 0;
+    /// A stick or keys drawn back at least this far, out of 1, throw as they come back, the way a sling is let go.
+    float m_ReleaseDepth = 0;
     engine::Ref<engine::Transform> m_FishParent;
     engine::Ref<FeedingSplashParticles> m_SplashParticles;
 
@@ -29,6 +31,7 @@ private:
     engine::Ref<Throwable> m_FishInstance;
     bool m_IsHoldingFish = false;
     engine::Vector3 m_Input;
+    engine::Vector3 m_DeepestInput; ///< Of the fish in hand: the throw is as hard as the sling was drawn.
     bool m_UsingMouseOrTouch = false;
 };
 

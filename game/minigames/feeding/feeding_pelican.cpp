@@ -72,6 +72,7 @@ void FeedingPelican::EatFish(FeedingFish& a_Fish)
         SwallowMeal();
         StartRoutine(BeakStateRoutine());
     }));
+    m_OnFishEaten.Invoke();
 }
 
 void FeedingPelican::IncreaseFoodEnvy()

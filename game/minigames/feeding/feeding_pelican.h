@@ -25,6 +25,9 @@ public:
     float m_AimRate = 0;
     engine::Ref<engine::Transform> m_CatchLocator;
 
+    /// Raised as he takes a fish, for the scene to make a show of it.
+    engine::Event<> m_OnFishEaten;
+
     /// Every pelican looks at this fish, or ahead.
     static void TargetFish(engine::Ref<engine::Transform> a_Fish);
     /// Each reports its achievement if it holds for every pelican.

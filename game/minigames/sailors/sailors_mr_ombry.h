@@ -51,6 +51,9 @@ public:
     /// The wind's sideways push now; 0 in a calm.
     float CurrentWind() const { return m_CurrentWind; }
 
+    /// Flights begun since the last reset, the one under way included.
+    int CurrentAttempt() const { return m_CurrentAttempt; }
+
     /// Starts a new, easier flight.
     void Retry();
 

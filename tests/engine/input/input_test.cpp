@@ -2,8 +2,6 @@
 #include "engine/input/input_mapping.h"
 #include "tests/support/engine_test.h"
 
-#include <thread>
-
 using namespace engine;
 using namespace testing;
 
@@ -38,7 +36,7 @@ TEST_F(InputTest, TwoTapsWithinOneFrameAreBothSeen)
     EXPECT_THROW(Player().GetButton("Jmup"), std::invalid_argument);
 }
 
-TEST_F(InputTest, QuickTapsThatArriveAsRepeatsAreTapsButAHeldKeyOnlyRepeats)
+TEST_F(InputTest, QuickTapsThatArriveAsRepeatsAreTapsButAHeldKeyOnlyRepeatsHoweverSoon)
 {
     const auto watch = [&](int a_Frames) {
         std::string seen;
@@ -49,17 +47,25 @@ TEST_F(InputTest, QuickTapsThatArriveAsRepeatsAreTapsButAHeldKeyOnlyRepeats)
         return seen;
     };
     test::SetKey(Key::Space, true);
-    test::RepeatKey(Key::Space);
-    test::RepeatKey(Key::Space);
+    test::TapAgainAtOnce(Key::Space);
+    test::TapAgainAtOnce(Key::Space);
     test::SetKey(Key::Space, false);
     EXPECT_EQ(watch(7), "v^v^v^-");
 
+    // A keyboard may repeat sooner than any hand taps; no wait at all is the hardest case.
     test::SetKey(Key::Space, true);
     EXPECT_EQ(watch(1), "v");
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    for (int repeat = 0; repeat < 5; ++repeat) {
+        test::RepeatKey(Key::Space);
+        EXPECT_EQ(watch(1), "-");
+    }
+    EXPECT_TRUE(Player().GetButton("Jump"));
+
+    // A release that comes on its own is no tap of the next repeat, whichever key it was.
+    test::SetKey(Key::Up, true);
+    test::SetKey(Key::Up, false);
     test::RepeatKey(Key::Space);
-    test::RepeatKey(Key::Space);
-    EXPECT_EQ(watch(2), "--");
+    EXPECT_EQ(watch(3), "---");
     EXPECT_TRUE(Player().GetButton("Jump"));
 }
 

@@ -13,19 +13,6 @@ namespace {
 
 Vector2 InView(Vector2 a_Place) { return Camera::Main()->WorldToViewportPoint({a_Place.x, 0, a_Place.y}).XY(); }
 
-/// Steers along each axis until something that follows the stick is that close to a place.
-void SteerTo(GameTest& a_Test, const Transform& a_Moved, Vector2 a_Place, float a_Tolerance)
-{
-    const auto steerOrArrive = [&] {
-        const Vector2 way = a_Place - a_Moved.Position().XZ();
-        const auto push = [=](float a_Offset) { return std::abs(a_Offset) > a_Tolerance ? Sign(a_Offset) : 0; };
-        const Vector2 deflection{push(way.x), push(way.y)};
-        a_Test.Steer(deflection);
-        return deflection == Vector2{};
-    };
-    EXPECT_TRUE(a_Test.RunUntil(steerOrArrive, 15)) << "cannot reach " << a_Place.x << ", " << a_Place.y;
-}
-
 /// Moves a pressed pointer in a few frames.
 void Drag(GameTest& a_Test, Vector2 a_From, Vector2 a_To)
 {
@@ -47,6 +34,20 @@ void DragIntoView(GameTest& a_Test, Vector2 a_Place)
     EXPECT_TRUE(MIDDLE.Contains(InView(a_Place)));
 }
 
+} // namespace
+
+void SteerTo(GameTest& a_Test, const Transform& a_Moved, Vector2 a_Place, float a_Tolerance)
+{
+    const auto steerOrArrive = [&] {
+        const Vector2 way = a_Place - a_Moved.Position().XZ();
+        const auto push = [=](float a_Offset) { return std::abs(a_Offset) > a_Tolerance ? Sign(a_Offset) : 0; };
+        const Vector2 deflection{push(way.x), push(way.y)};
+        a_Test.Steer(deflection);
+        return deflection == Vector2{};
+    };
+    EXPECT_TRUE(a_Test.RunUntil(steerOrArrive, 15)) << "cannot reach " << a_Place.x << ", " << a_Place.y;
+}
+
 const CocklesCollectible* NearestCockle(Vector3 a_To)
 {
     std::vector<CocklesCollectible*> spots = SceneManager::FindComponents<CocklesCollectible>();
@@ -55,8 +56,6 @@ const CocklesCollectible* NearestCockle(Vector3 a_To)
     const auto distance = [=](auto* a_Spot) { return Distance(a_Spot->GetTransform().Position(), a_To); };
     return spots.empty() ? nullptr : std::ranges::min(spots, {}, distance);
 }
-
-} // namespace
 
 void DigAt(GameTest& a_Test, const CocklesCollectible& a_Spot, int a_Digs)
 {

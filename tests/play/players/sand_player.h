@@ -9,6 +9,12 @@ class CocklesCollectible;
 // Places are (x, z) on the sand.
 namespace test {
 
+/// Steers along each axis until something that follows the stick is that close to a place on the ground.
+void SteerTo(GameTest& a_Test, const engine::Transform& a_Moved, engine::Vector2 a_Place, float a_Tolerance);
+
+/// The spot not yet collected that lies nearest to a place, if any.
+const Corvel::CocklesCollectible* NearestCockle(engine::Vector3 a_To);
+
 /// Pans the view as far as is needed, and digs so many times at a spot.
 void DigAt(GameTest& a_Test, const Corvel::CocklesCollectible& a_Spot, int a_Digs);
 

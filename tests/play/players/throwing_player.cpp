@@ -86,6 +86,38 @@ void FeedPelican(GameTest& a_Test, int a_Pelican)
     a_Test.RunSeconds(1);
 }
 
+bool ThrowLikeANewcomer(GameTest& a_Test, int a_Pelican)
+{
+    const std::array names{"Left Pelican", "Mr Ombry", "Right Pelican"};
+    const auto& pelican = SceneManager::FindObject(names.at(a_Pelican))->RequireComponent<FeedingPelican>();
+    const auto hasAFish = [&] { return pelican.GetObject().GetComponentInChildren<FeedingFish>() != nullptr; };
+    EXPECT_TRUE(a_Test.RunUntil([&] { return !hasAFish(); }));
+
+    const Camera& camera = *Camera::Main();
+    if (a_Test.UsesPointer()) {
+        const Vector2 bucket =
+            camera.WorldToViewportPoint(GameTest::The<FeedingBucket>().GetTransform().Position() + Vector3::UP * 0.25f)
+                .XY();
+        const Vector2 bird = camera.WorldToViewportPoint(pelican.GetTransform().TransformPoint({0, 1, 0})).XY();
+        a_Test.Point(bucket, true);
+        a_Test.RunFrames();
+        constexpr int FRAMES = 7; // A brisk stroke, let go part of the way there.
+        for (int frame = 1; frame <= FRAMES; ++frame) {
+            a_Test.Point(Lerp(bucket, bird, 0.55f * float(frame) / FRAMES), true);
+            a_Test.RunFrames();
+        }
+    } else {
+        a_Test.HoldAction(true);
+        a_Test.RunFrames();
+        a_Test.HoldAction(false);
+        a_Test.RunFrames();
+        a_Test.Steer({float(1 - a_Pelican), -1});
+        a_Test.RunSeconds(0.5f);
+    }
+    a_Test.Release();
+    return a_Test.RunUntil(hasAFish, 2.5f);
+}
+
 void PlayFeeding(GameTest& a_Test)
 {
     for (const int pelican : {0, 0, 0, 1, 1, 2})

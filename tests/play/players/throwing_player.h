@@ -28,6 +28,11 @@ void PlayFetch(GameTest& a_Test);
 /// Throws fish to one of the pelicans, 0..2 from the left, until he has eaten one.
 void FeedPelican(GameTest& a_Test, int a_Pelican);
 
+/// Throws one fish at a pelican, 0..2 from the left, as a newcomer does who reads the help and aims by eye: by
+/// pointer, a quick drag from the bucket towards where the bird stands on the screen; by keys or stick, a pull away
+/// from the bird that is let go. Whether the bill is open is not watched. Answers whether he ate it.
+[[nodiscard]] bool ThrowLikeANewcomer(GameTest& a_Test, int a_Pelican);
+
 /// Favours one pelican after the other, until all have eaten and all have been angry.
 void PlayFeeding(GameTest& a_Test);
 

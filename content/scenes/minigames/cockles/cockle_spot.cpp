@@ -20,10 +20,9 @@ namespace content {
 namespace {
 
 constexpr int COCKLE_KINDS = 3;
-constexpr float HOLE_SIZE = 1, DIMPLE_SIZE = 0.42f;
+constexpr float HOLE_SIZE = 1, PATCH_SIZE = 0.5f;
 constexpr Color DUG_SAND = Color::Hex(0xE4CFA4), WET_SAND = Color::Hex(0xB0916A), MUD = Color::Hex(0x63503F);
-constexpr Color WATER = Color::Hex(0x9DB9B4);
-constexpr int DIMPLE_KINDS = 3;
+constexpr int PATCH_KINDS = 3;
 
 /// A pit with the spoil heaped around it. Lengths are shares of half the picture's side.
 struct Pit {
@@ -31,7 +30,7 @@ struct Pit {
     float depth = 0;
     int seed = 0;
 
-    /// How far the tides have worn it, 0 to 1: its heap and clods melt away, and water stands in it.
+    /// How far the tides have worn it, 0 to 1: its heap and clods melt away, and its floor stays damp.
     float age = 0;
 
     /// 1 on the rim.
@@ -60,9 +59,9 @@ struct Pit {
         const Color sand =
             Lerp(Lerp(DUG_SAND, WET_SAND, InverseLerp(0.03f, -0.06f, height)), MUD, InverseLerp(-0.04f, -0.5f, height));
         const float light = 1 + Clamp(facing, -1, 0.7f) * 0.17f - shadow * 0.16f;
-        const float pool = age * SmoothStep(0.55f, 0.35f, Reach(a_Place));
-        const float glint = SmoothStep(0.3f, 0.05f, Distance(a_Place / radius, {-0.2f, 0.18f}));
-        const Color ground = Lerp(sand.Shaded(light), Lerp(WATER, Color::WHITE, glint * 0.6f), pool * 0.8f);
+        // An old hole's floor has only drained damp sand in it: standing water would shine like a coin.
+        const float damp = age * SmoothStep(0.7f, 0.3f, Reach(a_Place));
+        const Color ground = Lerp(sand.Shaded(light), WET_SAND, damp * 0.5f);
         const float edge =
             SmoothStep(1.7f - age * 0.4f, 1.45f - age * 0.5f, Reach(a_Place) + Noise(a_Place * 14, 4) * 0.12f);
         return ground.WithAlpha(edge * (1 - age * 0.35f));
@@ -75,6 +74,23 @@ struct Pit {
         });
     }
 };
+
+/// Damp sand darkened around the cockle's siphons, with a rim of froth where its bubbles burst.
+std::shared_ptr<Texture> PaintBreathingPatch(int a_Kind)
+{
+    const Vector2 pricks[] = {{0.04f, 0.02f}, {-0.12f, -0.05f}, {0.1f, -0.14f}};
+    return Texture::Painted(64, 64, [=](float a_U, float a_V) {
+        const Vector2 place{a_U * 2 - 1, a_V * 2 - 1};
+        const float reach = place.Length() * (1 + Noise(place * 3, 30 + a_Kind) * 0.25f);
+        const float damp = SmoothStep(0.95f, 0.35f, reach);
+        float prick = 0;
+        for (int i = 0; i <= a_Kind % 2 + 1; ++i)
+            prick = std::max(prick, SmoothStep(0.09f, 0.04f, Distance(place, pricks[i])));
+        const float froth = SmoothStep(0.12f, 0, std::abs(reach - 0.5f)) * SmoothStep(0.2f, 0.5f, Noise(place * 9, 40));
+        const Color wet = Lerp(WET_SAND, MUD, prick * 0.8f);
+        return Lerp(wet, Color::WHITE, froth * 0.5f).WithAlpha(std::max({damp * 0.55f, prick, froth * 0.6f}));
+    });
+}
 
 std::vector<std::shared_ptr<Texture>> PaintHoleStages()
 {
@@ -109,18 +125,20 @@ Renderer& AddMark(SceneObject& a_Spot, std::string a_Name, float a_Size, float a
 SceneObject& AddBreath(SceneObject& a_Spot)
 {
     SceneObject& breath = a_Spot.AddChild("Bubbles", {0, 0.02f, 0});
+    // Bright and big enough to catch the eye across the whole view.
     ParticleSettings& bubbles = AddBubbles(breath, 0.6f).m_Settings;
     bubbles.prewarm = true;
-    bubbles.rateOverTime = 2.5f;
-    bubbles.lifetime = {0.7f, 1.3f};
-    bubbles.speed = {0.03f, 0.1f};
-    bubbles.size = {0.04f, 0.085f};
+    bubbles.rateOverTime = 5;
+    bubbles.lifetime = {0.8f, 1.4f};
+    bubbles.speed = {0.04f, 0.12f};
+    bubbles.size = {0.07f, 0.13f};
+    bubbles.color = Color::WHITE.WithAlpha(0.95f);
     bubbles.acceleration = {};
 
     ParticleSettings& ring = AddRipple(breath, 0.33f).m_Settings;
     ring.looping = true;
     ring.burst = 0;
-    ring.rateOverTime = Random::Shared().Range(0.35f, 0.6f);
+    ring.rateOverTime = Random::Shared().Range(0.6f, 0.9f);
     return breath;
 }
 
@@ -176,42 +194,43 @@ Shape Cockle(int a_Kind)
 
 Template CockleSpotTemplate()
 {
-    // No two spots look quite alike: each has one of a few dimples, at its own size and turn.
+    // A buried cockle shows by its breath alone: a patch of darker, wetter sand with a pinprick or two, where the
+    // bubbles rise. It is no hole, so that nothing but the bubbles tells where to dig. No two patches look quite alike.
     const auto hole = Material::Create("lit", DECAL_STATE);
-    std::vector<std::shared_ptr<Material>> dimples;
-    for (int kind = 0; kind < DIMPLE_KINDS; ++kind) {
-        dimples.push_back(Material::Create("lit", DECAL_STATE));
-        dimples.back()->SetMainTexture(
-            Pit{.radius = 0.36f + 0.05f * kind, .depth = 0.22f + 0.03f * kind, .seed = 10 * kind}.Paint(64));
+    std::vector<std::shared_ptr<Material>> patches;
+    for (int kind = 0; kind < PATCH_KINDS; ++kind) {
+        patches.push_back(Material::Create("lit", DECAL_STATE));
+        patches.back()->SetMainTexture(PaintBreathingPatch(kind));
     }
     std::vector<Template> shells;
     for (int kind = 0; kind < COCKLE_KINDS; ++kind)
         shells.push_back(ShellTemplate(kind));
 
-    return Template("Cockle Spot", [=, stages = PaintHoleStages(),
-                                    digs = EffectTakes(Effect::Dig)](SceneObject& a_Root) {
-        a_Root.AddComponent<BoxCollider>().m_Size = {0.68f, 0.02f, 0.68f};
-        auto& spot = a_Root.AddComponent<CocklesCollectible>();
-        Random& random = Random::Shared();
-        const auto& dimple = dimples[random.Index(dimples.size())];
-        spot.m_Indicator =
-            AddMark(a_Root, "Dimple", DIMPLE_SIZE * random.Range(0.8f, 1.2f), random.Range(0, 360), dimple).GetObject();
-        spot.m_Quad = AddMark(a_Root, "Hole", HOLE_SIZE, random.Range(0, 360), hole);
-        spot.m_Quad->GetObject().SetActive(false);
-        spot.m_BubbleParticles = AddBreath(a_Root);
-        spot.m_Textures = stages;
-        spot.m_CockleShellTemplates = shells;
-        spot.m_CollectSFX = EffectClip(Effect::Collect);
-        spot.m_DigSFX = digs;
-        for (int stage = 0; stage < CocklesCollectible::HOLE_STAGES; ++stage) {
-            SceneObject& sand = a_Root.AddChild("Sand", {0, 0.03f, 0});
-            ParticleSettings& puff = AddSandPuff(sand, 0.6f + 0.08f * stage).m_Settings;
-            puff.otherColor = Lerp(WET_SAND, MUD, 0.12f * stage);
-            puff.radius = 0.1f;
-            sand.SetActive(false);
-            spot.m_SandParticles.push_back(sand);
-        }
-    });
+    return Template(
+        "Cockle Spot", [=, stages = PaintHoleStages(), digs = EffectTakes(Effect::Dig)](SceneObject& a_Root) {
+            a_Root.AddComponent<BoxCollider>().m_Size = {0.68f, 0.02f, 0.68f};
+            auto& spot = a_Root.AddComponent<CocklesCollectible>();
+            Random& random = Random::Shared();
+            const auto& patch = patches[random.Index(patches.size())];
+            spot.m_Indicator =
+                AddMark(a_Root, "Wet patch", PATCH_SIZE * random.Range(0.85f, 1.15f), random.Range(0, 360), patch)
+                    .GetObject();
+            spot.m_Quad = AddMark(a_Root, "Hole", HOLE_SIZE, random.Range(0, 360), hole);
+            spot.m_Quad->GetObject().SetActive(false);
+            spot.m_BubbleParticles = AddBreath(a_Root);
+            spot.m_Textures = stages;
+            spot.m_CockleShellTemplates = shells;
+            spot.m_CollectSFX = EffectClip(Effect::Collect);
+            spot.m_DigSFX = digs;
+            for (int stage = 0; stage < CocklesCollectible::HOLE_STAGES; ++stage) {
+                SceneObject& sand = a_Root.AddChild("Sand", {0, 0.03f, 0});
+                ParticleSettings& puff = AddSandPuff(sand, 0.6f + 0.08f * stage).m_Settings;
+                puff.otherColor = Lerp(WET_SAND, MUD, 0.12f * stage);
+                puff.radius = 0.1f;
+                sand.SetActive(false);
+                spot.m_SandParticles.push_back(sand);
+            }
+        });
 }
 
 } // namespace content

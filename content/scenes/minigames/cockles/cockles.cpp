@@ -16,19 +16,26 @@
 #include "engine/core/time.h"
 #include "engine/host/screen.h"
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/primitives.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphics/text.h"
 #include "game/hub/utilities/invoke_events.h"
 #include "game/minigames/cockles/cockles_camera.h"
+#include "game/minigames/cockles/cockles_collectible.h"
 #include "game/minigames/cockles/cockles_hand.h"
 #include "game/minigames/cockles/cockles_spawner.h"
 #include "game/shell/overlay/minigame_ui.h"
+#include "game/shell/transitions/transition_manager.h"
 
 using namespace engine;
 using namespace Corvel;
+using SceneTransitions::TransitionManager;
 
 namespace content {
 namespace {
@@ -42,9 +49,16 @@ constexpr float EYE_HEIGHT = 5.2f, EYE_PITCH = 62, FIELD_OF_VIEW = 44;
 /// How far beyond the bed the view's centre may go.
 constexpr float SEA_IN_REACH = 0.7f;
 
+/// Where the pail stands and Mr Ombry watches from: beside the bed, beyond the reach of the view's centre.
+constexpr Vector2 PAIL{-5, 3.75f}, ONLOOKER{3.3f, 4.3f};
+
+/// How many cockles are the last few, whose bubbles grow livelier and whose way a tag shows.
+constexpr int LAST_FEW = 3;
+
 /// Seen from above, along a strip of sand `a_Size.y` metres long and `a_Size.x` wide: the prints of a boy's bare feet
-/// or of a bird's webbed ones, either side of a line that wavers up the middle of the strip.
-std::shared_ptr<Material> PaintTrail(Vector2 a_Size, bool a_Webbed, int a_Seed)
+/// or of a bird's webbed ones, either side of a line that wavers up the middle of the strip. The picture holds the
+/// `a_Length` metres of the strip from `a_Start` on.
+std::shared_ptr<Material> PaintTrail(Vector2 a_Size, bool a_Webbed, int a_Seed, float a_Start, float a_Length)
 {
     constexpr Color PRESSED = Color::Hex(0x8E7556);
     const float stride = a_Webbed ? 0.16f : 0.36f, gap = a_Webbed ? 0.055f : 0.08f;
@@ -89,8 +103,8 @@ std::shared_ptr<Material> PaintTrail(Vector2 a_Size, bool a_Webbed, int a_Seed)
     };
 
     auto material = Material::Create("lit", DECAL_STATE);
-    material->SetMainTexture(Texture::Painted(64, int(a_Size.y * 90), [=](float a_U, float a_V) {
-        const Vector2 place{(a_U - 0.5f) * a_Size.x, a_V * a_Size.y};
+    material->SetMainTexture(Texture::Painted(64, int(a_Length * 90), [=](float a_U, float a_V) {
+        const Vector2 place{(a_U - 0.5f) * a_Size.x, a_Start + a_V * a_Length};
         float pressed = 0;
         for (const Print& print : prints) {
             const Vector2 offset = place - print.place;
@@ -104,16 +118,34 @@ std::shared_ptr<Material> PaintTrail(Vector2 a_Size, bool a_Webbed, int a_Seed)
     return material;
 }
 
-/// A trail of prints on the sand from one place to another.
+/// Where a flat mark lies on the sand: at the highest ground within its reach, so that no ripple cuts a straight
+/// edge through it.
+Vector3 OverGround(const Shore& a_Shore, Vector2 a_Place, Vector2 a_Reach)
+{
+    float top = a_Shore.HeightAt(a_Place.x, a_Place.y);
+    for (int i = -2; i <= 2; ++i) {
+        for (int j = -2; j <= 2; ++j)
+            top = std::max(
+                top, a_Shore.HeightAt(a_Place.x + a_Reach.x * float(i) / 2, a_Place.y + a_Reach.y * float(j) / 2));
+    }
+    return {a_Place.x, top + 0.003f, a_Place.y};
+}
+
+/// A trail of prints on the sand from one place to another, in short pieces that each follow the ground.
 void AddTrail(const Shore& a_Shore, Vector2 a_From, Vector2 a_To, bool a_Webbed, int a_Seed)
 {
+    constexpr float PIECE = 1.2f;
     const Vector2 way = a_To - a_From;
     const Vector2 size{0.6f, way.Length()};
     const float yaw = std::atan2(way.x, way.y) * RAD_TO_DEG;
-    const Vector2 middle = (a_From + a_To) / 2;
-    AddSandMark(*a_Shore.root, a_Webbed ? "Webbed prints" : "Footprints",
-                a_Shore.OnGround(middle.x, middle.y) + Vector3::UP * 0.002f, size, yaw + 180,
-                PaintTrail(size, a_Webbed, a_Seed));
+    const int pieces = int(std::ceil(size.y / PIECE));
+    for (int piece = 0; piece < pieces; ++piece) {
+        const float start = size.y * float(piece) / float(pieces), length = size.y / float(pieces);
+        const Vector2 middle = a_From + way * ((start + length / 2) / size.y);
+        AddSandMark(*a_Shore.root, a_Webbed ? "Webbed prints" : "Footprints",
+                    OverGround(a_Shore, middle, Vector2{length, length} / 2), {size.x, length}, yaw + 180,
+                    PaintTrail(size, a_Webbed, a_Seed, start, length));
+    }
 }
 
 /// What a lugworm leaves at low tide: a coil of sand, pushed up out of its burrow.
@@ -137,8 +169,10 @@ void AddSurroundings(const Shore& a_Shore)
     const auto put = [&](const Shape& a_Shape, float a_X, float a_Z, float a_Yaw, float a_Scale = 1) {
         batch.Add(*a_Shape.ToMesh(), {a_Shore.OnGround(a_X, a_Z), a_Yaw, a_Scale});
     };
-    put(FilledPail(Color::Hex(0xF1E2CB)), -2.3f, 3.5f, 0, 1.1f);
-    put(Spade(), -2.8f, 3.4f, 25);
+    // Keys hold the hand at the middle of the view, which goes as far as the bed and a little seaward of it: the
+    // pail stands beyond, where it cannot hide the hand.
+    put(FilledPail(Color::Hex(0xF1E2CB)), PAIL.x, PAIL.y, 0, 1.1f);
+    put(Spade(), PAIL.x - 0.5f, PAIL.y - 0.1f, 25);
     put(RockCluster(3), -4.6f, 5.4f, 40, 0.8f);
     put(RockCluster(1), 5.4f, 5.8f, 100);
     put(Rock(2), 0.4f, 7.2f, 0, 0.9f);
@@ -150,8 +184,8 @@ void AddSurroundings(const Shore& a_Shore)
     put(RowingBoat().Turn(0, 0, 13).Move({0, 0.2f, 0}), 6, 2.6f, 28, 0.75f);
 
     // Corvel came down to the water with his pail, and Mr Ombry followed at his own pace.
-    AddTrail(a_Shore, {-3.6f, -6.5f}, {-2.5f, 3.1f}, false, 1);
-    AddTrail(a_Shore, {4.8f, -6.5f}, {3.1f, 3.1f}, true, 2);
+    AddTrail(a_Shore, {-3.6f, -6.5f}, PAIL + Vector2{0.2f, -0.5f}, false, 1);
+    AddTrail(a_Shore, {4.8f, -6.5f}, ONLOOKER + Vector2{0.1f, -0.35f}, true, 2);
 
     // Where the corners of the bed's cells meet, no hole ever reaches. What earlier tides and diggers left is there.
     const std::vector<std::shared_ptr<Material>> oldHoles = PaintOldHoles();
@@ -163,8 +197,9 @@ void AddSurroundings(const Shore& a_Shore)
         const Vector2 place = corner + random.InsideUnitCircle() * 0.15f;
         const float pick = random.Value(), yaw = random.Range(0, 360);
         if (pick < 0.12f) {
-            AddSandMark(*a_Shore.root, "Old hole", a_Shore.OnGround(place.x, place.y) + Vector3::UP * 0.002f,
-                        Vector2{1, 1} * random.Range(0.5f, 0.7f), yaw, oldHoles[random.Index(oldHoles.size())]);
+            const float size = random.Range(0.5f, 0.7f);
+            AddSandMark(*a_Shore.root, "Old hole", OverGround(a_Shore, place, Vector2{size, size} / 2),
+                        Vector2{size, size}, yaw, oldHoles[random.Index(oldHoles.size())]);
             continue;
         }
         const auto [litter, scale] = pick < 0.3f   ? std::pair{Wrack(i), 0.75f}
@@ -198,7 +233,7 @@ void AddSurroundings(const Shore& a_Shore)
                                {4.3f, -3.3f, 0.7f},
                                {-4.8f, -3.9f, 1.1f},
                                {1.2f, 4.4f, 0.75f}})
-        AddSandMark(*a_Shore.root, "Old hole", a_Shore.OnGround(hole.x, hole.y) + Vector3::UP * 0.002f,
+        AddSandMark(*a_Shore.root, "Old hole", OverGround(a_Shore, hole.XY(), Vector2{hole.z, hole.z} / 2),
                     Vector2{hole.z, hole.z}, random.Range(0, 360), oldHoles[random.Index(oldHoles.size())]);
 
     // The last tide's line of weed and shells, just above where the wash now reaches.
@@ -317,6 +352,94 @@ CocklesHand& AddHand(SceneBuilder& a_Scene)
     return object.AddComponent<CocklesHand>();
 }
 
+/// The last few cockles breathe harder, and while none of them is in view a tag at the edge of the screen points the
+/// way to the nearest.
+class LastFewHint : public Component {
+public:
+    Ref<RectTransform> m_Tag;
+    Ref<CanvasGroup> m_Group;
+    Ref<Transform> m_Arrow;
+
+private:
+    void OnLateFrame() override
+    {
+        const Camera* camera = Camera::Main();
+        if (!camera)
+            return;
+        if (m_Spots.empty())
+            m_Spots = SceneManager::FindComponents<CocklesCollectible>();
+        std::vector<const CocklesCollectible*> left;
+        for (const CocklesCollectible* spot : m_Spots) {
+            if (spot->InteractionStep() < CocklesCollectible::MAX_INTERACTIONS)
+                left.push_back(spot);
+        }
+        const bool isLastFew = !left.empty() && int(left.size()) <= LAST_FEW;
+        if (isLastFew && !std::exchange(m_HasQuickened, true)) {
+            for (const CocklesCollectible* spot : left)
+                Quicken(*spot->m_BubbleParticles);
+        }
+
+        // The nearest to the middle of the view, unless one is in it.
+        bool isWanted = isLastFew;
+        Vector2 way;
+        float nearest = INFINITY;
+        for (const CocklesCollectible* spot : isLastFew ? left : std::vector<const CocklesCollectible*>{}) {
+            const Vector3 seen = camera->WorldToViewportPoint(spot->GetTransform().Position());
+            const Vector2 away = seen.XY() - Vector2{0.5f, 0.5f};
+            if (seen.z > 0 && std::abs(away.x) < 0.46f && std::abs(away.y) < 0.44f)
+                isWanted = false;
+            if (away.Length() < nearest) {
+                nearest = away.Length();
+                way = away;
+            }
+        }
+        isWanted = isWanted && nearest > 1e-4f;
+        const float step = Time::UnscaledDelta() * 4;
+        m_Group->SetAlpha(m_Group->Alpha() + (isWanted ? step : -step));
+        if (!isWanted)
+            return;
+
+        // On the edge of a frame inside the screen, where the line from its middle towards the cockle meets it.
+        const Vector2 frame{0.42f, 0.36f};
+        const float reach =
+            std::min(frame.x / std::max(std::abs(way.x), 1e-4f), frame.y / std::max(std::abs(way.y), 1e-4f));
+        const Vector2 anchor = Vector2{0.5f, 0.5f} + way * reach;
+        Placement placement = m_Tag->GetPlacement();
+        placement.anchorMin = placement.anchorMax = anchor;
+        m_Tag->SetPlacement(placement);
+        const Vector2 onScreen = Scale(way, Screen::Size());
+        m_Arrow->SetLocalEulerAngles({0, 0, std::atan2(onScreen.y, onScreen.x) * RAD_TO_DEG});
+    }
+
+    static void Quicken(SceneObject& a_Breath)
+    {
+        for (ParticleSystem* particles : a_Breath.GetComponentsInChildren<ParticleSystem>()) {
+            particles->m_Settings.rateOverTime *= 1.8f;
+            particles->m_Settings.size = {particles->m_Settings.size.min * 1.5f, particles->m_Settings.size.max * 1.5f};
+        }
+    }
+
+    std::vector<CocklesCollectible*> m_Spots;
+    bool m_HasQuickened = false;
+};
+
+void AddLastFewHint(SceneObject& a_Hud)
+{
+    SceneObject& tag =
+        AddShape(a_Hud, "Last few", Placement::At(Anchor::CENTRE, {}, {76, 76}), theme::PAPER, 38).GetObject();
+    auto& hint = tag.AddComponent<LastFewHint>();
+    hint.m_Tag = RectTransform::Of(tag);
+    hint.m_Group = tag.AddComponent<CanvasGroup>();
+    hint.m_Group->SetAlpha(0);
+    hint.m_Group->SetBlocksRaycasts(false);
+    AddIcon(tag, Icon::Shell, Placement::Fill(18), theme::CORAL);
+    SceneObject& turn = AddRectangle(tag, "Turn", Placement::Fill());
+    SceneObject& arrow =
+        AddShape(turn, "Arrow", Placement::At(Anchor::RIGHT, {14, 0}, {34, 34}), theme::CORAL, 17).GetObject();
+    AddIcon(arrow, Icon::Next, Placement::Fill(5), theme::PAPER);
+    hint.m_Arrow = turn.GetTransform();
+}
+
 void AddTally(SceneBuilder& a_Scene, CocklesHand& a_Hand)
 {
     constexpr float MARGIN = theme::SCREEN_MARGIN, HEIGHT = theme::TOUCH_SIZE;
@@ -329,6 +452,7 @@ void AddTally(SceneBuilder& a_Scene, CocklesHand& a_Hand)
     faint.color = theme::FAINT_INK;
     a_Hand.m_Counter = AddText(tally, "", Placement::At(Anchor::LEFT, {58, 0}, {46, 48}), large, Anchor::RIGHT);
     a_Hand.m_Counter->SetText("0");
+    AddLastFewHint(hud);
     AddText(tally, "", Placement::At(Anchor::LEFT, {110, 0}, {60, 48}), faint, Anchor::LEFT)
         .SetText(fmt::format("/ {}", COCKLES));
 
@@ -340,18 +464,22 @@ void AddTally(SceneBuilder& a_Scene, CocklesHand& a_Hand)
     story.size = 30;
     const Placement words = Placement::At(Anchor::BOTTOM, {0, MARGIN + HEIGHT + 16 + 88}, {720, 64});
     a_Hand.m_AllCocklesText = AddText(hud, "cockles.all_found", words, story);
-    AddButton(paper, {.name = "Home",
-                      .term = "cockles.home",
-                      .icon = Icon::Back,
-                      .placement = Placement::At(Anchor::BOTTOM, {0, 16}, {420, theme::TOUCH_SIZE}),
-                      .focus = Focus::Default,
-                      .onPaper = true})
-        .m_OnClick.Subscribe([] {
-            if (auto* overlay = SceneManager::FindComponent<MinigameUI>())
-                overlay->ReturnToPreviousScene();
-        });
+    Button& home = AddButton(paper, {.name = "Home",
+                                     .term = "cockles.home",
+                                     .icon = Icon::Back,
+                                     .placement = Placement::At(Anchor::BOTTOM, {0, 16}, {420, theme::TOUCH_SIZE}),
+                                     .focus = Focus::Default,
+                                     .onPaper = true});
+    home.m_OnClick.Subscribe([] {
+        if (auto* overlay = SceneManager::FindComponent<MinigameUI>())
+            overlay->ReturnToPreviousScene();
+    });
     SceneObject& text = a_Hand.m_AllCocklesText->GetObject();
-    text.AddComponent<InvokeEventWhenEnabled>().m_WhenEnabled.Subscribe([&paper] {
+    text.AddComponent<InvokeEventWhenEnabled>().m_WhenEnabled.Subscribe([&paper, &home] {
+        // The button says where it goes: to the shore of the story, or back to the menu it was chosen from.
+        const auto& stack = TransitionManager::SceneStack();
+        const bool isOverAHub = stack.size() >= 2 && stack[stack.size() - 2].m_SceneName.starts_with("Hub");
+        home.GetObject().GetComponentInChildren<Text>()->SetTerm(isOverAHub ? "cockles.home" : "cockles.menu");
         paper.SetActive(true);
         PlayEffect(Effect::Success);
     });
@@ -371,7 +499,7 @@ void BuildCockles(SceneBuilder& a_Scene)
     hand.m_Camera = AddPanningCamera(a_Scene);
     hand.m_Spawner = AddBed(a_Scene);
     AddTally(a_Scene, hand);
-    AddOnlooker(shore, {2.9f, 3.45f}, -140, hand.GetTransform());
+    AddOnlooker(shore, ONLOOKER, -140, hand.GetTransform());
 
     AddMinigameOverlay(a_Scene, MinigameFlags::Cockles);
     AddSoundscape(a_Scene, {.music = Music::Dawn});

@@ -1,5 +1,6 @@
 #include "content/scenes/minigames/feeding/feeding_scene.h"
 
+#include "content/kit/late_step.h"
 #include "content/scenery/cameras.h"
 #include "content/scenery/effects.h"
 #include "content/scenery/props/boats.h"
@@ -10,7 +11,12 @@
 #include "content/scenes/minigames/throwing.h"
 #include "content/sound/soundscape.h"
 #include "content/ui/minigame_overlay.h"
+#include "content/ui/widgets.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/time.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/minigames/feeding/feeding_bucket.h"
 #include "game/minigames/feeding/feeding_pelican.h"
@@ -51,7 +57,92 @@ Shore AddCove(SceneBuilder& a_Scene)
     return shore;
 }
 
-void BuildFish(SceneObject& a_Root)
+/// A fish is thrown at the bird it was aimed at: a flick that heads near enough to one is turned, as it leaves the
+/// hand, into a lob that comes down on his bill, and near an open bill the fish is drawn in. A throw aimed by eye
+/// reaches the bird it was meant for, by pointer, keys or stick alike; a shut bill still eats nothing, and a throw
+/// between the birds or a fish merely let go falls on the sand.
+class HungryBills : public Component {
+public:
+    std::vector<Ref<FeedingPelican>> m_Pelicans;
+
+private:
+    static constexpr float AIM_CONE = 18, LEAST_SPEED = 2.5f, LOB = 32 * DEG_TO_RAD, REACH = 1.2f, PULL = 8;
+
+    void OnComponentCreated() override
+    {
+        m_Body = RequireComponent<RigidBody>();
+        m_Fish = RequireComponent<FeedingFish>();
+    }
+
+    static Vector3 BillOf(const FeedingPelican& a_Pelican)
+    {
+        return Lerp(a_Pelican.m_CatchLocator->Position(), a_Pelican.GetTransform().TransformPoint({0, 1, 0.1f}), 0.5f);
+    }
+
+    void OnFrame() override
+    {
+        // The throw shows in the velocity only after a fixed step, which not every frame has.
+        if (m_Body->IsKinematic()) {
+            m_IsInHand = true;
+            return;
+        }
+        const Vector3 velocity = m_Body->Velocity();
+        if (velocity != Vector3::ZERO && std::exchange(m_IsInHand, false))
+            Aim(velocity);
+        if (m_Fish->IsEdible() && !m_Fish->HasHitSand())
+            DrawIn(velocity);
+    }
+
+    void Aim(Vector3 a_Velocity)
+    {
+        const Vector3 at = GetTransform().Position();
+        const Vector3 heading = a_Velocity.WithY(0);
+        if (a_Velocity.Length() < LEAST_SPEED || heading.Length() < 0.1f)
+            return;
+        const FeedingPelican* target = nullptr;
+        float nearest = AIM_CONE;
+        for (const Ref<FeedingPelican>& pelican : m_Pelicans) {
+            const float off = pelican ? Angle(heading, (BillOf(*pelican) - at).WithY(0)) : 180;
+            if (off < nearest) {
+                nearest = off;
+                target = pelican.Get();
+            }
+        }
+        if (!target)
+            return;
+
+        const Vector3 way = BillOf(*target) - at;
+        const float distance = way.WithY(0).Length(), rise = way.y;
+        const float lift = distance * std::tan(LOB) - rise;
+        if (distance < 0.5f || lift <= 0)
+            return;
+        const float gravity = -Physics::GRAVITY.y;
+        const float speed = std::sqrt(gravity * distance * distance / (2 * std::cos(LOB) * std::cos(LOB) * lift));
+        m_Body->SetVelocity(way.WithY(0).Normalised() * (speed * std::cos(LOB)) +
+                            Vector3::UP * (speed * std::sin(LOB)));
+    }
+
+    void DrawIn(Vector3 a_Velocity)
+    {
+        const Vector3 at = GetTransform().Position();
+        for (const Ref<FeedingPelican>& pelican : m_Pelicans) {
+            if (!pelican || !pelican->IsBeakOpen())
+                continue;
+            const Vector3 way = BillOf(*pelican) - at;
+            if (way.Length() > REACH || Dot(way, a_Velocity) <= 0)
+                continue;
+            m_Body->SetVelocity(
+                Lerp(a_Velocity, way.Normalised() * a_Velocity.Length(), std::min(1.0f, PULL * Time::Delta())));
+            return;
+        }
+    }
+
+    Ref<RigidBody> m_Body;
+    Ref<FeedingFish> m_Fish;
+    bool m_IsInHand = false;
+};
+
+void BuildFish(SceneObject& a_Root, const std::vector<Ref<FeedingPelican>>& a_Pelicans)
 {
     // One in the air must not come between the pointer and the bucket.
     a_Root.SetLayer(IGNORE_RAYCAST_LAYER);
@@ -62,13 +153,14 @@ void BuildFish(SceneObject& a_Root)
     a_Root.AddComponent<RigidBody>().m_AngularDrag = 1;
     AddThrowSounds(a_Root);
 
-    // A force of 60 gives a fish 1 m/s. The low cap makes every brisk flick carry about as far as the pelicans.
+    // A force of 60 gives a fish 1 m/s. The cap makes every flick, brisk or not, carry about as far as the pelicans.
     auto& throwable = a_Root.AddComponent<Throwable>();
     throwable.m_DragDistanceFromCamera = 1.3f;
-    TuneFlick(throwable, 400);
+    TuneFlick(throwable, 480, 1.6f);
     throwable.m_ResetToRootOnAwake = true;
 
     a_Root.AddComponent<FeedingFish>().m_SplashVelocityThreshold = 4;
+    a_Root.AddComponent<HungryBills>().m_Pelicans = a_Pelicans;
 }
 
 FeedingSplashParticles& AddFishSplash(SceneBuilder& a_Scene)
@@ -84,7 +176,7 @@ FeedingSplashParticles& AddFishSplash(SceneBuilder& a_Scene)
     return effect;
 }
 
-void AddBucket(SceneBuilder& a_Scene, Vector3 a_Position)
+void AddBucket(SceneBuilder& a_Scene, Vector3 a_Position, const std::vector<FeedingPelican*>& a_Pelicans)
 {
     SceneObject& object = a_Scene.Add("Bucket", a_Position);
     object.AddComponent<MeshRenderer>(BucketOfFish().ToMesh());
@@ -94,9 +186,14 @@ void AddBucket(SceneBuilder& a_Scene, Vector3 a_Position)
     collider.m_IsTrigger = true;
 
     auto& bucket = object.AddComponent<FeedingBucket>();
-    bucket.m_FishTemplate = Template("Fish", BuildFish, std::string(FeedingFish::FISH_TAG));
+    std::vector<Ref<FeedingPelican>> pelicans;
+    for (FeedingPelican* pelican : a_Pelicans)
+        pelicans.emplace_back(*pelican);
+    bucket.m_FishTemplate = Template(
+        "Fish", [pelicans](SceneObject& a_Root) { BuildFish(a_Root, pelicans); }, std::string(FeedingFish::FISH_TAG));
     bucket.m_ControllerMovementRange = 0.4f;
     bucket.m_ControllerReleaseForceMultiplier = 400;
+    bucket.m_ReleaseDepth = 0.35f;
     bucket.m_FishParent = a_Scene.Add("Thrown Fish").GetTransform();
     bucket.m_SplashParticles = AddFishSplash(a_Scene);
 }
@@ -120,10 +217,11 @@ FeedingPelican& AddPelican(SceneBuilder& a_Scene, std::string a_Name, Placing a_
     collider.m_Friction = 0.05f;
 
     auto& pelican = object.AddComponent<FeedingPelican>();
-    pelican.m_BeakClosedTimeMin = 0.8f;
-    pelican.m_BeakClosedTimeMax = 2.2f;
-    pelican.m_BeakOpenTimeMin = 2.6f;
-    pelican.m_BeakOpenTimeMax = 4.2f;
+    // Open most of the time, so that a newcomer's first throw finds a bill open; shut often enough to be watched.
+    pelican.m_BeakClosedTimeMin = 0.6f;
+    pelican.m_BeakClosedTimeMax = 1.4f;
+    pelican.m_BeakOpenTimeMin = 3.5f;
+    pelican.m_BeakOpenTimeMax = 6;
     pelican.m_GrowthScalingRate = 0.07f;
     pelican.m_GrowthScalingMax = a_Placing.scale + 0.42f;
     pelican.m_FoodEnvyThreshold = 3;
@@ -131,6 +229,38 @@ FeedingPelican& AddPelican(SceneBuilder& a_Scene, std::string a_Name, Placing a_
     pelican.m_AimRate = 2.6f;
     pelican.m_CatchLocator = rig.Bone(OmbryBone::Grip);
     return pelican;
+}
+
+/// Over each bird that has been fed, a tick, which springs up with a burst of spray at every fish he takes: the
+/// player, who watches the fish, sees the catch where it happens, and sees who has still to eat.
+void AddFedBadge(SceneBuilder& a_Scene, FeedingPelican& a_Pelican)
+{
+    constexpr float HEAD_HEIGHT = 1.3f, POP_SECONDS = 0.45f;
+    SceneObject& burst = a_Pelican.GetObject().AddChild("Catch Burst", {0, 1.1f, -0.2f});
+    ParticleSettings& spray = AddSplash(burst, 0.7f).m_Settings;
+    spray.color = theme::CORAL;
+    spray.otherColor = Color::Hex(0xFFE9A8);
+    burst.SetActive(false);
+
+    SceneObject& canvas = MakeWorldCanvas(a_Scene.Add("Fed Badge", {}, Quaternion::Euler(9, 0, 0)), {80, 80}, 0.0055f);
+    SceneObject& seal = AddShape(canvas, "Seal", Placement::Fill(), theme::CORAL, 40).GetObject();
+    AddIcon(seal, Icon::Tick, Placement::Fill(14), theme::PAPER);
+    canvas.SetActive(false);
+
+    const auto age = std::make_shared<float>(POP_SECONDS);
+    a_Pelican.m_OnFishEaten.Subscribe(a_Pelican, [&canvas, &burst, age] {
+        *age = 0;
+        canvas.SetActive(true);
+        burst.SetActive(false);
+        burst.SetActive(true);
+    });
+    canvas.AddComponent<LateStep>([&canvas, &seal, &bird = a_Pelican.GetTransform(), age] {
+        *age += Time::Delta();
+        const float scale = bird.LocalScale().y;
+        canvas.GetTransform().SetPosition(bird.Position() + Vector3::UP * (HEAD_HEIGHT * scale + 0.15f));
+        const float pop = std::min(*age / POP_SECONDS, 1.0f);
+        seal.GetTransform().SetLocalScale(Vector3::ONE * (1 + std::sin(pop * PI) * 0.6f));
+    });
 }
 
 Vector3 AddPerch(const Shore& a_Shore, float a_X, float a_Z)
@@ -150,7 +280,6 @@ void BuildFeeding(SceneBuilder& a_Scene)
 {
     const Shore shore = AddCove(a_Scene);
     AddMainCamera(a_Scene, {.position = {0, GROUND + 1.5f, 0}, .pitch = 9, .fieldOfView = 46});
-    AddBucket(a_Scene, shore.OnGround(0.2f, 2.6f));
 
     // Each stands where a full throw by stick or keys comes by: straight ahead, and along the two diagonals.
     const ControllerPtr animator = FeedingAnimator();
@@ -158,6 +287,9 @@ void BuildFeeding(SceneBuilder& a_Scene)
         &AddPelican(a_Scene, "Left Pelican", {AddPerch(shore, -1.85f, 4.5f), 140, 0.95f}, GREY, animator),
         &AddPelican(a_Scene, "Mr Ombry", {shore.OnGround(0, 5.75f), 200, 1.25f}, {}, animator),
         &AddPelican(a_Scene, "Right Pelican", {AddPerch(shore, 1.85f, 4.5f), 222, 0.95f}, FAWN, animator)};
+    for (FeedingPelican* pelican : pelicans)
+        AddFedBadge(a_Scene, *pelican);
+    AddBucket(a_Scene, shore.OnGround(0.2f, 2.6f), pelicans);
 
     AddSeatedCorvel(a_Scene, shore.OnGround(-0.66f, 3), 16);
     AddSoundscape(a_Scene, {.music = Music::Play, .ambience = {{Ambience::Lapping}, {Ambience::Breeze}}});
