@@ -64,16 +64,13 @@ private:
     };
 
     /// A record may be referred to many times, so a small stream could stand for a vast value, and every walk
-    /// over the value (a comparison, the JSON writer) would take as long as the vast one. A save of a thousand
-    /// entries weighs some twenty thousand.
-    static constexpr size_t MAX_WEIGHT = size_t(1) << 20;
-
+    /// over the value (a comparison, the JSON writer) would take as long as the vast one.
     static size_t AddWeight(size_t a_Weight, size_t a_More)
     {
-        if (a_More > MAX_WEIGHT - std::min(a_Weight, MAX_WEIGHT)) {
-            throw FormatError(fmt::format("The values refer to one another so often that they would unfold into more "
-                                          "than {} values and letters.",
-                                          MAX_WEIGHT));
+        if (a_More > MAX_GRAPH_WEIGHT - std::min(a_Weight, MAX_GRAPH_WEIGHT)) {
+            throw FormatError(fmt::format("The values come to more than {} values and letters, counting each shared "
+                                          "one wherever it appears.",
+                                          MAX_GRAPH_WEIGHT));
         }
         return a_Weight + a_More;
     }
