@@ -1,6 +1,7 @@
 #include "app/corvel_game.h"
 #include "app/launch_options.h"
 #include "engine/core/time.h"
+#include "engine/core/unicode.h"
 #include "engine/render/rendering.h"
 #include "engine/render/texture.h"
 
@@ -57,6 +58,6 @@ try {
     engine.Run();
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {
-    fmt::print(stderr, "corvel: {}\n", error.what());
+    fmt::print(stderr, "corvel: {}\n", Excerpt(error.what(), 200));
     return EXIT_FAILURE;
 }
