@@ -1,4 +1,5 @@
 #include "engine/core/errors.h"
+#include "engine/core/unicode.h"
 #include "engine/storage/internal/nrbf_records.h"
 #include "engine/storage/object_graph.h"
 
@@ -194,7 +195,7 @@ private:
         if (name == GUID_CLASS) {
             return {BuildGuid(a_Record)};
         }
-        throw FormatError("The stream holds a [" + std::string(name) + "], which cannot be read.");
+        throw FormatError("The stream holds a [" + Excerpt(name) + "], which cannot be read.");
     }
 
     /// A record that is referred to twice is built once. One that contains itself ends at the depth limit.
