@@ -1,5 +1,6 @@
 #include "app/corvel_game.h"
 #include "app/launch_options.h"
+#include "app/startup_hooks.h"
 #include "engine/core/time.h"
 #include "engine/core/unicode.h"
 #include "engine/render/rendering.h"
@@ -51,6 +52,7 @@ try {
         return *status;
 
     auto& options = std::get<app::LaunchOptions>(parsed);
+    app::StartIn(game, options.run.startScene);
     options.run.onLogged = [&](const LogEntry& a_Entry) { PrintProblem(a_Entry, !options.run.startScene.empty()); };
     Engine engine(std::move(game), options.run);
     if (options.frames)

@@ -5,6 +5,8 @@
 
 #include <unistd.h>
 
+#include <sstream>
+
 using namespace testing;
 
 namespace {
@@ -97,6 +99,26 @@ TEST_F(CommandLineTest, DamagedPreferencesInAFolderThatCannotBeWrittenAreLeftWhe
                                             "frames=3 [^\n]+ errors=2\n"));
     EXPECT_EQ(engine::ReadFile(folder / "preferences.json"), damaged);
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 1);
+}
+
+TEST_F(CommandLineTest, AStartAnywhereWarnsOnlyThatThisPlatformHasNoModules)
+{
+    // A developer's start shows the warnings about objects, which a player's would keep to the log.
+    for (const char* scene : {"scConsoleManagersInit", "scPreMainMenu", "Title", "HubActOne", "Cockles"}) {
+        const test::CommandResult result =
+            Launch(fmt::format("--headless --size 160x90 --frames 60 --scene {}", scene));
+        std::istringstream lines(result.output);
+        int notices = 0;
+        std::string rest;
+        for (std::string line; std::getline(lines, line);) {
+            if (line.starts_with("warning: Module to register for platform [Unknown] is null for manager ["))
+                ++notices;
+            else
+                rest += line + "\n";
+        }
+        EXPECT_EQ(notices, 8) << scene;
+        EXPECT_THAT(rest, MatchesRegex("frames=60 [^\n]+ errors=0\n")) << scene;
+    }
 }
 
 TEST_F(CommandLineTest, TheScriptSaysWhatToDoWhenItCannotInstall)
