@@ -38,7 +38,7 @@ TEST_F(CommandLineTest, ABadOptionGivesOneLineAndStatusTwo)
                                                                            "--frames ' 5'",
                                                                            "--frames 5.0",
                                                                            "--frames 2147483648",
-                                                                           "--scene ''",
+                                                                           "--frames 3 --scene ''",
                                                                            "--scene " + std::string(100'000, 's'),
                                                                            "--" + std::string(100'000, 'x'),
                                                                            "--size " + std::string(100'000, '1'),
