@@ -87,17 +87,28 @@ std::optional<long> WriterOf(const std::string& a_Name, const std::string& a_Fil
     return process;
 }
 
-/// When the process started, from the clock ticks after boot that the kernel gives; none when it cannot be told.
-std::optional<std::chrono::system_clock::time_point> StartOf(long a_Process)
+struct ProcessStatus {
+    /// It has ended, and waits only for its parent to take note.
+    bool ended = false;
+    std::optional<std::chrono::system_clock::time_point> start;
+};
+
+/// Whether the process has ended, and when it started, from the clock ticks after boot that the kernel gives; none
+/// when that cannot be told.
+ProcessStatus StatusOf(long a_Process)
 {
     std::ifstream stat("/proc/" + std::to_string(a_Process) + "/stat");
     std::string line;
     if (!std::getline(stat, line))
-        return std::nullopt;
-    // The name in brackets may hold blanks; the fields after it are plain. The start is the 22nd field.
+        return {};
+    // The name in brackets may hold blanks; the fields after it are plain: the state is the third, the start the
+    // 22nd.
     std::istringstream fields(line.substr(std::min(line.rfind(')') + 2, line.size())));
-    std::string field;
-    for (int number = 3; number < 22 && fields >> field; ++number) {
+    std::string state, field;
+    fields >> state;
+    if (state == "Z" || state == "X")
+        return {.ended = true};
+    for (int number = 4; number < 22 && fields >> field; ++number) {
     }
     unsigned long long ticks = 0;
     std::ifstream system("/proc/stat");
@@ -108,10 +119,10 @@ std::optional<std::chrono::system_clock::time_point> StartOf(long a_Process)
             system >> boot;
     }
     if (!(fields >> ticks) || boot < 0)
-        return std::nullopt;
+        return {};
     const long perSecond = sysconf(_SC_CLK_TCK);
-    return std::chrono::system_clock::time_point(std::chrono::seconds(boot)) +
-           std::chrono::milliseconds(ticks * 1000 / std::max(perSecond, 1L));
+    return {.start = std::chrono::system_clock::time_point(std::chrono::seconds(boot)) +
+                     std::chrono::milliseconds(ticks * 1000 / std::max(perSecond, 1L))};
 }
 
 void RemoveLeftoversMatching(const fs::path& a_Folder, const std::string& a_File)
@@ -136,10 +147,10 @@ bool IsProcessGoneSince(long a_Process, fs::file_time_type a_Since)
         return true;
     if (kill(pid_t(a_Process), 0) != 0 && errno == ESRCH)
         return true;
-    const auto start = StartOf(a_Process);
+    const ProcessStatus status = StatusOf(a_Process);
     // The start is known to the second, with the boot time: a margin keeps a living writer safe.
     constexpr auto MARGIN = std::chrono::seconds(3);
-    return start && *start > fs::file_time_type::clock::to_sys(a_Since) + MARGIN;
+    return status.ended || (status.start && *status.start > fs::file_time_type::clock::to_sys(a_Since) + MARGIN);
 }
 
 void RemoveLeftovers(const fs::path& a_Path)

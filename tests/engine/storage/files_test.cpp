@@ -72,6 +72,13 @@ TEST(Files, WhatGoneProcessesLeftBehindGoesAndWhatLivingOnesWriteStays)
     };
     const std::string gone = std::to_string(GoneProcess()), mine = std::to_string(getpid());
     const std::string dead = leftover("preferences.json." + gone + ".tmp");
+    // One that has ended but whose parent has not yet taken note of it.
+    const pid_t ended = fork();
+    if (ended == 0)
+        _exit(0);
+    siginfo_t info{};
+    waitid(P_PID, ended, &info, WEXITED | WNOWAIT);
+    const std::string unreaped = leftover("preferences.json." + std::to_string(ended) + ".tmp");
     const std::string living = leftover("preferences.json.1.tmp");
     const std::string own = leftover("preferences.json." + mine + ".tmp");
     const std::string reused = leftover("slot.qntsf.1.tmp");
@@ -82,7 +89,8 @@ TEST(Files, WhatGoneProcessesLeftBehindGoesAndWhatLivingOnesWriteStays)
     const auto present = [&](const std::string& a_Name) { return fs::exists(folder / a_Name); };
 
     RemoveLeftovers(folder / "preferences.json");
-    EXPECT_FALSE(present(dead));
+    waitpid(ended, nullptr, 0);
+    EXPECT_FALSE(present(dead) || present(unreaped));
     EXPECT_TRUE(present(living) && present(own) && present(reused));
     RemoveLeftoversInFolder(folder);
     EXPECT_FALSE(present(reused));
