@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <charconv>
 
 #include <cerrno>
@@ -18,6 +19,19 @@ namespace engine {
 namespace {
 
 constexpr const char* STAND_IN_MARK = "-stand-in-";
+
+/// After the folder that it stands in for, in a few plain letters.
+std::string StandInName(const fs::path& a_Wanted)
+{
+    constexpr std::size_t LONGEST = 32;
+    std::string name;
+    for (const char letter : a_Wanted.filename().string()) {
+        if (name.size() < LONGEST &&
+            (std::isalnum(static_cast<unsigned char>(letter)) || letter == '.' || letter == '_' || letter == '-'))
+            name += letter;
+    }
+    return name.empty() ? "data" : name;
+}
 
 /// Removes the stand-ins `<prefix><process>-XXXXXX` of this user's processes that are gone.
 void RemoveStandInsOfGoneProcesses(const fs::path& a_Temporary, const std::string& a_Prefix)
@@ -63,7 +77,7 @@ fs::path DataFolder::Open(const fs::path& a_Wanted)
 
     // Named after the process, so that a later run can tell the stand-in of one that was killed.
     const fs::path temporary = fs::temp_directory_path(error);
-    const std::string prefix = a_Wanted.filename().string() + STAND_IN_MARK;
+    const std::string prefix = StandInName(a_Wanted) + STAND_IN_MARK;
     RemoveStandInsOfGoneProcesses(temporary, prefix);
     std::string standIn = temporary / fmt::format("{}{}-XXXXXX", prefix, getpid());
     if (!mkdtemp(standIn.data()))
