@@ -122,6 +122,12 @@ TEST(Files, AStandInFolderOfAGoneProcessGoesWhenTheNextOneIsMade)
         EXPECT_FALSE(fs::exists(dead) || fs::exists(reused));
         EXPECT_TRUE(fs::exists(living));
     }
+    // A name longer than any file's still gets a stand-in.
+    DataFolder data;
+    EXPECT_TRUE(data.Open(folder / "file" / std::string(300, 'd'))
+                    .filename()
+                    .string()
+                    .starts_with(std::string(32, 'd') + "-stand-in-"));
     fs::remove_all(living);
     fs::remove_all(folder);
 }
