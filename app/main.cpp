@@ -1,6 +1,8 @@
 #include "app/corvel_game.h"
 #include "app/launch_options.h"
+#include "app/startup_hooks.h"
 #include "engine/core/time.h"
+#include "engine/core/unicode.h"
 #include "engine/render/rendering.h"
 #include "engine/render/texture.h"
 
@@ -50,6 +52,7 @@ try {
         return *status;
 
     auto& options = std::get<app::LaunchOptions>(parsed);
+    app::StartIn(game, options.run.startScene);
     options.run.onLogged = [&](const LogEntry& a_Entry) { PrintProblem(a_Entry, !options.run.startScene.empty()); };
     Engine engine(std::move(game), options.run);
     if (options.frames)
@@ -57,6 +60,6 @@ try {
     engine.Run();
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {
-    fmt::print(stderr, "corvel: {}\n", error.what());
+    fmt::print(stderr, "corvel: {}\n", Excerpt(error.what(), 200));
     return EXIT_FAILURE;
 }

@@ -1,5 +1,6 @@
 #include "app/startup_hooks.h"
 
+#include "content/scenes/shell/shell_scenes.h"
 #include "content/text/text_table.h"
 #include "framework/core/spawning/qnt_scene_spawner.h"
 #include "framework/event_system/screens/qnt_event_ui_manager.h"
@@ -20,6 +21,13 @@ void AddStartupHooks(engine::GameDefinition& a_Game)
         Corvel::SceneTransitions::TransitionManager::OnApplicationStart,
         QNT::SaveSystem::qntSaveParser::InitialiseOnApplicationStart,
     };
+}
+
+void StartIn(engine::GameDefinition& a_Game, const std::string& a_Scene)
+{
+    if (!a_Scene.empty() && a_Scene != a_Game.scenes.front().name)
+        a_Game.beforeFirstScene.insert(a_Game.beforeFirstScene.begin(),
+                                       [a_Scene] { content::ProvideServicesPassedBy(a_Scene); });
 }
 
 } // namespace app

@@ -9,6 +9,11 @@ struct FormatError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+/// What a writer refuses because its own reader would refuse it: the data would be larger than the reader takes.
+struct TooLargeError : FormatError {
+    using FormatError::FormatError;
+};
+
 /// A value was asked for as a type that it does not have and cannot be converted to.
 struct InvalidCastError : std::runtime_error {
     using std::runtime_error::runtime_error;

@@ -60,4 +60,23 @@ std::string RegexReplace(std::string_view a_Text, std::string_view a_Pattern, st
     return Encode(result);
 }
 
+std::string Excerpt(std::string_view a_Text, std::size_t a_Limit)
+{
+    constexpr char32_t REPLACEMENT = 0xFFFD;
+    const icu::UnicodeString decoded = Decode(a_Text);
+    std::u32string characters;
+    for (int32_t index = 0; index < decoded.length(); index = decoded.moveIndex32(index, 1)) {
+        const char32_t character = decoded.char32At(index);
+        characters.push_back(character < 0x20 || (character >= 0x7F && character < 0xA0) ? REPLACEMENT : character);
+    }
+    if (characters.size() > a_Limit) {
+        // Two thirds of what is left from the start, the rest from the end.
+        const std::size_t kept = a_Limit > 0 ? a_Limit - 1 : 0;
+        const std::size_t head = kept - kept / 3;
+        characters = characters.substr(0, head) + U'\u2026' + characters.substr(characters.size() - (kept - head));
+    }
+    return Encode(icu::UnicodeString::fromUTF32(reinterpret_cast<const UChar32*>(characters.data()),
+                                                static_cast<int32_t>(characters.size())));
+}
+
 } // namespace engine

@@ -20,4 +20,9 @@ std::string ReplaceAll(std::string_view a_Text, std::string_view a_From, std::st
 /// first group. Throws std::invalid_argument for a bad pattern.
 std::string RegexReplace(std::string_view a_Text, std::string_view a_Pattern, std::string_view a_Replacement);
 
+/// A value from outside, as a message shows it: on one line, with every control character as U+FFFD, and at most
+/// `a_Limit` characters long. A longer value keeps its start and its end around an ellipsis, so that a path still
+/// shows its file.
+std::string Excerpt(std::string_view a_Text, std::size_t a_Limit = 80);
+
 } // namespace engine

@@ -1,4 +1,5 @@
 #include "engine/core/errors.h"
+#include "engine/core/unicode.h"
 #include "engine/storage/internal/nrbf_records.h"
 #include "engine/storage/object_graph.h"
 
@@ -64,16 +65,13 @@ private:
     };
 
     /// A record may be referred to many times, so a small stream could stand for a vast value, and every walk
-    /// over the value (a comparison, the JSON writer) would take as long as the vast one. A save of a thousand
-    /// entries weighs some twenty thousand.
-    static constexpr size_t MAX_WEIGHT = size_t(1) << 20;
-
+    /// over the value (a comparison, the JSON writer) would take as long as the vast one.
     static size_t AddWeight(size_t a_Weight, size_t a_More)
     {
-        if (a_More > MAX_WEIGHT - std::min(a_Weight, MAX_WEIGHT)) {
-            throw FormatError(fmt::format("The values refer to one another so often that they would unfold into more "
-                                          "than {} values and letters.",
-                                          MAX_WEIGHT));
+        if (a_More > MAX_GRAPH_WEIGHT - std::min(a_Weight, MAX_GRAPH_WEIGHT)) {
+            throw FormatError(fmt::format("The values come to more than {} values and letters, counting each shared "
+                                          "one wherever it appears.",
+                                          MAX_GRAPH_WEIGHT));
         }
         return a_Weight + a_More;
     }
@@ -197,7 +195,7 @@ private:
         if (name == GUID_CLASS) {
             return {BuildGuid(a_Record)};
         }
-        throw FormatError("The stream holds a [" + std::string(name) + "], which cannot be read.");
+        throw FormatError("The stream holds a [" + Excerpt(name) + "], which cannot be read.");
     }
 
     /// A record that is referred to twice is built once. One that contains itself ends at the depth limit.

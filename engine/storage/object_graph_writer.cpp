@@ -72,6 +72,39 @@ int CheckedHeight(const Value& a_Value, int a_Depth, std::map<const void*, int>&
     return height;
 }
 
+/// What a value weighs as the reader counts it; a shared one is weighed once and counted wherever it appears. Stops
+/// counting past the limit.
+size_t WeightOf(const Value& a_Value, std::map<const void*, size_t>& a_Weights)
+{
+    if (const auto* text = a_Value.TryAs<std::string>()) {
+        return 1 + text->size();
+    }
+    const Type* type = a_Value.GetType();
+    if (!type || (type->kind != TypeKind::Map && type->kind != TypeKind::List)) {
+        return 1;
+    }
+    const auto known = a_Weights.find(a_Value.Data());
+    if (known != a_Weights.end()) {
+        return known->second;
+    }
+    size_t weight = 1;
+    const auto add = [&](size_t a_More) { weight = std::min(weight + a_More, MAX_GRAPH_WEIGHT + 1); };
+    if (const auto* map = a_Value.TryAs<ValueMap>()) {
+        for (const auto& [key, value] : *map) {
+            add(key.size() + WeightOf(value, a_Weights));
+        }
+    } else if (const auto* floats = a_Value.TryAs<FloatMap>()) {
+        for (const auto& [key, value] : *floats) {
+            add(key.size() + 1);
+        }
+    } else if (const auto* list = a_Value.TryAs<ValueList>()) {
+        for (const Value& item : *list) {
+            add(WeightOf(item, a_Weights));
+        }
+    }
+    return a_Weights[a_Value.Data()] = weight;
+}
+
 /// Writes the root, then each object in the order in which it was first referred to.
 class GraphWriter {
 public:
@@ -82,9 +115,17 @@ public:
 
         std::vector<MemberDeclaration> members;
         std::map<const void*, int> heights;
+        std::map<const void*, size_t> weights;
+        size_t weight = 1;
         for (const auto& [name, value] : a_Root.members) {
             CheckedHeight(value, 0, heights);
+            weight = std::min(weight + WeightOf(value, weights), MAX_GRAPH_WEIGHT + 1);
             members.push_back({name, DeclaredTypeOf(value)});
+        }
+        if (weight > MAX_GRAPH_WEIGHT) {
+            throw TooLargeError(fmt::format("The values come to more than the {} values and letters that the reader "
+                                            "takes, counting each shared one wherever it appears.",
+                                            MAX_GRAPH_WEIGHT));
         }
         PutLayout(RecordType::ClassWithMembersAndTypes, ROOT_ID, a_Root.className, members);
         Put(LIBRARY_ID);

@@ -3,6 +3,7 @@
 #include "engine/core/errors.h"
 #include "engine/core/log.h"
 #include "engine/core/per_run.h"
+#include "engine/core/unicode.h"
 #include "engine/storage/files.h"
 
 #include <nlohmann/json.hpp>
@@ -18,16 +19,22 @@ using Values = std::map<std::string, Value, std::less<>>;
 
 constexpr const char* SECTIONS[] = {"ints", "floats", "strings"}; // In the order of `Value`.
 
-// Limits that no file of the store comes near: it has two levels, and a few dozen short entries.
+// Limits that no file of the store comes near: it has two levels, and a few dozen short entries. The reader keeps to
+// them, and the writer refuses what the reader would.
 constexpr int MAX_DEPTH = 16;
 constexpr std::size_t MAX_FILE_SIZE = 4 << 20;
 
 struct Store {
+    /// Where the values were read from.
+    std::filesystem::path source;
+    /// The name of the copy that KeepDamagedCopy has made.
+    std::string copy;
     std::filesystem::path file;
     /// The file lies in a stand-in folder, which goes when the game exits: whether it is written matters to no one.
     bool standIn = false;
     Values values;
     bool changed = false;
+    /// A write has failed, and been reported; the next failure is not.
     bool failing = false;
 };
 
@@ -131,16 +138,43 @@ void Preferences::Save()
     Store& store = Service<Store>();
     if (!store.changed || store.file.empty())
         return;
+    const std::string text = Print(store.values);
+    if (text.size() > MAX_FILE_SIZE) {
+        if (!std::exchange(store.failing, true) && !store.standIn)
+            Log::Error(fmt::format("Progress is not saved to {}, because it would take {} bytes and the game reads "
+                                   "back no more than {}, so the file keeps what was saved before.",
+                                   Excerpt(store.file.string()), text.size(), MAX_FILE_SIZE));
+        return;
+    }
     try {
-        WriteFileAtomically(store.file, Print(store.values));
+        WriteFileAtomically(store.file, text);
         store.changed = store.failing = false;
     } catch (const std::filesystem::filesystem_error& error) {
         if (store.standIn)
-            Log::Message(fmt::format("The stand-in preferences were not written: {}", error.what()));
+            Log::Message(fmt::format("The stand-in preferences were not written: {}", Excerpt(error.what(), 400)));
         else if (!std::exchange(store.failing, true))
             Log::Error(fmt::format("Progress cannot be saved to {} ({}), so the file keeps what was saved before.",
-                                   store.file.string(), error.code().message()));
+                                   Excerpt(store.file.string()), error.code().message()));
     }
+}
+
+std::filesystem::path Preferences::Source() { return Service<Store>().source; }
+
+std::string Preferences::KeepDamagedCopy()
+{
+    Store& store = Service<Store>();
+    if (store.copy.empty() && !store.standIn && !store.file.empty()) {
+        std::error_code ignored;
+        if (std::filesystem::is_regular_file(store.file, ignored)) {
+            try {
+                store.copy = CopyAsideDamagedFile(store.file).filename().string();
+            } catch (const std::filesystem::filesystem_error& error) {
+                Log::Message(fmt::format("No copy of {} could be kept: {}", Excerpt(store.file.string()),
+                                         Excerpt(error.what(), 400)));
+            }
+        }
+    }
+    return store.copy;
 }
 
 void Preferences::Open(const std::filesystem::path& a_Folder, const std::filesystem::path& a_PlayersFolder)
@@ -150,11 +184,17 @@ void Preferences::Open(const std::filesystem::path& a_Folder, const std::filesys
     const bool standIn = !a_PlayersFolder.empty() && a_PlayersFolder != a_Folder;
     const std::filesystem::path source = (standIn ? a_PlayersFolder : a_Folder) / FILE_NAME;
     const std::filesystem::path file = a_Folder / FILE_NAME;
-    const std::string shown = source.string();
+    const std::string shown = Excerpt(source.string());
     store.standIn = standIn;
-    // Whatever cannot be read is left alone: the store keeps no file, so it does not write over it either.
+    store.source = source;
+    store.copy.clear();
+    if (!standIn)
+        RemoveLeftovers(file);
+    // Whatever cannot be read is left alone: the store keeps no file, so it does not write over it either. That
+    // holds for a link that leads nowhere, or round in a loop, as well.
     try {
-        if (std::error_code ignored; std::filesystem::exists(source, ignored))
+        if (std::error_code ignored;
+            std::filesystem::symlink_status(source, ignored).type() != std::filesystem::file_type::not_found)
             store.values = Parse(ReadFile(source, MAX_FILE_SIZE));
         store.file = file;
     } catch (const NotARegularFileError&) {
@@ -163,7 +203,7 @@ void Preferences::Open(const std::filesystem::path& a_Folder, const std::filesys
         Log::Error(fmt::format("{} cannot be read ({}), so it is left as it is and progress will not be saved.", shown,
                                error.code().message()));
     } catch (const std::exception& damage) {
-        Log::Message(fmt::format("What is wrong with {}: {}", shown, damage.what()));
+        Log::Message(fmt::format("What is wrong with {}: {}", shown, Excerpt(damage.what(), 400)));
         store.values.clear();
         store.file = file;
         if (standIn) {

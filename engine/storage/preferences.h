@@ -28,6 +28,14 @@ public:
     /// whole, and is logged as an error once until a write succeeds again.
     static void Save();
 
+    /// The file that the values were read from, for messages; empty before the store is opened.
+    static std::filesystem::path Source();
+
+    /// Keeps a copy of the file as it stands, under a name that overwrites nothing, because a value in it is damaged
+    /// and the game will write over it; once a run. Answers the copy's file name, or empty when nothing is copied: the
+    /// file is missing, belongs to a folder that the game does not write to, or cannot be copied.
+    static std::string KeepDamagedCopy();
+
 private:
     friend class Engine;
 

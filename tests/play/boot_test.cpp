@@ -9,6 +9,7 @@ using namespace engine;
 using namespace test;
 using namespace Corvel;
 using QNT::LocalPlayerPrefs;
+using ::testing::StartsWith;
 
 namespace {
 
@@ -30,6 +31,13 @@ TEST_F(BootTest, TheRoadToTheTitleNeedsNoInputAndNeverGoesDark)
     EXPECT_TRUE(Reaches("Title"));
     EXPECT_EQ(CountLogged("Signed in Player: Dummy User"), 1);
     EXPECT_EQ(SelectedName(), "New game");
+
+    // Every service is there before anything asks for it: the only warnings say that this platform has no modules.
+    for (const LogEntry& entry : m_Log) {
+        if (entry.type == LogType::Warning) {
+            EXPECT_THAT(entry.text, StartsWith("Module to register for platform [Unknown] is null for manager ["));
+        }
+    }
 }
 
 TEST_F(BootTest, AnImpatientPlayerLeavesTheSplashOnce)

@@ -55,6 +55,9 @@ inline std::vector<NoReadableFile> NoReadableFiles()
         {[](const auto& a_Path) { std::filesystem::create_directory(a_Path); }, "is not a file"},
         // A file that fails as it is read, whatever the user may read.
         {[](const auto& a_Path) { std::filesystem::create_symlink("/proc/self/mem", a_Path); }, "cannot be read"},
+        // Links that lead nowhere, or round in a loop: what they would lead to is not the game's to replace.
+        {[](const auto& a_Path) { std::filesystem::create_symlink(a_Path.filename(), a_Path); }, "cannot be read"},
+        {[](const auto& a_Path) { std::filesystem::create_symlink("missing", a_Path); }, "cannot be read"},
     };
 }
 

@@ -47,22 +47,34 @@ void AddQuality(SceneBuilder& a_Scene)
     adaption.SetEnabled(false);
 }
 
+template <class T> struct Kind {
+};
+
+/// What the services' boot scene holds for the whole run, in the order in which the services register.
+template <class Add> void AddServices(Add a_Add)
+{
+    a_Add(Kind<StaticBehaviourEvents>(), "Engine events");
+    a_Add(Kind<RootConsoleManager>(), "Services");
+    a_Add(Kind<ConsoleUserManager>(), "Users");
+    a_Add(Kind<StorageManager>(), "Storage");
+    a_Add(Kind<AchievementsManager>(), "Achievements");
+    a_Add(Kind<GamePresenceManager>(), "Presence");
+    a_Add(Kind<MultiplayerSessionManager>(), "Sessions");
+    a_Add(Kind<PermissionsManager>(), "Permissions");
+    a_Add(Kind<ProfanityFilterManager>(), "Profanity filter");
+    a_Add(Kind<UserProfileDisplayManager>(), "Profile display");
+    a_Add(Kind<VoiceChatManager>(), "Voice chat");
+}
+
+/// What the game's boot scene holds for the whole run.
+template <class Add> void AddGameServices(Add a_Add) { a_Add(Kind<Corvel::PlayerLoginInfoManager>(), "Login"); }
+
 } // namespace
 
 void BuildServicesBoot(SceneBuilder& a_Scene)
 {
     AddBlankPage(a_Scene);
-    a_Scene.Add<StaticBehaviourEvents>("Engine events");
-    a_Scene.Add<RootConsoleManager>("Services");
-    a_Scene.Add<ConsoleUserManager>("Users");
-    a_Scene.Add<StorageManager>("Storage");
-    a_Scene.Add<AchievementsManager>("Achievements");
-    a_Scene.Add<GamePresenceManager>("Presence");
-    a_Scene.Add<MultiplayerSessionManager>("Sessions");
-    a_Scene.Add<PermissionsManager>("Permissions");
-    a_Scene.Add<ProfanityFilterManager>("Profanity filter");
-    a_Scene.Add<UserProfileDisplayManager>("Profile display");
-    a_Scene.Add<VoiceChatManager>("Voice chat");
+    AddServices([&]<class T>(Kind<T>, const char* a_Name) { a_Scene.Add<T>(a_Name); });
     a_Scene.Add<ConsoleManagerLoadNextScene>("Next scene");
 }
 
@@ -70,8 +82,18 @@ void BuildGameBoot(SceneBuilder& a_Scene)
 {
     AddBlankPage(a_Scene);
     AddQuality(a_Scene);
-    a_Scene.Add<Corvel::PlayerLoginInfoManager>("Login");
+    AddGameServices([&]<class T>(Kind<T>, const char* a_Name) { a_Scene.Add<T>(a_Name); });
     a_Scene.Add<PreMainMenuScript>("Next scene").m_SceneToLoad = "Splash";
+}
+
+void ProvideServicesPassedBy(std::string_view a_StartScene)
+{
+    const auto make = []<class T>(Kind<T>, const char* a_Name) { SceneObject::Create(a_Name).AddComponent<T>(); };
+    if (a_StartScene == ConsoleManagerLoadNextScene::SCENE_CONSOLE_MANAGERS)
+        return;
+    AddServices(make);
+    if (a_StartScene != GAME_BOOT_SCENE)
+        AddGameServices(make);
 }
 
 void BuildBlankScene(SceneBuilder& a_Scene)

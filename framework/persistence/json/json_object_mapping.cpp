@@ -2,6 +2,7 @@
 
 #include "engine/core/errors.h"
 #include "engine/core/log.h"
+#include "engine/core/unicode.h"
 #include "framework/persistence/json/json_attributes.h"
 #include "framework/persistence/json/qnt_json.h"
 
@@ -54,7 +55,7 @@ bool AssignByShortName(const std::string& a_Key, const Value& a_Value, const Val
             } else {
                 Log::Error(fmt::format("Property exists, but you cannot write to it for [{}] on object [{}] of type "
                                        "[{}]! Wanted to set it to value [{}].",
-                                       a_Key, a_Object.ToString(), type.name, a_Value.ToString()));
+                                       Excerpt(a_Key), a_Object.ToString(), type.name, Excerpt(a_Value.ToString())));
             }
         }
         if (assigned) {
@@ -143,7 +144,7 @@ void QNTJson::FromDictionary(const ValueMap* a_JSONDict, const Value& a_Object)
         if (!AssignByName(key, value, a_Object) && !AssignByShortName(key, value, a_Object)) {
             Log::Error(fmt::format(
                 "Loading field name [{}], but cant find a matching field or property! Skipping it. (Value is [{}].",
-                key, value.ToString()));
+                Excerpt(key), Excerpt(value.ToString())));
         }
     }
 }

@@ -1,5 +1,6 @@
 #include "engine/core/errors.h"
 #include "engine/core/per_run.h"
+#include "engine/core/unicode.h"
 #include "framework/persistence/json/qnt_json.h"
 
 namespace QuennetTools::QNTUtils::Scripts::Json {
@@ -139,7 +140,7 @@ private:
         const std::string digits = ToUtf8(m_Text.substr(m_Index, end - m_Index));
         const std::optional<double> number = TryParseNumber<double>(digits);
         if (!number) {
-            throw FormatError("[" + digits + "] is not a number.");
+            throw FormatError("[" + Excerpt(digits) + "] is not a number.");
         }
         m_Index = end;
         return *number;

@@ -2,8 +2,10 @@
 
 #include "engine/core/log.h"
 #include "engine/core/number_text.h"
+#include "engine/core/unicode.h"
 #include "engine/storage/base64.h"
 #include "engine/storage/crypto.h"
+#include "engine/storage/preferences.h"
 #include "framework/core/application/qnt_build_tool_config.h"
 #include "framework/persistence/preferences/engine_player_prefs.h"
 #include "framework/persistence/preferences/local_player_prefs.h"
@@ -14,7 +16,8 @@ using namespace engine;
 
 namespace {
 
-/// Stands in the log where a decrypted value would give the store's contents away, or pass on bytes that are no text.
+/// Stands in the log where a plain or decrypted value would give the store's contents away, or pass on bytes that are
+/// no text.
 constexpr std::string_view WITHHELD = "withheld";
 
 /// Read once, so that all entries of a run agree.
@@ -40,9 +43,13 @@ std::string DecryptPlayerPrefsValue(const std::string& a_Stored)
     const std::string decrypted = SecurePlayerPrefs::Decrypt(a_Stored);
     if (decrypted.starts_with(prefix))
         return decrypted.substr(prefix.size());
+    // Then which file holds it, and what becomes of it: the game writes over it when it next sets the value.
+    const std::string copy = Preferences::KeepDamagedCopy();
     Log::Error(fmt::format("PlayerPrefs value does not start with the correct prefix! Was probably modified "
-                           "externally! Stored value = [{}], decrypted value = [{}].",
-                           a_Stored, WITHHELD));
+                           "externally! Stored value = [{}], decrypted value = [{}]. {} holds it, so it reads as "
+                           "empty{}.",
+                           Excerpt(a_Stored), WITHHELD, Excerpt(Preferences::Source().string()),
+                           copy.empty() ? "" : fmt::format(", and a copy of the file is kept as {}", copy)));
     return {};
 }
 
@@ -110,7 +117,7 @@ std::string SecurePlayerPrefs::Encrypt(const std::string& a_StringToEncrypt)
     try {
         return ToBase64(TripleDesEncrypt(CipherKey(), AsBytes(a_StringToEncrypt)));
     } catch (const std::exception& error) {
-        Log::Warning(fmt::format("Error encrypting string [{}]. Error:\n{}", a_StringToEncrypt, error.what()));
+        Log::Warning(fmt::format("Error encrypting string [{}]. Error:\n{}", WITHHELD, error.what()));
         return {};
     }
 }
@@ -120,7 +127,7 @@ std::string SecurePlayerPrefs::Decrypt(const std::string& a_StringToDecrypt)
     try {
         return std::string(AsText(TripleDesDecrypt(CipherKey(), FromBase64(a_StringToDecrypt))));
     } catch (const std::exception& error) {
-        Log::Warning(fmt::format("Error decrypting string [{}]. Error:\n{}", a_StringToDecrypt, error.what()));
+        Log::Warning(fmt::format("Error decrypting string [{}]. Error:\n{}", Excerpt(a_StringToDecrypt), error.what()));
         return {};
     }
 }

@@ -1,6 +1,7 @@
 #include "framework/persistence/save_store/qnt_save_file.h"
 
 #include "engine/core/errors.h"
+#include "engine/core/unicode.h"
 #include "engine/storage/object_graph.h"
 #include "framework/persistence/json/qnt_json.h"
 
@@ -50,16 +51,16 @@ Bytes qntSaveFile::ToBinary() const
     return WriteObjectGraph({CLASS_NAME, LIBRARY_NAME, {{NAME_MEMBER, m_name}, {DATA_MEMBER, m_saveData}}});
 }
 
-qntSaveFile qntSaveFile::FromBinary(ByteSpan a_Bytes)
+qntSaveFile qntSaveFile::FromBinary(ByteSpan a_Bytes, std::string a_name)
 {
     const ObjectGraph graph = ReadObjectGraph(a_Bytes);
     if (graph.className != CLASS_NAME)
-        throw FormatError("The file holds a [" + graph.className + "], not a save.");
-    const auto* name = FindAs<std::string>(&graph.members, NAME_MEMBER);
+        throw FormatError("The file holds a [" + Excerpt(graph.className) + "], not a save.");
+    const Value* name = graph.members.Find(NAME_MEMBER);
     const auto* entries = FindAs<ValueMap>(&graph.members, DATA_MEMBER);
-    if (!name || !IsValidName(*name) || !entries)
-        throw FormatError("The save lacks a usable name or its entries.");
-    qntSaveFile save(*name);
+    if (!name || !(name->IsNone() || name->TryAs<std::string>()) || !entries)
+        throw FormatError("The save lacks its name or its entries.");
+    qntSaveFile save(std::move(a_name));
     save.m_saveData = *entries;
     return save;
 }

@@ -33,7 +33,9 @@ public:
 
     /// The binary form, in MS-NRBF; see engine/storage/object_graph.h for the values it can hold and the errors.
     engine::Bytes ToBinary() const;
-    static qntSaveFile FromBinary(engine::ByteSpan a_Bytes);
+    /// A record read from a file takes the file's name, so that it goes back where it came from: the name in the
+    /// stream is only a label, which may be none or one that no file could have.
+    static qntSaveFile FromBinary(engine::ByteSpan a_Bytes, std::string a_name = DefaultFileName);
 
     /// The JSON form, an object with the one member "m_saveData"; none when a value cannot be encoded.
     std::optional<std::string> ToJson() const;

@@ -4,6 +4,7 @@
 #include "engine/core/errors.h"
 #include "engine/core/log.h"
 #include "engine/core/per_run.h"
+#include "engine/core/unicode.h"
 #include "engine/reflection/type_registry.h"
 #include "engine/storage/files.h"
 
@@ -17,8 +18,17 @@ namespace {
 constexpr const char* m_saveFolder = "/Saves/";
 constexpr const char* JSON_EXTENSION = ".json";
 
-/// Far above any save, which holds a few entries: past it the file counts as damaged.
+/// Far above any save, which holds a few entries: past it the file counts as damaged, and the writers refuse it.
 constexpr std::size_t MAX_FILE_SIZE = 4 << 20;
+
+/// Writes a save's file, unless the loader would refuse it for its size.
+void WriteSaveFile(const std::string& a_Path, std::string_view a_Bytes)
+{
+    if (a_Bytes.size() > MAX_FILE_SIZE)
+        throw TooLargeError(fmt::format("The file would take {} bytes, and the loader reads no more than {}.",
+                                        a_Bytes.size(), MAX_FILE_SIZE));
+    WriteFileAtomically(a_Path, a_Bytes);
+}
 
 struct StoreState {
     std::vector<Save> m_saveFiles;
@@ -68,31 +78,43 @@ std::optional<FileSystemCause> CauseOf(const std::exception& a_Error)
     return std::nullopt;
 }
 
+bool IsTooLarge(const std::exception& a_Error)
+{
+    try {
+        std::rethrow_if_nested(a_Error);
+    } catch (const TooLargeError&) {
+        return true;
+    } catch (...) {
+    }
+    return false;
+}
+
 /// Reports a save that the start-up could not load, in one sentence; the log keeps the details.
 void ReportUnloaded(const SaveError& a_Error, const std::string& a_Path)
 {
     Log::Message(a_Error.what());
+    const std::string shown = Excerpt(a_Path);
     const std::optional<FileSystemCause> cause = CauseOf(a_Error);
     if (cause && cause->notAFile) {
         State().writeAtQuit = false;
         Log::Error(fmt::format("{} is not a file, so it is left as it is and the save is kept only until the game is "
                                "closed.",
-                               a_Path));
+                               shown));
     } else if (cause) {
         State().writeAtQuit = false;
         Log::Error(fmt::format("{} cannot be read ({}), so it is left as it is and the save is kept only until the "
                                "game is closed.",
-                               a_Path, cause->code.message()));
+                               shown, cause->code.message()));
     } else {
         try {
             const std::filesystem::path aside = SetAsideDamagedFile(a_Path);
-            Log::Error(fmt::format("{} is damaged, so it is kept as {} and the game starts with an empty save.", a_Path,
+            Log::Error(fmt::format("{} is damaged, so it is kept as {} and the game starts with an empty save.", shown,
                                    aside.filename().string()));
         } catch (const std::filesystem::filesystem_error& error) {
             State().writeAtQuit = false;
             Log::Error(fmt::format("{} is damaged and cannot be kept aside ({}), so the game starts with an empty "
                                    "save and does not write over it.",
-                                   a_Path, error.code().message()));
+                                   shown, error.code().message()));
         }
     }
 }
@@ -128,8 +150,9 @@ void qntSaveParser::InitialiseDefaultSystem()
         State().writeAtQuit = false;
         Log::Error(fmt::format("{} cannot be made into a folder ({}), so the save is kept only until the game is "
                                "closed.",
-                               std::filesystem::path(SaveFolder()).parent_path().string(), error.message()));
-    }
+                               Excerpt(std::filesystem::path(SaveFolder()).parent_path().string()), error.message()));
+    } else
+        RemoveLeftoversInFolder(SaveFolder());
     if (!CurrentSave())
         SetCurrentSave(State().m_saveFiles.empty() ? CreateSave(qntSaveFile::DefaultFileName)
                                                    : State().m_saveFiles.front());
@@ -153,7 +176,10 @@ void qntSaveParser::OnApplicationQuitting()
         Log::Message(failure.what());
         const std::optional<FileSystemCause> cause = CauseOf(failure);
         Log::Error(fmt::format("The save {} cannot be written ({}), so what was saved before stays as it was.",
-                               save->Name(), cause ? cause->code.message() : "it holds a value that cannot be stored"));
+                               Excerpt(save->Name()),
+                               cause                 ? cause->code.message()
+                               : IsTooLarge(failure) ? "it would be larger than the game reads back"
+                                                     : "it holds a value that cannot be stored"));
     }
 }
 
@@ -192,10 +218,10 @@ bool qntSaveParser::DeleteSave(const Save& a_saveFileToDelete)
 void qntSaveParser::SaveBinaryToDisk(const qntSaveFile& a_fileToSave)
 {
     try {
-        WriteFileAtomically(PathOf(a_fileToSave.Name(), qntSaveFile::FileExtension), AsText(a_fileToSave.ToBinary()));
+        WriteSaveFile(PathOf(a_fileToSave.Name(), qntSaveFile::FileExtension), AsText(a_fileToSave.ToBinary()));
     } catch (const std::exception& error) {
-        std::throw_with_nested(
-            SaveError(fmt::format("[qntSaveParser] Error saving file: {}\n{}", a_fileToSave.Name(), error.what())));
+        std::throw_with_nested(SaveError(
+            fmt::format("[qntSaveParser] Error saving file: {}\n{}", Excerpt(a_fileToSave.Name()), error.what())));
     }
 }
 
@@ -204,18 +230,24 @@ void qntSaveParser::SaveJSONtoDisk(const qntSaveFile& a_fileToSave)
     const std::optional<std::string> text = a_fileToSave.ToJson();
     if (!text)
         throw SaveError(fmt::format("[qntSaveParser] Error saving file: {}\nIt holds a value that JSON cannot.",
-                                    a_fileToSave.Name()));
-    WriteFileAtomically(PathOf(a_fileToSave.Name(), JSON_EXTENSION), *text);
+                                    Excerpt(a_fileToSave.Name())));
+    try {
+        WriteSaveFile(PathOf(a_fileToSave.Name(), JSON_EXTENSION), *text);
+    } catch (const TooLargeError& error) {
+        std::throw_with_nested(SaveError(
+            fmt::format("[qntSaveParser] Error saving file: {}\n{}", Excerpt(a_fileToSave.Name()), error.what())));
+    }
 }
 
 bool qntSaveParser::LoadFileBinaryFromDisk(Save& a_saveFileToLoad)
 {
     const std::string path = PathOf(Required(a_saveFileToLoad).Name(), qntSaveFile::FileExtension);
     try {
-        if (!std::filesystem::exists(path))
+        // A link in the file's place counts as there, so that one which leads nowhere is reported and kept.
+        if (std::filesystem::symlink_status(path).type() == std::filesystem::file_type::not_found)
             return false;
-        a_saveFileToLoad =
-            std::make_shared<qntSaveFile>(qntSaveFile::FromBinary(AsBytes(ReadFile(path, MAX_FILE_SIZE))));
+        a_saveFileToLoad = std::make_shared<qntSaveFile>(
+            qntSaveFile::FromBinary(AsBytes(ReadFile(path, MAX_FILE_SIZE)), a_saveFileToLoad->Name()));
     } catch (const std::exception& error) {
         std::throw_with_nested(
             SaveError(fmt::format("[qntSaveParser] Error loading file: {}\n{}", path, error.what())));

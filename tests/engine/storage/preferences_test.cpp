@@ -3,6 +3,7 @@
 #include "tests/support/damage.h"
 #include "tests/support/engine_test.h"
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace engine;
@@ -101,6 +102,44 @@ TEST_F(PreferencesTest, AFailedWriteIsOneErrorAndLeavesTheOldFileWhole)
     std::filesystem::remove(File(temporary));
     Start();
     EXPECT_EQ(Preferences::GetInt("level"), 2);
+}
+
+TEST_F(PreferencesTest, WhatTheReaderWouldRefuseIsNotWrittenAndTheFileStays)
+{
+    Start();
+    Preferences::SetInt("level", 1);
+    Preferences::Save();
+    const std::string before = ReadFile(File());
+
+    // Short of the limit by itself, but not once it is laid out in the file.
+    constexpr std::size_t LIMIT = 4 << 20;
+    Preferences::SetString("long", std::string(LIMIT - 40, 'x'));
+    Preferences::Save();
+    Preferences::Save();
+    EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(StartsWith("Progress is not saved to " + File().string()),
+                                                HasSubstr("and the game reads back no more than 4194304, so the file "
+                                                          "keeps what was saved before."),
+                                                Not(HasSubstr("\n")))));
+    EXPECT_EQ(ReadFile(File()), before);
+
+    Preferences::SetString("long", "x");
+    Preferences::Save();
+    Start();
+    EXPECT_EQ(Preferences::GetString("long"), "x");
+}
+
+TEST_F(PreferencesTest, AStartClearsWhatKilledWritesLeftBehind)
+{
+    const pid_t gone = fork();
+    if (gone == 0)
+        _exit(0);
+    waitpid(gone, nullptr, 0);
+    WriteFileAtomically(File(), R"({"ints": {"a": 1}})");
+    std::filesystem::copy_file(File(), File("." + std::to_string(gone) + ".tmp"));
+    std::filesystem::copy_file(File(), File("." + std::to_string(getpid()) + ".tmp"));
+    Start();
+    EXPECT_FALSE(std::filesystem::exists(File("." + std::to_string(gone) + ".tmp")));
+    EXPECT_TRUE(std::filesystem::exists(File("." + std::to_string(getpid()) + ".tmp")));
 }
 
 TEST_F(PreferencesTest, WhatIsNoFileOrCannotBeReadIsLeftAsItIs)

@@ -80,6 +80,24 @@ Bytes ForeignSave()
                   INT32, COMPARER, INT32, 0, REFERENCE, 5, 0, STRING, 30, "later", END);
 }
 
+/// A save that the writer takes, made heavy for the reader: its one text grows once it is written, and counts at
+/// each of the 65,536 places that share it.
+Bytes HeavierThanItLooks()
+{
+    Value shared = ValueMap{{"k", "zq"}};
+    for (int level = 0; level < 16; ++level)
+        shared = ValueMap{{"a", shared}, {"b", shared}};
+    qntSaveFile save("slot");
+    save.Set("k", shared);
+    Bytes bytes = save.ToBinary();
+    const Bytes small = Stream("zq");
+    const auto at = std::ranges::search(bytes, small).begin() - bytes.begin();
+    const Bytes large = Stream(std::string(100, 'z'));
+    bytes.erase(bytes.begin() + at, bytes.begin() + at + small.size());
+    bytes.insert(bytes.begin() + at, large.begin(), large.end());
+    return bytes;
+}
+
 TEST(BinarySave, ASmallSaveHasItsExactBytes)
 {
     qntSaveFile save("slot");
@@ -118,7 +136,8 @@ TEST(BinarySave, RefusesHostileStreams)
         std::ranges::copy(Stream(OBJECTS, id, 1), std::back_inserter(bottomless));
     EXPECT_THROW(qntSaveFile::FromBinary(bottomless), FormatError);
 
-    // Each map refers twice to the next: the stream grows by a level, and the value it stands for doubles.
+    // Each map refers twice to the next: the stream grows by a level, and the value it stands for doubles. The
+    // writer refuses what the reader would.
     Value shared = ValueMap{{"k", "x"}};
     qntSaveFile save("slot");
     for (int level = 1; level <= 40; ++level) {
@@ -128,8 +147,26 @@ TEST(BinarySave, RefusesHostileStreams)
             EXPECT_TRUE(qntSaveFile::FromBinary(save.ToBinary()).Get("k") == shared);
         }
     }
-    EXPECT_THAT([&] { qntSaveFile::FromBinary(save.ToBinary()); },
-                ::testing::ThrowsMessage<FormatError>(::testing::HasSubstr("would unfold into more than")));
+    EXPECT_THROW(save.ToBinary(), TooLargeError);
+    EXPECT_THAT([] { qntSaveFile::FromBinary(HeavierThanItLooks()); },
+                ::testing::ThrowsMessage<FormatError>(::testing::HasSubstr("come to more than 1048576")));
+}
+
+TEST(BinarySave, TheWriterRefusesWhatTheReaderWouldAndTakesTheRest)
+{
+    // Each entry weighs its key's letters and one for its value; the save itself and its map weigh three.
+    const auto entries = [](std::size_t a_Count, std::size_t a_KeyLength) {
+        qntSaveFile save("slot");
+        for (std::size_t index = 0; index < a_Count; ++index) {
+            std::string key = std::to_string(index);
+            save.Set(key.insert(0, a_KeyLength - key.size(), 'k'), 1);
+        }
+        return save;
+    };
+    constexpr std::size_t KEY = 7, FITTING = (MAX_GRAPH_WEIGHT - 3) / (KEY + 1);
+    EXPECT_EQ(qntSaveFile::FromBinary(entries(FITTING, KEY).ToBinary()).GetAllKeys().size(), FITTING);
+    EXPECT_THAT([&] { entries(FITTING + 1, KEY).ToBinary(); },
+                ::testing::ThrowsMessage<TooLargeError>(::testing::HasSubstr("that the reader takes")));
 }
 
 TEST(BinarySave, BytesThatAreNoUtf8ReadAsReplacementCharacters)

@@ -1,4 +1,5 @@
 #include "engine/core/errors.h"
+#include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
 #include "framework/core/application/qnt_build_tool_config.h"
 #include "framework/persistence/preferences/combined_player_prefs.h"
@@ -11,8 +12,11 @@
 using namespace engine;
 using namespace test;
 using namespace QNT;
+using ::testing::AllOf;
 using ::testing::ElementsAre;
 using ::testing::EndsWith;
+using ::testing::HasSubstr;
+using ::testing::Not;
 
 namespace {
 
@@ -130,7 +134,9 @@ TEST_F(PlayerPrefsTest, AForeignEntryReadsAsZeroAndItsContentsStayOutOfTheLog)
         LocalPlayerPrefs::SetString(STORED_KEY, stored);
         EXPECT_EQ(SecurePlayerPrefs::GetInt("level", 9), 0);
         EXPECT_THAT(TakeErrors(),
-                    ElementsAre(EndsWith("Stored value = [" + stored + "], decrypted value = [withheld].")));
+                    ElementsAre(HasSubstr("Stored value = [" + stored + "], decrypted value = [withheld]. " +
+                                          m_Options.dataFolder.string() +
+                                          "/preferences.json holds it, so it reads as empty.")));
     }
     EXPECT_EQ(CountLogged("Error decrypting string ["), 2);
     EXPECT_EQ(CountLogged("secret"), 0);
@@ -141,6 +147,29 @@ TEST_F(PlayerPrefsTest, AForeignEntryReadsAsZeroAndItsContentsStayOutOfTheLog)
     Start();
     EXPECT_EQ(SecurePlayerPrefs::GetInt("level", 9), 0);
     EXPECT_EQ(TakeErrors().size(), 1u);
+}
+
+TEST_F(PlayerPrefsTest, AForeignEntryInTheFileNamesItAndACopyIsKeptOfWhatTheGameWritesOver)
+{
+    const std::filesystem::path file = m_Options.dataFolder / "preferences.json";
+    const std::filesystem::path copy = m_Options.dataFolder / "preferences.json.damaged";
+    LocalPlayerPrefs::SetString(STORED_KEY, "AQID");
+    LocalPlayerPrefs::Save();
+    // A later run that finds the same damage keeps no second copy.
+    for (int run = 0; run < 2; ++run) {
+        Start();
+        EXPECT_EQ(SecurePlayerPrefs::GetInt("level", 9), 0);
+        EXPECT_EQ(SecurePlayerPrefs::GetInt("level", 9), 0);
+    }
+    const auto report =
+        HasSubstr(file.string() + " holds it, so it reads as empty, and a copy of the file is kept as ");
+    EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(report, EndsWith(".damaged.")), AllOf(report, EndsWith(".damaged.")),
+                                          AllOf(report, EndsWith(".damaged.")), AllOf(report, EndsWith(".damaged."))));
+
+    SecurePlayerPrefs::SetInt("level", 3);
+    LocalPlayerPrefs::Save();
+    EXPECT_THAT(ReadFile(copy), HasSubstr("AQID"));
+    EXPECT_THAT(ReadFile(file), Not(HasSubstr("AQID")));
 }
 
 TEST_F(PlayerPrefsTest, TheCombinedStoreReadsPlainValuesAndWritesOnlyEncryptedOnes)

@@ -6,6 +6,7 @@
 #include "tests/support/damage.h"
 #include "tests/support/engine_test.h"
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace engine;
@@ -233,13 +234,16 @@ TEST_F(SaveStoreTest, AFailedWriteOrAMalformedJsonFileChangesNothing)
     EXPECT_EQ(Store::GetValue<int>("k"), 2);
 }
 
-/// A value that shares each level twice, so that it unfolds into 2 to the power of `a_Levels` maps.
-Value Doubling(int a_Levels)
+/// A save whose one text, shared by 65,536 maps, grows once it is written, past what the reader takes.
+std::string HeavierThanItLooks()
 {
-    Value shared = ValueMap{{"k", "x"}};
-    for (int level = 0; level < a_Levels; ++level)
+    Value shared = ValueMap{{"k", "zq"}};
+    for (int level = 0; level < 16; ++level)
         shared = ValueMap{{"a", shared}, {"b", shared}};
-    return shared;
+    qntSaveFile save(qntSaveFile::DefaultFileName);
+    save.Set("k", shared);
+    std::string bytes(AsText(save.ToBinary()));
+    return bytes.replace(bytes.find("\x02zq"), 3, "\x64" + std::string(100, 'z'));
 }
 
 /// One sentence for the player: the details are in the log.
@@ -250,9 +254,7 @@ auto Sentence(const std::string& a_Text)
 
 TEST_F(SaveStoreTest, ADamagedSaveIsReportedOnceAndKeptFromTheWriteAtQuit)
 {
-    qntSaveFile unfolding(qntSaveFile::DefaultFileName);
-    unfolding.Set("k", Doubling(40));
-    for (const std::string& damaged : {std::string("precious"), std::string(AsText(unfolding.ToBinary()))}) {
+    for (const std::string& damaged : {std::string("precious"), HeavierThanItLooks()}) {
         Stop();
         std::filesystem::remove_all(PathOf(""));
         std::filesystem::create_directory(PathOf(""));
@@ -319,6 +321,80 @@ TEST_F(SaveStoreTest, AFailedWriteAtQuitIsOneSentenceAndKeepsTheOldFile)
     EXPECT_THAT(TakeErrors(), ElementsAre(Sentence("The save qntSaveFile cannot be written (No space left on device), "
                                                    "so what was saved before stays as it was.")));
     EXPECT_EQ(ReadFile(PathOf("qntSaveFile.qntsf")), before);
+}
+
+TEST_F(SaveStoreTest, WhatTheLoaderWouldRefuseIsNotWrittenAndTheOldFilesStay)
+{
+    Store::Set("k", 1);
+    Stop();
+    Start();
+    Store::SaveJSONtoDisk(*Store::CurrentSave());
+    const auto files = [&] { return ReadFile(PathOf("qntSaveFile.qntsf")) + ReadFile(PathOf("qntSaveFile.json")); };
+    const std::string before = files();
+
+    // A long text: its JSON file would be larger than the loader reads.
+    Store::SetValue("k", std::string(4 << 20, 'x'));
+    EXPECT_THROW(Store::SaveJSONtoDisk(*Store::CurrentSave()), SaveError);
+    EXPECT_EQ(files(), before);
+
+    // Short keys make many bytes of few values and letters: the binary file, not its values, would be too large.
+    Store::SetValue("k", 1);
+    for (int index = 0; index < 200'000; ++index) {
+        std::string key;
+        for (int digit = 0, rest = index; digit < 4; ++digit, rest /= 36)
+            key += "0123456789abcdefghijklmnopqrstuvwxyz"[rest % 36];
+        Store::SetValue(key, index);
+    }
+    Stop();
+    EXPECT_THAT(TakeErrors(), ElementsAre(Sentence("The save qntSaveFile cannot be written (it would be larger than "
+                                                   "the game reads back), so what was saved before stays as it was.")));
+    EXPECT_EQ(files(), before);
+
+    // Long keys: the values and letters would be too many, before a byte is written.
+    Start();
+    for (int index = 0; index < 40'000; ++index)
+        Store::SetValue(fmt::format("{:030}", index), index);
+    Stop();
+    EXPECT_THAT(TakeErrors(), ElementsAre(Sentence("(it would be larger than the game reads back)")));
+    EXPECT_EQ(files(), before);
+    Start();
+    EXPECT_EQ(Store::GetAllKeys(), std::vector<std::string>{"k"});
+}
+
+TEST_F(SaveStoreTest, ASaveGoesBackToTheFileItWasReadFrom)
+{
+    for (const std::string& inside : {std::string("other"), std::string("two\nlines"), std::string(5'000, 'n')}) {
+        Stop();
+        std::filesystem::remove_all(PathOf(""));
+        std::filesystem::create_directory(PathOf(""));
+        qntSaveFile named(inside);
+        named.Set("k", 1);
+        WriteFileAtomically(PathOf("qntSaveFile.qntsf"), AsText(named.ToBinary()));
+        Start();
+        EXPECT_EQ(Store::CurrentSave()->Name(), "qntSaveFile");
+        EXPECT_EQ(Store::GetSave("qntSaveFile"), Store::CurrentSave());
+        Store::Set("k", 2);
+        Stop();
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(PathOf("")), {}), 1);
+        Start();
+        EXPECT_EQ(Store::GetValue<int>("k"), 2);
+    }
+}
+
+TEST_F(SaveStoreTest, AStartClearsWhatKilledWritesLeftInTheFolder)
+{
+    const pid_t gone = fork();
+    if (gone == 0)
+        _exit(0);
+    waitpid(gone, nullptr, 0);
+    Stop();
+    const std::string left[] = {"qntSaveFile.qntsf." + std::to_string(gone) + ".tmp",
+                                "slot.json." + std::to_string(gone) + ".tmp"};
+    for (const std::string& name : left)
+        WriteFileAtomically(PathOf(name.c_str()), "part of a write");
+    Start();
+    for (const std::string& name : left)
+        EXPECT_FALSE(std::filesystem::exists(PathOf(name.c_str()))) << name;
 }
 
 TEST_F(SaveStoreTest, OneReplacementTakesOverTheStartUpAndTwoAreAnError)
