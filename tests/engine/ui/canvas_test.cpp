@@ -69,6 +69,30 @@ TEST_F(CanvasTest, AnchoredRectanglesScaleWithTheWindow)
     EXPECT_EQ(corner->AnchoredPosition(), (Vector2{-240, -20})) << "a moved transform must not snap back";
 }
 
+TEST_F(CanvasTest, ATallWindowKeepsItsWordsLargeByNarrowingTheCanvasNoFurtherThanItsNarrowestWidth)
+{
+    m_Canvas->m_NarrowestWidth = 960;
+    struct Case {
+        int width, height;
+        float scale;
+    };
+    // Landscape shapes fit the whole reference; tall ones keep 960 units across, never fewer than 720 high.
+    for (const Case c : {Case{1280, 720, 1},
+                         {3440, 1440, 2},
+                         {800, 600, 0.8333f},
+                         {960, 1080, 1},
+                         {720, 1280, 0.75f},
+                         {480, 1200, 0.5f}}) {
+        ResizeWindow(c.width, c.height);
+        RunFrames(2);
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
+        EXPECT_NEAR(m_Canvas->ScaleFactor(), c.scale, 0.001f);
+        const Vector2 units = RectTransform::Of(Root()).Size();
+        EXPECT_GE(units.x, 959.9f);
+        EXPECT_GE(units.y, 719.9f);
+    }
+}
+
 TEST_F(CanvasTest, DrawsByOrderThroughGroupsAndMasks)
 {
     AddImage(Root(), RED);
