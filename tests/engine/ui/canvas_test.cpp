@@ -209,6 +209,29 @@ TEST_F(CanvasTest, TextWrapsShrinksAndSizesItsGroup)
     EXPECT_LE(text.TextSize().x, 201);
 }
 
+TEST_F(CanvasTest, NoBreakSpacesHoldTheirWordsTogetherAndDrawNothingInAFaceThatLacksThem)
+{
+    Text& text = AddRectangle<Text>(Root(), "Text", Placement::Sized({300, 180}));
+    text.m_Font = "Quicksand"; // which has no narrow no-break space
+    text.m_FontSize = 60;
+    text.SetText("\u202F\u00A0\u202F");
+    const auto picture = DrawPicture(*this);
+    for (std::size_t i = 0; i < picture->Bytes().size(); i += 4)
+        ASSERT_LT(picture->Bytes()[i], 20) << "a space must not show as a missing letter";
+
+    // "Où aller ?" in a line only wide enough for "Où aller": the mark goes down with its word.
+    text.m_FontSize = 20;
+    text.SetText("Où aller");
+    RunFrames();
+    text.GetRectTransform().SetSizeDelta({text.TextSize().x + 2, 100});
+    text.SetText("Où aller\u202F?");
+    RunFrames();
+    EXPECT_GT(text.TextSize().y, 30) << "the question mark must take its word to a line of their own";
+    text.SetText("Où\u00A0aller\u202F?");
+    RunFrames();
+    EXPECT_LE(text.TextSize().x, text.GetRectTransform().Size().x + 0.5f);
+}
+
 TEST_F(CanvasTest, TermsFollowTheLanguage)
 {
     Localization::SetLanguages({"English", "Français"});
