@@ -71,6 +71,7 @@ ControllerPtr CorvelHubAnimator()
             a_Controller.AddFloat(name);
         a_Controller.AddBool("IsTurning");
         a_Controller.AddBool("Sitting");
+        a_Controller.AddBool("Waving");
         a_Controller.AddTrigger("TurnAround");
 
         constexpr float STANDSTILL = 0.08f;
@@ -83,7 +84,9 @@ ControllerPtr CorvelHubAnimator()
         for (AnimatorState* upright : {&idle, &walk}) {
             upright->To("SitDown", 0.15f).When("Sitting");
             upright->To("TurnAround", 0.06f).When("TurnAround");
+            upright->To("Wave", 0.2f).When("Waving");
         }
+        layer.AddState("Wave", CorvelWave()).To("Idle", 0.3f).Unless("Waving");
         idle.To("Walk", 0.16f).WhenAbove("Speed", STANDSTILL);
         walk.To("Idle", 0.2f).WhenBelow("Speed", STANDSTILL);
 

@@ -15,6 +15,8 @@ Camera& AddMainCamera(SceneBuilder& a_Scene, const CameraDefinition& a_Definitio
     object.AddComponent<PostProcessLayer>();
     auto& camera = object.AddComponent<Camera>();
     camera.m_FieldOfView = a_Definition.fieldOfView;
+    // Every shot is framed for 16:9; a narrower window shows more sky and ground rather than lose its sides.
+    camera.m_NarrowestAspect = 16.0f / 9;
     return camera;
 }
 

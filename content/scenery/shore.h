@@ -31,6 +31,8 @@ struct ShoreDefinition {
     bool strewn = true;
     float grass = 1; ///< Scales the number of tufts.
     bool headlands = true;
+    /// The nearest headland carries a lighthouse; a scene whose own lighthouse matters leaves it off.
+    bool farLighthouse = true;
 
     /// Where nothing is strewn: paths, playing fields, the sites of buildings.
     std::vector<engine::Rect> clearings;

@@ -45,7 +45,7 @@ void AddAboutText()
          "Elle l’a bâtie avec ce dont la mer ne voulait plus. La porte fut une écoutille, la table fut une porte, et "
          "l’une des poutres porte encore la moitié d’un nom de navire.\n\n"
          "Elle parle peu avant midi, et guère plus après. Ce qu’elle dit sert toujours\u00A0: ne tourne jamais le dos "
-         "à une vague\u00A0; un nœud qu’on ne peut défaire est un mauvais nœud\u00A0; nourris ton hôte d’abord, "
+         "à une vague\u202F; un nœud qu’on ne peut défaire est un mauvais nœud\u202F; nourris ton hôte d’abord, "
          "questionne-le ensuite.\n\n"
          "C’est ce dernier conseil que Corvel lui a rappelé le jour où il a ramené un pélican.\n\n"
          "Les nuits de gros temps, elle accroche une lampe au pignon et veille jusqu’à ce que tous les bateaux soient "

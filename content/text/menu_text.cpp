@@ -6,7 +6,7 @@ void AddMenuText()
 {
     AddTerms({
         {"game.title.first", "Corvel", "Corvel"},
-        {"game.title.second", "and Mr Ombry", "et M. Ombry"},
+        {"game.title.second", "and Mr Ombry", "et M.\u00A0Ombry"},
         {"game.tagline", "A story of the shore", "Une histoire du rivage"},
 
         {"boot.press_any_button", "Press any button", "Appuyez sur un bouton"},
@@ -26,7 +26,7 @@ void AddMenuText()
 
         {"remember.places", "Places", "Lieux"},
         {"remember.pastimes", "Pastimes", "Passe-temps"},
-        {"select.title", "Where to?", "Où aller\u00A0?"},
+        {"select.title", "Where to?", "Où aller\u202F?"},
 
         {"hub.act_one", "The hut at dawn", "La cabane à l’aube"},
         {"hub.act_two", "The dunes at noon", "Les dunes à midi"},

@@ -8,17 +8,17 @@ void AddSwimmingText()
         {"swimming.jump_in", "Jump in · Tab / X", "À l’eau · Tab / X"},
         {"swimming.aboard", "Aboard · Tab / X", "À bord · Tab / X"},
         {"swimming.dive_hint", "To dive, swipe down, click or press Space / A",
-         "Pour plonger\u00A0: glissez vers le bas, clic, Espace / A"},
+         "Pour plonger\u00A0: glissez vers le bas, cliquez, ou Espace / A"},
 
-        {"swimming.site.meadow", "Eelgrass meadow · shallow", "L’herbier · peu profond"},
-        {"swimming.site.coral", "Coral garden · shallow", "Le jardin de corail · peu profond"},
-        {"swimming.site.pier", "The old pier · shallow", "Le vieux ponton · peu profond"},
-        {"swimming.site.kelp", "Kelp forest · deeper", "La forêt d’algues · plus profond"},
-        {"swimming.site.arch", "The stone arch · deeper", "L’arche de pierre · plus profond"},
-        {"swimming.site.mooring", "The lost mooring · deeper", "L’ancre perdue · plus profond"},
-        {"swimming.site.whale", "The whale’s rest · very deep", "La baleine · très profond"},
-        {"swimming.site.wreck", "The wreck · very deep", "L’épave · très profond"},
-        {"swimming.site.canyon", "Jellyfish canyon · very deep", "Les méduses · très profond"},
+        {"swimming.site.meadow", "Eelgrass meadow · shallow", "L’herbier · peu\u00A0profond"},
+        {"swimming.site.coral", "Coral garden · shallow", "Le jardin de corail · peu\u00A0profond"},
+        {"swimming.site.pier", "The old pier · shallow", "Le vieux ponton · peu\u00A0profond"},
+        {"swimming.site.kelp", "Kelp forest · deeper", "La forêt d’algues · plus\u00A0profond"},
+        {"swimming.site.arch", "The stone arch · deeper", "L’arche de pierre · plus\u00A0profond"},
+        {"swimming.site.mooring", "The lost mooring · deeper", "L’ancre perdue · plus\u00A0profond"},
+        {"swimming.site.whale", "The whale’s rest · very deep", "La baleine · très\u00A0profond"},
+        {"swimming.site.wreck", "The wreck · very deep", "L’épave · très\u00A0profond"},
+        {"swimming.site.canyon", "Jellyfish canyon · very deep", "Les méduses · très\u00A0profond"},
     });
 }
 

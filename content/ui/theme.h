@@ -39,6 +39,9 @@ inline constexpr TextStyle INSTRUCTION{"Quicksand Medium", 23, INK, 1.2f};
 inline constexpr TextStyle CAPTION{"Quicksand:bold", 17, FAINT_INK, 1.2f};
 inline constexpr TextStyle SMALL_PRINT{"Quicksand Medium", 15, INK, 1.2f};
 
+/// The narrowest that a screen's canvas becomes, in units, in a window narrower than 16:9; every screen fits it.
+inline constexpr float NARROWEST_CANVAS_WIDTH = 960;
+
 /// The sorting orders of the screen's canvases, back to front.
 enum CanvasOrder : int { HUD = 0, BARS = 10, OVERLAY = 20, DIALOG = 30, MENU = 40, LOADING = 100, SYSTEM = 110 };
 

@@ -44,7 +44,8 @@ SceneObject& MakeCanvas(SceneObject& a_Object)
 {
     a_Object.SetLayer(UI_LAYER);
     RectTransform::Of(a_Object);
-    a_Object.AddComponent<Canvas>();
+    // Every screen is laid out to fit this width, so that a tall window keeps its words large enough to read.
+    a_Object.AddComponent<Canvas>().m_NarrowestWidth = theme::NARROWEST_CANVAS_WIDTH;
     a_Object.AddComponent<GraphicRaycaster>();
     return a_Object;
 }

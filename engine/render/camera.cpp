@@ -37,6 +37,23 @@ float Camera::Aspect() const
     return pixels.width > 0 && pixels.height > 0 ? pixels.width / pixels.height : 1;
 }
 
+float Camera::DrawnFieldOfView() const
+{
+    const float aspect = Aspect();
+    if (m_NarrowestAspect <= 0 || aspect >= m_NarrowestAspect)
+        return m_FieldOfView;
+    const float halfHeight = std::tan(m_FieldOfView * 0.5f * DEG_TO_RAD) * m_NarrowestAspect / aspect;
+    return std::min(2 * std::atan(halfHeight) * RAD_TO_DEG, 179.0f);
+}
+
+float Camera::DrawnOrthographicSize() const
+{
+    const float aspect = Aspect();
+    if (m_NarrowestAspect <= 0 || aspect >= m_NarrowestAspect)
+        return m_OrthographicSize;
+    return m_OrthographicSize * m_NarrowestAspect / aspect;
+}
+
 Matrix4 Camera::WorldToCameraMatrix() const
 {
     // The world's z runs forward and the eye's backward.
@@ -50,10 +67,10 @@ Matrix4 Camera::ProjectionMatrix() const
     if (m_CustomProjection)
         return *m_CustomProjection;
     if (!m_Orthographic)
-        return Matrix4::Perspective(m_FieldOfView, Aspect(), m_NearClipPlane, m_FarClipPlane);
-    const float halfWidth = m_OrthographicSize * Aspect();
-    return Matrix4::Orthographic(-halfWidth, halfWidth, -m_OrthographicSize, m_OrthographicSize, m_NearClipPlane,
-                                 m_FarClipPlane);
+        return Matrix4::Perspective(DrawnFieldOfView(), Aspect(), m_NearClipPlane, m_FarClipPlane);
+    const float halfHeight = DrawnOrthographicSize();
+    const float halfWidth = halfHeight * Aspect();
+    return Matrix4::Orthographic(-halfWidth, halfWidth, -halfHeight, halfHeight, m_NearClipPlane, m_FarClipPlane);
 }
 
 Vector3 Camera::WorldToViewportPoint(Vector3 a_World) const

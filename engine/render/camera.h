@@ -42,6 +42,9 @@ public:
     };
 
     float m_FieldOfView = 60; ///< Vertical, in degrees.
+    /// A view narrower than this aspect keeps the width that this aspect would show, and shows more above and
+    /// below instead (a wider one shows more at the sides). 0 keeps the vertical field at every shape.
+    float m_NarrowestAspect = 0;
     bool m_Orthographic = false;
     float m_OrthographicSize = 5; ///< Half the view's height.
     float m_NearClipPlane = 0.3f;
@@ -60,6 +63,11 @@ public:
     Rect PixelRect() const;
     Rect PixelRectIn(Vector2 a_TargetSize) const;
     float Aspect() const;
+
+    /// The vertical field, in degrees, that is drawn at this aspect: `m_FieldOfView`, or wider in a narrow view.
+    float DrawnFieldOfView() const;
+    /// Half the view's height that is drawn at this aspect, in an orthographic view.
+    float DrawnOrthographicSize() const;
 
     Matrix4 WorldToCameraMatrix() const;
     Matrix4 ProjectionMatrix() const;

@@ -47,8 +47,13 @@ const Canvas& Canvas::Root() const
 
 float Canvas::ScaleFactor() const
 {
-    const Vector2 reference = Root().m_ReferenceSize;
-    return std::min(Screen::Size().x / reference.x, Screen::Size().y / reference.y);
+    const Canvas& root = Root();
+    const Vector2 reference = root.m_ReferenceSize;
+    const Vector2 screen = Screen::Size();
+    const float fitted = std::min(screen.x / reference.x, screen.y / reference.y);
+    if (root.m_NarrowestWidth <= 0)
+        return fitted;
+    return std::max(fitted, std::min(screen.x / root.m_NarrowestWidth, screen.y / reference.y));
 }
 
 std::optional<Vector2> Canvas::ToScreen(Vector3 a_WorldPosition) const

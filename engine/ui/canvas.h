@@ -18,6 +18,9 @@ class Canvas : public UiComponent {
 public:
     /// On the screen, the canvas is scaled so that a rectangle of this size just fits in the window.
     Vector2 m_ReferenceSize{1280, 720};
+    /// In a window narrower than the reference, the canvas may grow until it is only this many units wide (and
+    /// still at least the reference's height), so that its words stay readable; 0 keeps the reference's width.
+    float m_NarrowestWidth = 0;
 
     RenderMode GetRenderMode() const { return Root().m_RenderMode; }
     void SetRenderMode(RenderMode a_Mode) { m_RenderMode = a_Mode; }

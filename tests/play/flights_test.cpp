@@ -180,10 +180,11 @@ TEST_P(FlightsTest, TheFreeFlightGivesHimTheSkyForAWhileBeforeTheCutsceneAndTheE
 {
     BootInto("Eternal");
     const float start = Time::Now();
-    const std::string shining = "A light is shining";
+    const std::string shining = "Follow the arrow";
     EXPECT_TRUE(RunUntil([&] { return test::IsTextShown(shining); }, 35)) << "the player is told where to go";
     EXPECT_GT(Time::Now() - start, 25);
     test::PlayEternal(*this);
+    EXPECT_TRUE(RunUntil([] { return test::IsTextShown("has reached the light"); }, 1)) << "he is told at once";
     EXPECT_TRUE(RunUntil([] { return test::IsTextShown("kept a place for him"); }));
     EXPECT_TRUE(Reaches("Ending"));
 }

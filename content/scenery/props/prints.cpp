@@ -52,6 +52,43 @@ Shape BareFootprint(bool a_IsLeft)
     return print;
 }
 
+Shape BootPrint(bool a_IsLeft)
+{
+    constexpr Color SOLE = Color::Hex(0x4E3B2B), RIDGE = Color::Hex(0x3A2B1F);
+    Shape print = Outline({{0, -0.01f},
+                           {-0.045f, 0.02f},
+                           {-0.04f, 0.12f},
+                           {-0.05f, 0.22f},
+                           {-0.03f, 0.29f},
+                           {0.02f, 0.3f},
+                           {0.05f, 0.25f},
+                           {0.05f, 0.12f},
+                           {0.042f, 0.02f}},
+                          a_IsLeft)
+                      .Paint(SOLE);
+    for (int ridge = 0; ridge < 5; ++ridge) {
+        const float z = 0.15f + 0.03f * float(ridge);
+        print.Add(Polygon({{-0.04f, LIFT * 2, z},
+                           {-0.04f, LIFT * 2, z + 0.012f},
+                           {0.045f, LIFT * 2, z + 0.012f},
+                           {0.045f, LIFT * 2, z}})
+                      .Paint(RIDGE));
+    }
+    return print;
+}
+
+Shape MudPatch(Vector2 a_Size, int a_Seed)
+{
+    std::vector<Vector2> corners{{0, 0}};
+    constexpr int CORNERS = 14;
+    for (int corner = CORNERS; corner >= 0; --corner) {
+        const float angle = 2 * PI * float(corner) / CORNERS;
+        const float reach = 0.8f + 0.2f * std::sin(angle * 3 + float(a_Seed)) + 0.1f * std::cos(angle * 5);
+        corners.push_back({std::cos(angle) * a_Size.x / 2 * reach, std::sin(angle) * a_Size.y / 2 * reach});
+    }
+    return Outline(corners, false).Paint(Color::Hex(0x7E6549));
+}
+
 Shape WebbedFootprint()
 {
     return Outline({{0, 0},

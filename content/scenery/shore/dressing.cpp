@@ -96,7 +96,7 @@ void StrewSeaBed(const Shore& a_Shore, Rect a_Area, SceneryBatch& a_Batch)
                   {{Starfish().ToMesh(), Shell(1).ToMesh()}, near, 2.5f, inBeds(0.6f, 3), {1.2f, 2}, Stuff::Litter});
 }
 
-void AddHeadlands(Rect a_Area, int a_Seed, SceneryBatch& a_Batch)
+void AddHeadlands(Rect a_Area, int a_Seed, bool a_HasLighthouse, SceneryBatch& a_Batch)
 {
     struct Island {
         float heading, distance;
@@ -111,7 +111,7 @@ void AddHeadlands(Rect a_Area, int a_Seed, SceneryBatch& a_Batch)
         const Vector3 way = Quaternion::Euler(0, island.heading, 0) * Vector3::FORWARD;
         const Vector2 place = a_Area.Centre() + Scale(way.XZ(), a_Area.Size() / 2) + way.XZ() * island.distance;
         Shape shape = Headland(island.size, ++seed);
-        if (&island == ISLANDS)
+        if (&island == ISLANDS && a_HasLighthouse)
             shape.Add(Lighthouse(), {island.size.x * 0.24f, island.size.y * 0.7f, 0});
         a_Batch.Add(*shape.ToMesh(), {{place.x, 0, place.y}, island.heading + (island.heading > 0 ? 180 : 0)},
                     Stuff::Distant);
@@ -129,7 +129,7 @@ void Dress(const Shore& a_Shore, const ShoreDefinition& a_Definition, const Mood
     if (a_Definition.strewn && a_Mood.underwater)
         StrewSeaBed(a_Shore, area, batch);
     if (a_Definition.headlands)
-        AddHeadlands(area, a_Definition.seed, batch);
+        AddHeadlands(area, a_Definition.seed, a_Definition.farLighthouse, batch);
     batch.AddTo(*a_Shore.root);
 
     if (!a_Mood.night) {

@@ -210,8 +210,9 @@ void BuildEnding(SceneBuilder& a_Scene)
     shots.m_Shots = {
         {throughReeds, ground + Vector3{-0.5f, 0.5f, 0.3f}, ground + Vector3{-4.05f, 0.8f, -2.3f},
          ground + Vector3{-0.4f, 0.5f, 0.2f}, 16, &AddReedBed(shore, throughReeds, 59)},
-        {ground + Vector3{-0.3f, 1.45f, -5.6f}, ground + Vector3{0.7f, 0.1f, 0.6f}, ground + Vector3{0.1f, 1.3f, -4.2f},
-         ground + Vector3{1.4f, 0.1f, 2.2f}, 16, &AddLoneTrack(shore)},
+        // The track and the boy who sits beside it stay in view all the way, at every shape of window.
+        {ground + Vector3{-0.3f, 1.45f, -5.6f}, ground + Vector3{0.05f, 0.1f, 0.6f},
+         ground + Vector3{0.1f, 1.3f, -4.2f}, ground + Vector3{0.4f, 0.1f, 2.2f}, 16, &AddLoneTrack(shore)},
         {ground + Vector3{1.9f, 0.75f, 2.6f}, ground + Vector3{-0.8f, 0.7f, 0}, ground + Vector3{1.5f, 0.72f, 2.1f},
          ground + Vector3{-0.8f, 0.65f, 0}},
         {wide, ahead, wide, ahead, 0},

@@ -4,11 +4,14 @@
 #include "content/scenery/props/boats.h"
 #include "content/scenery/props/buildings.h"
 #include "content/scenery/props/plants.h"
+#include "content/scenery/props/prints.h"
 #include "content/scenery/props/stones.h"
 #include "content/scenes/hubs/hub_scenes.h"
 #include "content/scenes/hubs/kit/hotspots.h"
 #include "content/scenes/hubs/kit/landmarks.h"
 #include "content/scenes/hubs/kit/story.h"
+#include "engine/animation/animator.h"
+#include "game/hub/walking/corvel_hub_controller.h"
 
 using namespace engine;
 using namespace Corvel;
@@ -68,7 +71,11 @@ void BuildHubHunters(SceneBuilder& a_Scene)
                             .seed = 2},
                   .trail = {{-45, 0}, {-26, -0.5f}, {-6, 0}, {14, -0.4f}, {30, 0}, {45, -0.3f}},
                   .sound = {.music = Music::Evening, .ambience = {{Ambience::Reeds}, {Ambience::Lapping}}}});
-    AddStory(hub, "story.reeds", {PASSAGES.begin(), PASSAGES.end()});
+    const std::vector<StoryBeat> beats = AddStory(hub, "story.reeds", {PASSAGES.begin(), PASSAGES.end()});
+    // He shouts and waves his arms at the flock for as long as the words say so.
+    Animator* boy = hub.corvel->GetObject().GetComponentInChildren<Animator>();
+    beats[4].onShown.Subscribe([boy] { boy->SetBool("Waving", true); });
+    beats[4].onDismissed.Subscribe([boy] { boy->SetBool("Waving", false); });
     AddWayOn(hub, MinigameFlags::Eternal);
 
     Landmarks marks(hub);
@@ -83,8 +90,13 @@ void BuildHubHunters(SceneBuilder& a_Scene)
     AddFarBirds(*hub.shore.root, {-22, 3, 60}, 9);
     AddFarBirds(*hub.shore.root, {42, 3, 60}, 14);
 
-    // What the hunters have brought, and the sign that they have knocked down.
-    marks.Put(BirdSign().Turn(58, 0, 20), -11, 1.7f, 20);
+    // What the hunters have brought, and the sign that they have knocked down into the mud and trodden round.
+    marks.Put(MudPatch({3.4f, 2.4f}, 2).Move({0, 0.02f, 0}), -11.4f, 1.9f, 15);
+    marks.Put(BirdSign().Turn(84, 0, 12).Move({0, 0.06f, 0}), -11, 1.7f, 20);
+    constexpr Vector3 BOOTS[] = {{-12.4f, 1.2f, 30},  {-12.1f, 1.5f, 35},  {-10.2f, 1.1f, -20}, {-9.9f, 1.4f, -15},
+                                 {-11.8f, 2.7f, 150}, {-10.6f, 2.9f, 170}, {-12.6f, 2.4f, 95},  {-9.8f, 2.3f, 250}};
+    for (int step = 0; const Vector3 boot : BOOTS)
+        marks.Put(BootPrint(++step % 2 == 0).Move({0, 0.03f, 0}), boot.x, boot.y, boot.z, 1.4f);
     marks.Put(RowingBoat().Turn(0, 0, -9).Move({0, 0.15f, 0}), -8.4f, 4.4f, -40);
     marks.Put(HuntersHide(), HIDE, 2.9f, -12);
     marks.Put(Barrel(), HIDE + 1.7f, 2.3f, 0, 0.8f);

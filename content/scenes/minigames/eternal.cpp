@@ -42,7 +42,9 @@ namespace content {
 namespace {
 
 constexpr Vector3 START{-62, 4.2f, -14};
-constexpr Vector3 GATHERING{45, 22, 195};
+/// The bay's one lighthouse, on the eastern islet, where the light shines when the flight can end.
+constexpr Vector2 LIGHTHOUSE{95, 120};
+constexpr Vector3 GATHERING{LIGHTHOUSE.x, 30, LIGHTHOUSE.y};
 constexpr float GATHERING_RADIUS = 13;
 constexpr float CRUISING_SPEED = 9;
 
@@ -70,7 +72,7 @@ void AddLandmarks(const Shore& a_Shore)
     AddChimneySmoke(AddHut(a_Shore, {a_Shore.OnGround(-71, -4), 200}).AddChild("Smoke", {1.1f, 4.4f, 0.6f}));
     SceneryBatch batch(90);
     batch.Add(*Jetty(22).ToMesh(), {{-50, 0, 4}, 10});
-    batch.Add(*Lighthouse().ToMesh(), {a_Shore.OnGround(95, 120) - Vector3::UP * 0.5f, 0, 1.3f});
+    batch.Add(*Lighthouse().ToMesh(), {a_Shore.OnGround(LIGHTHOUSE.x, LIGHTHOUSE.y) - Vector3::UP * 0.5f, 0, 1.3f});
     const auto rocks = Variants(RockCluster, 4);
     int placed = 0;
     for (const Vector2 place : Scatter({.area = {-150, 30, 300, 170}, .count = 30, .spacing = 16, .seed = 3})) {
@@ -142,10 +144,11 @@ Kindling& AddGathering(SceneBuilder& a_Scene)
         // A ray is brightest along its middle and fades to nothing at its edges and its ends.
         const auto middle = GATHERING_RADIUS * 0.55f * Speckle({float(ray), 0, 0});
         Shape sheet =
-            HeightField({-3.5f, 0, 3.5f}, {-GATHERING.y, 6 - GATHERING.y, 20, 110}, [](Vector2) { return 0.0f; });
+            HeightField({-6, -2, 0, 2, 6}, {-GATHERING.y, 6 - GATHERING.y, 20, 110}, [](Vector2) { return 0.0f; });
+        // Broad and bright enough to be told from anything else in the bay, however far off he is.
         sheet.Turn(-90, 0, 0).PaintVertices([](Vector3 a_Point) {
-            const bool lit = std::abs(a_Point.x) < 1 && a_Point.y > 1 - GATHERING.y && a_Point.y < 100;
-            return Color::Hex(0xFFF3C4, lit ? 0.55f : 0);
+            const bool lit = std::abs(a_Point.x) < 2.5f && a_Point.y > 1 - GATHERING.y && a_Point.y < 100;
+            return Color::Hex(0xFFF3C4, !lit ? 0 : std::abs(a_Point.x) < 1 ? 0.8f : 0.45f);
         });
         shaft.Add(sheet.Move({middle, 0, 0}).Turn(0, 20 * float(ray), 0));
     }
@@ -154,6 +157,63 @@ Kindling& AddGathering(SceneBuilder& a_Scene)
     AddFarBirds(gathering, {}, 14);
     AddFarBirds(gathering, {0, 16, 0}, 10);
     return kindling;
+}
+
+/// Once the light shines, an arrow at the edge of the screen turns towards it wherever he flies, and hangs over it,
+/// pointing down, while it is in view.
+class LightPointer : public Component {
+public:
+    Ref<const Kindling> m_Light;
+    Ref<const EternalMrOmbry> m_Flight;
+    Ref<CanvasGroup> m_Group;
+    Ref<RectTransform> m_Arrow;
+    Vector3 m_Target;
+
+private:
+    void OnLateFrame() override
+    {
+        const Camera* camera = Camera::Main();
+        const bool isShown = camera != nullptr && m_Light->IsLit() && m_Flight->IsEnabled();
+        m_Group->SetAlpha(m_Group->Alpha() + (isShown ? 2.0f : -4.0f) * Time::UnscaledDelta());
+        if (!isShown)
+            return;
+
+        constexpr float EDGE = 64;
+        const Vector2 half = RectTransform::Of(GetObject()).Size() / 2 - Vector2{EDGE, EDGE};
+        const Transform& eye = camera->GetTransform();
+        const Vector3 local = eye.Rotation().Inverse() * (m_Target - eye.Position());
+        const Vector3 seen = camera->WorldToViewportPoint(m_Target);
+        const Vector2 onCanvas = Scale(seen.XY() - Vector2{0.5f, 0.5f}, half * 2 + Vector2{2 * EDGE, 2 * EDGE});
+        if (local.z > 0 && std::abs(onCanvas.x) < half.x && std::abs(onCanvas.y) < half.y - EDGE) {
+            m_Arrow->SetAnchoredPosition(onCanvas + Vector2{0, EDGE});
+            m_Arrow->GetTransform().SetLocalRotation(Quaternion::Euler(0, 0, -90));
+            return;
+        }
+        // Out of view, the arrow keeps to the edge on the side to turn to; behind him, to the nearer side.
+        Vector2 way = local.z > 0 ? onCanvas : Vector2{local.x, local.y * 0.3f};
+        if (way.Length() < 0.001f)
+            way = {1, 0};
+        const float reach =
+            std::min(half.x / std::max(std::abs(way.x), 0.0001f), half.y / std::max(std::abs(way.y), 0.0001f));
+        m_Arrow->SetAnchoredPosition(way * reach);
+        m_Arrow->GetTransform().SetLocalRotation(Quaternion::Euler(0, 0, std::atan2(way.y, way.x) * RAD_TO_DEG));
+    }
+};
+
+void AddLightPointer(SceneBuilder& a_Scene, const Kindling& a_Light, const EternalMrOmbry& a_Flight)
+{
+    SceneObject& canvas = AddScreenCanvas(a_Scene, "Light Pointer", theme::HUD);
+    auto& group = canvas.AddComponent<CanvasGroup>();
+    group.SetAlpha(0);
+    group.SetBlocksRaycasts(false);
+    Image& arrow = AddShape(canvas, "Arrow", Placement::Sized({64, 64}), theme::CORAL, 32);
+    AddIcon(arrow.GetObject(), Icon::Next, Placement::Fill(10), theme::PAPER);
+    auto& pointer = canvas.AddComponent<LightPointer>();
+    pointer.m_Light = a_Light;
+    pointer.m_Flight = a_Flight;
+    pointer.m_Group = group;
+    pointer.m_Arrow = arrow.GetRectTransform();
+    pointer.m_Target = GATHERING;
 }
 
 /// The nearest place to that one which leaves room for his wings, and for the camera behind him, beside each stack.
@@ -220,6 +280,7 @@ public:
     Ref<EternalMrOmbry> m_Flight;
     Ref<UIInitializer> m_Overlay;
     Ref<CinematicBars> m_Bars;
+    Ref<FadeInOut> m_Arrival;
     Ref<FadeInOut> m_Caption;
     Ref<Transform> m_Flock;
     Ref<VirtualCamera> m_Shot;
@@ -237,7 +298,10 @@ private:
         m_Overlay->FadeOut();
         m_Bars->LerpIn();
         PlayEffect(Effect::Success);
-        Invoke([this] { m_Caption->FadeIn(); }, 2.5f);
+        // First what has happened, then what it means.
+        m_Arrival->FadeIn();
+        Invoke([this] { m_Arrival->FadeOut(); }, 2.6f);
+        Invoke([this] { m_Caption->FadeIn(); }, 3.4f);
         StartRoutine(FlyAway());
         co_await WaitForSeconds{SECONDS};
 
@@ -293,8 +357,11 @@ SceneObject& AddFarewell(SceneBuilder& a_Scene, EternalMrOmbry& a_Flight, UIInit
     theme::TextStyle style = theme::STORY;
     style.color = theme::PAPER;
     style.size = 30;
-    AddText(canvas, "eternal.farewell", Placement::At(Anchor::BOTTOM, {0, 8}, {1100, 56}), style);
+    AddText(canvas, "eternal.farewell", Placement::Strip(0, 8, 56, theme::SCREEN_MARGIN), style);
     farewell.m_Caption = AddFader(canvas, false, 1.2f);
+    SceneObject& arrival = AddScreenCanvas(a_Scene, "Arrival", theme::OVERLAY);
+    AddText(arrival, "eternal.reached", Placement::Strip(0, 8, 56, theme::SCREEN_MARGIN), style);
+    farewell.m_Arrival = AddFader(arrival, false, 0.4f);
     return root;
 }
 
@@ -320,9 +387,12 @@ void BuildEternal(SceneBuilder& a_Scene)
 {
     Mood mood = AMBER_EVENING;
     mood.hazeDistance = 380;
-    const Shore shore =
-        AddShore(a_Scene, mood,
-                 {.area = {-170, -50, 340, 280}, .cellSize = 5, .land = Bay(), .clearings = {{-80, -12, 40, 24}}});
+    const Shore shore = AddShore(a_Scene, mood,
+                                 {.area = {-170, -50, 340, 280},
+                                  .cellSize = 5,
+                                  .land = Bay(),
+                                  .farLighthouse = false,
+                                  .clearings = {{-80, -12, 40, 24}}});
     AddLandmarks(shore);
     const Kindling& light = AddGathering(a_Scene);
     AddWavingCorvel(a_Scene, shore);
@@ -332,6 +402,7 @@ void BuildEternal(SceneBuilder& a_Scene)
     flight.m_EndingCutscene =
         AddFarewell(a_Scene, flight, AddMinigameOverlay(a_Scene, MinigameFlags::Eternal), mood.sun.heading);
     AddMilestone(a_Scene, "eternal.light", [&light] { return light.IsLit(); });
+    AddLightPointer(a_Scene, light, flight);
 
     AddSoundscape(a_Scene,
                   {.music = Music::Flight, .ambience = {{Ambience::Surf, 0.4f}, {Ambience::Slipstream, 0.6f}}});

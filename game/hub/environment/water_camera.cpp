@@ -15,8 +15,11 @@ void WaterCamera::OnLateFrame()
     if (std::isnan(height))
         return;
 
-    const float halfWidth = HALF_HEIGHT * Screen::Width() / Screen::Height();
-    const float split = (2 * height - 1) * HALF_HEIGHT;
+    // A narrow window draws a taller view than the reference camera's field, and both halves must match it.
+    const float halfHeight = HALF_HEIGHT * std::tan(m_ReferenceCamera->DrawnFieldOfView() * 0.5f * DEG_TO_RAD) /
+                             std::tan(m_ReferenceCamera->m_FieldOfView * 0.5f * DEG_TO_RAD);
+    const float halfWidth = halfHeight * Screen::Width() / Screen::Height();
+    const float split = (2 * height - 1) * halfHeight;
     const auto slice = [&](float a_Bottom, float a_Top) {
         return Matrix4::Frustum(-halfWidth, halfWidth, a_Bottom, a_Top, m_SurfaceCamera->m_NearClipPlane,
                                 m_SurfaceCamera->m_FarClipPlane);
@@ -25,10 +28,10 @@ void WaterCamera::OnLateFrame()
     m_SurfaceCamera->GetObject().SetActive(height < 1);
     if (height < 1) {
         m_SurfaceCamera->m_Rect = {0, height, 1, 1};
-        m_SurfaceCamera->SetProjectionMatrix(slice(split, HALF_HEIGHT));
+        m_SurfaceCamera->SetProjectionMatrix(slice(split, halfHeight));
     }
     m_UnderwaterCamera->m_Rect = {0, 0, 1, height};
-    m_UnderwaterCamera->SetProjectionMatrix(slice(-HALF_HEIGHT, split));
+    m_UnderwaterCamera->SetProjectionMatrix(slice(-halfHeight, split));
 }
 
 } // namespace Corvel

@@ -2,6 +2,7 @@
 #include "engine/render/device_info.h"
 #include "engine/render/particle_system.h"
 #include "tests/support/stage.h"
+#include "tests/support/virtual_input.h"
 
 #include <fstream>
 
@@ -69,6 +70,41 @@ TEST_F(Cameras, PointsAndRaysAgreeUnderEveryProjection)
         EXPECT_TRUE(IsNear(camera.ScreenToWorldPoint(onScreen), point));
         const Ray ray = camera.ScreenPointToRay(onScreen.XY());
         EXPECT_TRUE(IsNear(ray.PointAt(Distance(ray.origin, point)), point));
+    }
+}
+
+TEST_F(Cameras, ANarrowWindowKeepsTheWidthOfTheNarrowestAspectAndShowsMoreAboveAndBelow)
+{
+    Camera& camera = *m_Camera;
+    camera.m_FieldOfView = 40;
+    camera.m_NarrowestAspect = 16.0f / 9;
+    // The corners of what a 16:9 window shows, ten units ahead.
+    const float halfHeight = 10 * std::tan(20 * DEG_TO_RAD);
+    const Vector3 side{halfHeight * 16 / 9, 0, 10}, top{0, halfHeight, 10};
+
+    struct Shape {
+        int width, height;
+        bool narrow;
+    };
+    for (const Shape shape : {Shape{1280, 720, false}, {3440, 1440, false}, {960, 1080, true}, {720, 1280, true}}) {
+        ResizeWindow(shape.width, shape.height);
+        RunFrames();
+        for (const bool orthographic : {false, true}) {
+            camera.m_Orthographic = orthographic;
+            camera.m_OrthographicSize = halfHeight;
+            SCOPED_TRACE(testing::Message() << shape.width << "x" << shape.height << (orthographic ? " ortho" : ""));
+            const float sideX = camera.WorldToViewportPoint(side).x;
+            const float topY = camera.WorldToViewportPoint(top).y;
+            if (shape.narrow) {
+                EXPECT_NEAR(sideX, 1, 0.001f) << "the sides of a 16:9 view must stay at the edges";
+                EXPECT_LT(topY, 0.95f) << "a tall window must show more above";
+            } else {
+                EXPECT_LE(sideX, 1.001f);
+                EXPECT_NEAR(topY, 1, 0.001f) << "a wide window keeps its vertical field";
+            }
+            const Vector3 onScreen = camera.WorldToScreenPoint(side);
+            EXPECT_TRUE(IsNear(camera.ScreenToWorldPoint(onScreen), side));
+        }
     }
 }
 

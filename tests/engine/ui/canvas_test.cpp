@@ -69,6 +69,30 @@ TEST_F(CanvasTest, AnchoredRectanglesScaleWithTheWindow)
     EXPECT_EQ(corner->AnchoredPosition(), (Vector2{-240, -20})) << "a moved transform must not snap back";
 }
 
+TEST_F(CanvasTest, ATallWindowKeepsItsWordsLargeByNarrowingTheCanvasNoFurtherThanItsNarrowestWidth)
+{
+    m_Canvas->m_NarrowestWidth = 960;
+    struct Case {
+        int width, height;
+        float scale;
+    };
+    // Landscape shapes fit the whole reference; tall ones keep 960 units across, never fewer than 720 high.
+    for (const Case c : {Case{1280, 720, 1},
+                         {3440, 1440, 2},
+                         {800, 600, 0.8333f},
+                         {960, 1080, 1},
+                         {720, 1280, 0.75f},
+                         {480, 1200, 0.5f}}) {
+        ResizeWindow(c.width, c.height);
+        RunFrames(2);
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
+        EXPECT_NEAR(m_Canvas->ScaleFactor(), c.scale, 0.001f);
+        const Vector2 units = RectTransform::Of(Root()).Size();
+        EXPECT_GE(units.x, 959.9f);
+        EXPECT_GE(units.y, 719.9f);
+    }
+}
+
 TEST_F(CanvasTest, DrawsByOrderThroughGroupsAndMasks)
 {
     AddImage(Root(), RED);
@@ -183,6 +207,29 @@ TEST_F(CanvasTest, TextWrapsShrinksAndSizesItsGroup)
     text.SetText("quatorze quatorze quatorze");
     EXPECT_LE(text.TextSize().y, 20);
     EXPECT_LE(text.TextSize().x, 201);
+}
+
+TEST_F(CanvasTest, NoBreakSpacesHoldTheirWordsTogetherAndDrawNothingInAFaceThatLacksThem)
+{
+    Text& text = AddRectangle<Text>(Root(), "Text", Placement::Sized({300, 180}));
+    text.m_Font = "Quicksand"; // which has no narrow no-break space
+    text.m_FontSize = 60;
+    text.SetText("\u202F\u00A0\u202F");
+    const auto picture = DrawPicture(*this);
+    for (std::size_t i = 0; i < picture->Bytes().size(); i += 4)
+        ASSERT_LT(picture->Bytes()[i], 20) << "a space must not show as a missing letter";
+
+    // "Où aller ?" in a line only wide enough for "Où aller": the mark goes down with its word.
+    text.m_FontSize = 20;
+    text.SetText("Où aller");
+    RunFrames();
+    text.GetRectTransform().SetSizeDelta({text.TextSize().x + 2, 100});
+    text.SetText("Où aller\u202F?");
+    RunFrames();
+    EXPECT_GT(text.TextSize().y, 30) << "the question mark must take its word to a line of their own";
+    text.SetText("Où\u00A0aller\u202F?");
+    RunFrames();
+    EXPECT_LE(text.TextSize().x, text.GetRectTransform().Size().x + 0.5f);
 }
 
 TEST_F(CanvasTest, TermsFollowTheLanguage)

@@ -2,6 +2,7 @@
 
 #include <deque>
 
+#include "engine/ui/rect_transform.h"
 #include "game/minigames/dunes/dunes_rider.h"
 #include "game/minigames/eternal/eternal_mr_ombry.h"
 #include "game/minigames/sailors/sailors_dialog_window.h"
@@ -101,15 +102,17 @@ void PlaySanctuary(GameTest& a_Game)
 
 void PlayEternal(GameTest& a_Game)
 {
+    // He steers by the arrow on the screen alone, as a player who has only just been told of it would.
     const auto& flight = GameTest::The<EternalMrOmbry>();
-    const Vector3 light =
-        SceneManager::FindObjectWithTag(EternalMrOmbry::GAME_END_VOLUME_TAG)->GetTransform().Position();
+    SceneObject* pointer = SceneManager::FindObject("Light Pointer");
+    ASSERT_NE(pointer, nullptr);
+    const RectTransform& arrow = RectTransform::Of(pointer->GetTransform().Find("Arrow")->GetObject());
+    const float halfWidth = RectTransform::Of(*pointer).Size().x / 2;
     if (!a_Game.UsesPointer())
         a_Game.HoldAction(true);
     EXPECT_TRUE(a_Game.RunUntil(
         [&] {
-            const Transform& bird = flight.GetTransform();
-            Lean(a_Game, {SignedAngleAroundAxis(bird.Forward(), light - bird.Position(), Vector3::UP) / 15, 0});
+            Lean(a_Game, {std::clamp(2 * arrow.AnchoredPosition().x / halfWidth, -1.0f, 1.0f), 0});
             return flight.m_EndingCutscene->IsActiveSelf();
         },
         60));

@@ -18,7 +18,7 @@ namespace {
 
 constexpr float ZONE_LENGTH = 0.6f;
 
-void AddPassageOnTrail(const Hub& a_Hub, const std::string& a_Term, float a_X)
+StoryBeat AddPassageOnTrail(const Hub& a_Hub, const std::string& a_Term, float a_X)
 {
     SceneObject& zone = a_Hub.AddZone(a_Term, a_X, ZONE_LENGTH);
 
@@ -41,6 +41,7 @@ void AddPassageOnTrail(const Hub& a_Hub, const std::string& a_Term, float a_X)
     a_Hub.positions->m_OnLoadingPositions.Subscribe(zone, [&zone, &corvel = a_Hub.corvel->GetTransform(), a_X] {
         zone.SetActive(corvel.Position().x < a_X - ZONE_LENGTH);
     });
+    return {onReached, passage.text.m_OnDismiss};
 }
 
 } // namespace
@@ -71,10 +72,12 @@ Passage AddPassage(SceneObject& a_Shot, const std::string& a_Term, CinematicBars
     return {{text, show}, text, words};
 }
 
-void AddStory(const Hub& a_Hub, std::string_view a_TermPrefix, const std::vector<float>& a_Places)
+std::vector<StoryBeat> AddStory(const Hub& a_Hub, std::string_view a_TermPrefix, const std::vector<float>& a_Places)
 {
+    std::vector<StoryBeat> beats;
     for (int number = 0; const float x : a_Places)
-        AddPassageOnTrail(a_Hub, fmt::format("{}.{}", a_TermPrefix, ++number), x);
+        beats.push_back(AddPassageOnTrail(a_Hub, fmt::format("{}.{}", a_TermPrefix, ++number), x));
+    return beats;
 }
 
 } // namespace content

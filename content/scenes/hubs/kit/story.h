@@ -23,8 +23,14 @@ struct Passage {
 Passage AddPassage(engine::SceneObject& a_Shot, const std::string& a_Term, Corvel::CinematicBars& a_Bars,
                    bool a_IsDark);
 
+/// When a passage on the trail comes up and when it is dismissed, so that the scene can act out its words.
+struct StoryBeat {
+    engine::Event<>& onShown;
+    engine::Event<>& onDismissed;
+};
+
 /// Passages that stop the boy the first time that he comes to each x. Their terms are `a_TermPrefix` and a number
 /// from 1. Keep them clear of hotspots, since the same key dismisses the one and enters the other.
-void AddStory(const Hub& a_Hub, std::string_view a_TermPrefix, const std::vector<float>& a_Places);
+std::vector<StoryBeat> AddStory(const Hub& a_Hub, std::string_view a_TermPrefix, const std::vector<float>& a_Places);
 
 } // namespace content

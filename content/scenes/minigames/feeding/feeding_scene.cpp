@@ -36,7 +36,7 @@ constexpr Plumage FAWN{.body = Color::Hex(0xE9D3B4), .wingEdge = Color::Hex(0x6B
 Shore AddCove(SceneBuilder& a_Scene)
 {
     const Beach beach{.waterline = 6.9f, .meander = 0.4f, .seed = 3};
-    const Shore shore = AddShore(a_Scene, CLEAR_MORNING.TurnedBy(-25),
+    const Shore shore = AddShore(a_Scene, DAWN.TurnedBy(-25),
                                  {.area = {-10, 0, 20, 14},
                                   .cellSize = 0.7f,
                                   .land = Levelled(beach, {-9, -4, 18, 9.2f}, GROUND, 2),
