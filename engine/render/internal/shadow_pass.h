@@ -21,6 +21,8 @@ public:
     GLuint MapTexture() const { return m_Map ? m_Map->DepthTexture() : 0; }
 
 private:
+    /// With the sampling that the shaders expect.
+    const RenderTarget& EnsureMap(int a_Size);
     void DrawCasters(GraphicsDevice& a_Device, const Camera& a_Camera, const Matrix4& a_WorldToClip);
 
     std::optional<RenderTarget> m_Map;

@@ -1,6 +1,10 @@
+#include "engine/render/light.h"
 #include "engine/render/post_process.h"
 #include "engine/render/quality_settings.h"
+#include "engine/render/rendering.h"
 #include "tests/support/stage.h"
+
+#include <thread>
 
 using namespace engine;
 using namespace test;
@@ -88,6 +92,36 @@ TEST_F(Stage, TheTwoHighestLevelsSoftenASlantingEdge)
             softColumns += soft;
         }
         EXPECT_GT(softColumns, 50) << QualitySettings::Current().name;
+    }
+}
+
+TEST_F(PostEffects, OncePreparedAChangeOfQualityLevelBuildsNoCode)
+{
+    // Shadows and every effect: the levels differ in the shadows' softness, in having them at all, in the effects
+    // that the game switches off below "High", in the edge filter and in the size of the picture.
+    auto& sun = Spawn<Light>();
+    sun.m_CastsShadows = true;
+    sun.GetTransform().SetEulerAngles({45, 30, 0});
+    Spawn<MeshRenderer>(MakeCubeMesh()).GetTransform().SetPosition({-1, 0, 4});
+    m_Profile = {Bloom{}, AmbientOcclusion{}, LensDistortion{}, Vignette{}, ChromaticAberration{}, ColorGrading{}};
+    Draw();
+    Rendering::Prepare(0);
+    for (int frame = 0; Rendering::IsPreparing() && frame < 20000; ++frame) {
+        Draw();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_FALSE(Rendering::IsPreparing());
+
+    // Down and up again, as the frame rate makes the game step.
+    for (const int level : {1, 0, 1, 2, 1}) {
+        for (PostEffect* effect : std::initializer_list<PostEffect*>{&*m_Profile.bloom, &*m_Profile.ambientOcclusion,
+                                                                     &*m_Profile.lensDistortion, &*m_Profile.vignette,
+                                                                     &*m_Profile.chromaticAberration})
+            effect->active = level >= 2;
+        m_Profile.colorGrading->active = level >= 1;
+        QualitySettings::SetLevel(level);
+        Draw();
+        EXPECT_EQ(Rendering::LastFrameStats().programsBuilt, 0) << QualitySettings::Current().name;
     }
 }
 
