@@ -19,7 +19,8 @@ TEST_F(EveryPressTest, AMouseThatOnlyLiesInTheNewWindowTakesNoPressAway)
     RunSeconds(0.5f);
     PressKey(Key::Enter);
     ASSERT_TRUE(Reaches("Title", 2));
-    EXPECT_LT(Time::UnscaledNow(), 2.4f) << "the splash moved on by itself, not at the press";
+    // On its own the splash moves on after a second, and the road from there to the title takes more than another.
+    EXPECT_LT(Time::UnscaledNow(), 2) << "the splash moved on by itself, not at the press";
 
     ASSERT_TRUE(RunUntil([] { return SelectedName() == "New game"; }, 2));
     PressKey(Key::Enter);

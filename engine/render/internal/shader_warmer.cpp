@@ -12,8 +12,9 @@ namespace engine {
 namespace {
 
 /// Enough to share out the first visit of a scene, few enough to leave the game's thread and the renderer's own
-/// threads their cores.
-unsigned ThreadCount() { return std::clamp(std::thread::hardware_concurrency() / 4, 1u, 4u); }
+/// threads cores of their own. Building code is the slow part of a loading screen, and threads that wait cost
+/// nothing.
+unsigned ThreadCount() { return std::clamp(std::thread::hardware_concurrency() / 2, 1u, 6u); }
 
 /// The side of the targets that the threads draw into.
 constexpr int SKETCH_SIZE = 8;
