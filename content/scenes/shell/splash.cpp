@@ -15,7 +15,7 @@ using namespace Corvel;
 namespace content {
 namespace {
 
-constexpr float SPLASH_SECONDS = 1;
+constexpr float SPLASH_SECONDS = 0.8f;
 
 } // namespace
 
