@@ -146,14 +146,15 @@ bool FrameRenderer::Prepare(std::span<const Ref<Camera>> a_Cameras, std::span<co
 
 bool FrameRenderer::Warm(std::span<const Ref<Camera>> a_Cameras, std::span<const DrawList> a_Lists, float a_Seconds)
 {
+    // Whatever throws, the frames that follow draw again.
+    struct Handing {
+        GraphicsDevice& device;
+        ~Handing() { device.SetWarmer(nullptr); }
+    } handing{m_Device};
     m_Device.SetWarmer(&*m_Warmer);
-    bool gathered = false;
-    Guarded(nullptr, [&] {
-        gathered = Prepare(a_Cameras, a_Lists, a_Seconds);
-        if (gathered)
-            PreparePostEffects(a_Cameras);
-    });
-    m_Device.SetWarmer(nullptr);
+    const bool gathered = Prepare(a_Cameras, a_Lists, a_Seconds);
+    if (gathered)
+        PreparePostEffects(a_Cameras);
     m_Warmer->Submit();
     return gathered && !m_Warmer->IsBusy();
 }
