@@ -45,7 +45,7 @@ const RenderTarget& ShadowPass::EnsureMap(int a_Size)
     return map;
 }
 
-void ShadowPass::Draw(GraphicsDevice& a_Device, const Camera& a_Camera)
+void ShadowPass::Draw(GraphicsDevice& a_Device, const Camera& a_Camera, bool a_Preparing)
 {
     // Whether there are shadows at all is the scene's to say. The quality level says only how fine they are, or
     // that none are looked up, and it says so through values: a software renderer builds new code for every new
@@ -56,15 +56,17 @@ void ShadowPass::Draw(GraphicsDevice& a_Device, const Camera& a_Camera)
     m_Values.SetKeyword("SHADOWS", shadows);
     if (!shadows)
         return;
-    if (quality.shadowMapSize <= 0) {
-        // Bound but never read; the old map, where there is one, serves as well.
-        if (!m_Map)
-            EnsureMap(STAND_IN_SIZE);
+    const bool looked = quality.shadowMapSize > 0;
+    // Without shadows the map is bound but never read; the old one, where there is one, serves as well. A
+    // preparation still draws the casters into it, for the levels that have shadows.
+    if (!looked && !m_Map)
+        EnsureMap(STAND_IN_SIZE);
+    if (!looked && !a_Preparing) {
         m_Values.SetVector("_ShadowShape", {});
         return;
     }
 
-    const int size = quality.shadowMapSize;
+    const int size = looked ? quality.shadowMapSize : m_Map->Width();
     const float radius = light->m_ShadowDistance / 2;
     const float depth = radius * DEPTH_IN_RADII;
     const float texel = 2 * radius / size;
@@ -74,8 +76,9 @@ void ShadowPass::Draw(GraphicsDevice& a_Device, const Camera& a_Camera)
     m_Values.SetMatrix("_WorldToShadow",
                        Matrix4::TRS(half.WithZ(0.5f - DEPTH_BIAS * texel / (2 * depth)), {}, half) * worldToClip);
     // Hard shadows make one look-up on the point itself; soft ones up to four around it.
-    m_Values.SetVector("_ShadowShape", {light->m_ShadowStrength, quality.softShadows ? 1.0f / size : 0, texel,
-                                        quality.softShadows ? 4.0f : 1.0f});
+    m_Values.SetVector("_ShadowShape", looked ? Vector4{light->m_ShadowStrength, quality.softShadows ? 1.0f / size : 0,
+                                                        texel, quality.softShadows ? 4.0f : 1.0f}
+                                              : Vector4{});
 
     const std::pair view{worldToClip, a_Camera.m_CullingMask};
     if (std::exchange(m_DrawnFor, view) == view)
@@ -84,10 +87,11 @@ void ShadowPass::Draw(GraphicsDevice& a_Device, const Camera& a_Camera)
     const RenderTarget& map = EnsureMap(size);
     map.Clear(map.Area(), std::nullopt, true);
     map.Bind();
-    DrawCasters(a_Device, a_Camera, worldToClip);
+    DrawCasters(a_Device, a_Camera, worldToClip, a_Preparing);
 }
 
-void ShadowPass::DrawCasters(GraphicsDevice& a_Device, const Camera& a_Camera, const Matrix4& a_WorldToClip)
+void ShadowPass::DrawCasters(GraphicsDevice& a_Device, const Camera& a_Camera, const Matrix4& a_WorldToClip,
+                             bool a_EvenOutOfView)
 {
     const Frustum frustum(a_WorldToClip);
     ShaderValues values;
@@ -96,7 +100,7 @@ void ShadowPass::DrawCasters(GraphicsDevice& a_Device, const Camera& a_Camera, c
         const RenderState& state = renderer->DrawnMaterial().m_State;
         if (!renderer->m_CastsShadows || state.blend != BlendMode::Opaque ||
             !(a_Camera.m_CullingMask & MaskOf(renderer->GetObject().Layer())) ||
-            !frustum.MayShow(renderer->WorldBounds(), 0))
+            !(a_EvenOutOfView || frustum.MayShow(renderer->WorldBounds(), 0)))
             continue;
         const Renderer::Geometry geometry = renderer->GetGeometry(a_Camera.GetTransform());
         values.SetKeyword("SKINNED", !geometry.skin.empty());

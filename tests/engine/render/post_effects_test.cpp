@@ -95,34 +95,62 @@ TEST_F(Stage, TheTwoHighestLevelsSoftenASlantingEdge)
     }
 }
 
-TEST_F(PostEffects, OncePreparedAChangeOfQualityLevelBuildsNoCode)
-{
-    // Shadows and every effect: the levels differ in the shadows' softness, in having them at all, in the effects
-    // that the game switches off below "High", in the edge filter and in the size of the picture.
-    auto& sun = Spawn<Light>();
-    sun.m_CastsShadows = true;
-    sun.GetTransform().SetEulerAngles({45, 30, 0});
-    Spawn<MeshRenderer>(MakeCubeMesh()).GetTransform().SetPosition({-1, 0, 4});
-    m_Profile = {Bloom{}, AmbientOcclusion{}, LensDistortion{}, Vignette{}, ChromaticAberration{}, ColorGrading{}};
-    Draw();
-    Rendering::Prepare(0);
-    for (int frame = 0; Rendering::IsPreparing() && frame < 20000; ++frame) {
-        Draw();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+/// Shadows and every effect: the levels differ in the shadows' softness, in having them at all, in the effects that
+/// the game switches off below "High", in the edge filter and in the size of the picture.
+class QualitySteps : public PostEffects {
+public:
+    QualitySteps()
+    {
+        auto& sun = Spawn<Light>();
+        sun.m_CastsShadows = true;
+        sun.GetTransform().SetEulerAngles({45, 30, 0});
+        Spawn<MeshRenderer>(MakeCubeMesh()).GetTransform().SetPosition({-1, 0, 4});
+        m_Profile = {Bloom{}, AmbientOcclusion{}, LensDistortion{}, Vignette{}, ChromaticAberration{}, ColorGrading{}};
     }
-    ASSERT_FALSE(Rendering::IsPreparing());
 
-    // Down and up again, as the frame rate makes the game step.
-    for (const int level : {1, 0, 1, 2, 1}) {
+    /// As the frame rate makes the game step, with the effects that the game's quality settings switch.
+    void SetLevel(int a_Level)
+    {
         for (PostEffect* effect : std::initializer_list<PostEffect*>{&*m_Profile.bloom, &*m_Profile.ambientOcclusion,
                                                                      &*m_Profile.lensDistortion, &*m_Profile.vignette,
                                                                      &*m_Profile.chromaticAberration})
-            effect->active = level >= 2;
-        m_Profile.colorGrading->active = level >= 1;
-        QualitySettings::SetLevel(level);
-        Draw();
-        EXPECT_EQ(Rendering::LastFrameStats().programsBuilt, 0) << QualitySettings::Current().name;
+            effect->active = a_Level >= 2;
+        m_Profile.colorGrading->active = a_Level >= 1;
+        QualitySettings::SetLevel(a_Level);
     }
+
+    void PrepareAt(int a_Level)
+    {
+        SetLevel(a_Level);
+        Draw();
+        Rendering::Prepare(0);
+        for (int frame = 0; Rendering::IsPreparing() && frame < 20000; ++frame) {
+            Draw();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_FALSE(Rendering::IsPreparing());
+    }
+
+    void ExpectNoCodeBuiltFor(std::initializer_list<int> a_Levels)
+    {
+        for (const int level : a_Levels) {
+            SetLevel(level);
+            Draw();
+            EXPECT_EQ(Rendering::LastFrameStats().programsBuilt, 0) << QualitySettings::Current().name;
+        }
+    }
+};
+
+TEST_F(QualitySteps, OncePreparedAtTheStartingLevelNoStepBuildsCode)
+{
+    PrepareAt(2);
+    ExpectNoCodeBuiltFor({1, 0, 1, 2, 1});
+}
+
+TEST_F(QualitySteps, OncePreparedWithoutShadowsNoStepUpBuildsCode)
+{
+    PrepareAt(0);
+    ExpectNoCodeBuiltFor({1, 2, 1, 0});
 }
 
 } // namespace
