@@ -176,6 +176,10 @@ void FirstVisit(benchmark::State& a_State, const char* a_Scene)
             for (double after = 0; after < FADE_WINDOW; after += player.Frames().back().seconds)
                 player.Frame();
             a_State.counters["passage_worst_ms"] = WorstFrameIn(player.Frames()) * 1000;
+            if (std::getenv("FIRST_VISIT_TRACE")) {
+                std::fprintf(stderr, "passage_worst_ms\n");
+                PrintFrames(player.Frames());
+            }
         }
 
         // Two drops of the quality level, as slow frames bring about.
@@ -185,6 +189,10 @@ void FirstVisit(benchmark::State& a_State, const char* a_Scene)
             for (double after = 0; after < FADE_WINDOW; after += player.Frames().back().seconds)
                 player.Frame();
             a_State.counters[counter] = WorstFrameIn(player.Frames()) * 1000;
+            if (std::getenv("FIRST_VISIT_TRACE")) {
+                std::fprintf(stderr, "%s\n", counter);
+                PrintFrames(player.Frames());
+            }
         }
     }
     std::filesystem::remove_all(folder);

@@ -70,6 +70,37 @@ void Display::EnsureContext()
     }
 }
 
+std::optional<Display::SharedContext> Display::CreateSharedContext()
+{
+    if (!m_Context)
+        return std::nullopt;
+    SharedContext shared;
+    shared.window = SDL_CreateWindow("", 0, 0, 8, 8, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);
+    shared.context = shared.window ? SDL_GL_CreateContext(shared.window) : nullptr;
+    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
+    // Making a context makes it current.
+    SDL_GL_MakeCurrent(m_Window, m_Context);
+    if (!shared.context) {
+        Destroy(shared);
+        return std::nullopt;
+    }
+    return shared;
+}
+
+bool Display::MakeCurrent(const SharedContext& a_Shared)
+{
+    return SDL_GL_MakeCurrent(a_Shared.window, a_Shared.context) == 0;
+}
+
+void Display::Destroy(const SharedContext& a_Shared)
+{
+    if (a_Shared.context)
+        SDL_GL_DeleteContext(a_Shared.context);
+    if (a_Shared.window)
+        SDL_DestroyWindow(a_Shared.window);
+}
+
 void Display::Present()
 {
     if (!m_Headless)

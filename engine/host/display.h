@@ -2,6 +2,7 @@
 
 #include "engine/math/vector.h"
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -33,6 +34,18 @@ public:
     void EnsureContext();
     bool HasContext() const { return m_Context != nullptr; }
     bool IsHeadless() const { return m_Headless; }
+
+    /// A context that shares the objects of this one, with a hidden window of its own, for another thread to make
+    /// current. Only once the context exists; none where the device cannot make one.
+    struct SharedContext {
+        SDL_Window* window = nullptr;
+        void* context = nullptr;
+    };
+    std::optional<SharedContext> CreateSharedContext();
+    /// On the thread that uses it; false when it cannot be made current.
+    static bool MakeCurrent(const SharedContext& a_Shared);
+    /// Once no thread has it current.
+    static void Destroy(const SharedContext& a_Shared);
 
     /// Shows what has been drawn into the window's framebuffer.
     void Present();

@@ -58,6 +58,12 @@ void Rendering::Prepare(float a_SecondsPerFrame)
 
 bool Rendering::IsPreparing() { return Service<PreparationState>().preparation.has_value(); }
 
+bool Rendering::IsWarming()
+{
+    const std::optional<Preparation>& preparation = Service<PreparationState>().preparation;
+    return preparation && !preparation->warmed;
+}
+
 void Rendering::SkipFrame() { Service<PreparationState>() = {}; }
 
 void Rendering::Present()

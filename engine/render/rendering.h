@@ -14,6 +14,7 @@ struct RenderStats {
     int drawCalls = 0;
     int triangles = 0;       ///< Handed to the device for cameras and draw lists, after culling.
     int shadowTriangles = 0; ///< The same for shadow maps.
+    int programsBuilt = 0;   ///< Variants of shaders that it met for the first time.
 };
 
 /// Draws frames. Nothing needs a graphics context until the first one is drawn.
@@ -40,6 +41,11 @@ public:
     /// From `Prepare` until the cameras have drawn two whole frames after it: the first builds what the post effects
     /// need, and the pictures that cameras make for materials, with which the second draws.
     static bool IsPreparing();
+
+    /// The first part of a preparation, in which threads of the renderer's own build the code for every kind of
+    /// draw, and the post effects of every quality level, while the frames draw nothing. The frames then draw each
+    /// kind themselves, which is quick by then.
+    static bool IsWarming();
 
     /// The engine's, for a frame that it does not draw: ends a preparation.
     static void SkipFrame();

@@ -21,7 +21,7 @@ TEST_F(BootTest, TheRoadToTheTitleNeedsNoInputAndNeverGoesDark)
     m_Options.height = 90;
     Start();
     ASSERT_TRUE(RunUntil([] { return SceneManager::ActiveScene().Name() == "Splash"; }));
-    RunSeconds(2);
+    RunSeconds(0.5f);
 
     float previous = Brightness(PixelAt(*DrawPicture(*this), {0.9f, 0.1f}));
     for (int frame = 0; frame < 120; ++frame) {

@@ -18,10 +18,11 @@ TEST_F(EveryPressTest, AMouseThatOnlyLiesInTheNewWindowTakesNoPressAway)
 {
     Start();
     MouseEnters(Screen::Size() / 2);
-    RunSeconds(0.5f);
+    RunSeconds(0.2f);
     PressKey(Key::Enter);
     ASSERT_TRUE(Reaches("Title", 2));
-    EXPECT_LT(Time::UnscaledNow(), 2.4f) << "the splash moved on by itself, not at the press";
+    // On its own the splash moves on after 0.8 s, and the road from there to the title takes more than a second.
+    EXPECT_LT(Time::UnscaledNow(), 1.6f) << "the splash moved on by itself, not at the press";
 
     ASSERT_TRUE(RunUntil([] { return SelectedName() == "New game"; }, 2));
     PressKey(Key::Enter);

@@ -13,6 +13,11 @@ using namespace engine;
 using namespace Corvel;
 
 namespace content {
+namespace {
+
+constexpr float SPLASH_SECONDS = 0.8f;
+
+} // namespace
 
 void BuildSplash(SceneBuilder& a_Scene)
 {
@@ -37,7 +42,9 @@ void BuildSplash(SceneBuilder& a_Scene)
 
     Event<>& onStart = canvas.AddComponent<InvokeEventOnStart>().m_OnStart;
     onStart.Subscribe(AddFader(card, false, 0.7f), &FadeInOut::FadeIn);
-    onStart.Subscribe(wait, [&wait] { wait.StartDelayedCallback(2.4f); });
+    // Long enough to see the card come in, short enough that the title is ready within three seconds of the
+    // launch: the loading screen that follows is the same paper, and the title shows the name again.
+    onStart.Subscribe(wait, [&wait] { wait.StartDelayedCallback(SPLASH_SECONDS); });
 
     // However the splash is left, it is left once.
     SceneTransitions::TransitionManager::OnTransition().Subscribe(wait, [&wait, &skip, &transitioner] {

@@ -78,7 +78,7 @@ bool CameraPass::Prepare(GraphicsDevice& a_Device, Camera& a_Camera, const Rende
             renderers.push_back(renderer);
     }
     if (std::ranges::any_of(renderers, &Renderer::m_ReceivesShadows))
-        DrawShadows(a_Device, a_Camera);
+        DrawShadows(a_Device, a_Camera, true);
 
     a_Target.Clear(a_Target.Area(), Color::BLACK, true);
     a_Target.Bind();
@@ -102,10 +102,10 @@ bool CameraPass::Prepare(GraphicsDevice& a_Device, Camera& a_Camera, const Rende
     return true;
 }
 
-void CameraPass::DrawShadows(GraphicsDevice& a_Device, const Camera& a_Camera)
+void CameraPass::DrawShadows(GraphicsDevice& a_Device, const Camera& a_Camera, bool a_Preparing)
 {
     const std::int64_t before = a_Device.Triangles();
-    m_Shadows.Draw(a_Device, a_Camera);
+    m_Shadows.Draw(a_Device, a_Camera, a_Preparing);
     m_ShadowTriangles += int(a_Device.Triangles() - before);
 }
 

@@ -47,7 +47,7 @@ private:
     using DrawKind = std::tuple<const Material*, bool, bool, bool>;
 
     static std::vector<Item> FindVisible(const Camera& a_Camera);
-    void DrawShadows(GraphicsDevice& a_Device, const Camera& a_Camera);
+    void DrawShadows(GraphicsDevice& a_Device, const Camera& a_Camera, bool a_Preparing = false);
     void DrawItems(GraphicsDevice& a_Device, const Camera& a_Camera, const std::vector<Item>& a_Items);
     bool Use(GraphicsDevice& a_Device, ShaderValues& a_View, const DrawKind& a_Kind,
              const Renderer::Geometry& a_Geometry) const;

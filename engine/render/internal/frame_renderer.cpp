@@ -4,6 +4,9 @@
 #include "engine/render/device_info.h"
 #include "engine/render/quality_settings.h"
 
+#include <array>
+#include <set>
+
 namespace engine {
 namespace {
 
@@ -24,10 +27,10 @@ std::vector<Ref<Camera>> CamerasToDraw()
     return cameras;
 }
 
-AntiAliasing ChooseAntiAliasing()
+AntiAliasing ChooseAntiAliasing(const QualityLevel& a_Level = QualitySettings::Current())
 {
     // The edge filter is the better bargain only where every sample costs processor time.
-    const AntiAliasing wanted = QualitySettings::Current().antiAliasing;
+    const AntiAliasing wanted = a_Level.antiAliasing;
     return wanted == AntiAliasing::EdgeFilter && !DeviceInfo::Get().softwareRenderer ? AntiAliasing::Multisample
                                                                                      : wanted;
 }
@@ -42,16 +45,31 @@ bool ClearsWholeScreen(const Ref<Camera>& a_Camera)
 void FrameRenderer::Draw(std::span<const DrawList> a_Lists, int a_SizeMultiplier, Preparation* a_Preparation,
                          std::span<const DrawList> a_Hidden)
 {
-    const std::int64_t callsBefore = m_Device.DrawCalls(), trianglesBefore = m_Device.Triangles();
+    const std::int64_t callsBefore = m_Device.DrawCalls(), trianglesBefore = m_Device.Triangles(),
+                       programsBefore = m_Device.ProgramsBuilt();
     m_Device.Resources().ReleaseOrphans();
     m_CameraPass.BeginFrame();
 
     std::vector<Ref<Camera>> cameras = CamerasToDraw();
     if (a_Preparation) {
-        a_Preparation->finished = Prepare(cameras, a_Hidden, a_Preparation->secondsPerFrame);
-        if (a_Preparation->finished) {
-            m_CameraPass.EndPreparation();
-            m_DrawListPass.EndPreparation();
+        if (!m_Warmer)
+            m_Warmer.emplace();
+        if (!a_Preparation->warmed) {
+            a_Preparation->warmed = !m_Warmer->IsAvailable() || Warm(cameras, a_Hidden, a_Preparation->secondsPerFrame);
+            if (a_Preparation->warmed) {
+                m_CameraPass.EndPreparation();
+                m_DrawListPass.EndPreparation();
+            }
+        } else if (!a_Preparation->drawn) {
+            a_Preparation->drawn = Prepare(cameras, a_Hidden, a_Preparation->secondsPerFrame);
+            if (a_Preparation->drawn) {
+                m_CameraPass.EndPreparation();
+                m_DrawListPass.EndPreparation();
+            }
+        } else {
+            // A frame of its own, as it draws with several programs.
+            PreparePostEffects(cameras);
+            a_Preparation->finished = true;
         }
         // Their picture is covered, and drawing it would take the time that the preparation shares out.
         cameras.clear();
@@ -67,10 +85,10 @@ void FrameRenderer::Draw(std::span<const DrawList> a_Lists, int a_SizeMultiplier
     RenderTarget::Description size{Screen::Width() * a_SizeMultiplier, Screen::Height() * a_SizeMultiplier, GL_RGBA8,
                                    GL_DEPTH_COMPONENT24};
     const RenderTarget& screen = RenderTarget::Ensure(m_Screen, size);
-    const float scale = onScreen.empty() ? 1 : QualitySettings::Current().renderScale;
-    size.width = int(std::ceil(size.width * scale));
-    size.height = int(std::ceil(size.height * scale));
-    const RenderTarget& scene = plan.HasWork() || scale != 1 ? RenderTarget::Ensure(m_Scene, size) : screen;
+    if (!onScreen.empty())
+        size = SceneDescription(QualitySettings::Current(), a_SizeMultiplier);
+    const RenderTarget& scene =
+        plan.HasWork() || size != screen.Describe() ? RenderTarget::Ensure(m_Scene, size) : screen;
     size.samples = SAMPLES;
     const RenderTarget& drawn =
         antiAliasing == AntiAliasing::Multisample ? RenderTarget::Ensure(m_Multisampled, size) : scene;
@@ -101,7 +119,7 @@ void FrameRenderer::Draw(std::span<const DrawList> a_Lists, int a_SizeMultiplier
 
     const int shadowTriangles = m_CameraPass.ShadowTriangles();
     m_Stats = {int(m_Device.DrawCalls() - callsBefore), int(m_Device.Triangles() - trianglesBefore) - shadowTriangles,
-               shadowTriangles};
+               shadowTriangles, int(m_Device.ProgramsBuilt() - programsBefore)};
 }
 
 bool FrameRenderer::Prepare(std::span<const Ref<Camera>> a_Cameras, std::span<const DrawList> a_Lists, float a_Seconds)
@@ -124,6 +142,60 @@ bool FrameRenderer::Prepare(std::span<const Ref<Camera>> a_Cameras, std::span<co
         finished = m_DrawListPass.Prepare(m_Device, a_Lists, camera.Get(), target, deadline) && finished;
     }
     return m_DrawListPass.Prepare(m_Device, a_Lists, nullptr, SketchFor(scene), deadline) && finished;
+}
+
+bool FrameRenderer::Warm(std::span<const Ref<Camera>> a_Cameras, std::span<const DrawList> a_Lists, float a_Seconds)
+{
+    // Whatever throws, the frames that follow draw again.
+    struct Handing {
+        GraphicsDevice& device;
+        ~Handing() { device.SetWarmer(nullptr); }
+    } handing{m_Device};
+    m_Device.SetWarmer(&*m_Warmer);
+    const bool gathered = Prepare(a_Cameras, a_Lists, a_Seconds);
+    if (gathered)
+        PreparePostEffects(a_Cameras);
+    m_Warmer->Submit();
+    return gathered && !m_Warmer->IsBusy();
+}
+
+void FrameRenderer::PreparePostEffects(std::span<const Ref<Camera>> a_Cameras)
+{
+    std::vector<Ref<Camera>> onScreen(a_Cameras.begin(), a_Cameras.end());
+    std::erase_if(onScreen, [](const Ref<Camera>& a_Camera) { return !a_Camera || a_Camera->m_TargetTexture; });
+    if (onScreen.empty())
+        return;
+    const RenderTarget& scene = RenderTarget::Ensure(m_Scene, SceneDescription(QualitySettings::Current(), 1));
+    RenderTarget::Description screen = m_Screen ? m_Screen->Describe() : RenderTarget::Description{};
+    screen.width = screen.height = SKETCH_SIZE;
+    // Each level with the effects that are on now, with all that the profile has and with none, as the levels
+    // switch them.
+    std::set<std::array<bool, 5>> drawn;
+    for (const QualityLevel& level : QualitySettings::Levels()) {
+        const bool smooth = ChooseAntiAliasing(level) == AntiAliasing::EdgeFilter;
+        for (const PostPass::Plan& plan :
+             {PostPass::Plan::For(onScreen, smooth), PostPass::Plan::For(onScreen, smooth, true),
+              PostPass::Plan{.smoothEdges = smooth}}) {
+            // What decides the code; the other effects are values.
+            const PostProcessProfile& effects = plan.effects;
+            const std::array<bool, 5> kind{smooth, effects.bloom.has_value(), effects.ambientOcclusion.has_value(),
+                                           effects.lensDistortion.has_value(), effects.chromaticAberration.has_value()};
+            if (plan.HasWork() && drawn.insert(kind).second)
+                m_PostPass.Draw(m_Device, plan, scene, SketchFor(screen));
+        }
+        // A level that draws the scene smaller stretches it to the screen, and the renderer has code for that too.
+        if (level.renderScale != 1) {
+            scene.CopyTo(SketchFor(screen), GL_COLOR_BUFFER_BIT);
+            scene.CopyTo(SketchFor(screen), GL_DEPTH_BUFFER_BIT);
+        }
+    }
+}
+
+RenderTarget::Description FrameRenderer::SceneDescription(const QualityLevel& a_Level, int a_SizeMultiplier) const
+{
+    const int width = Screen::Width() * a_SizeMultiplier, height = Screen::Height() * a_SizeMultiplier;
+    return {int(std::ceil(float(width) * a_Level.renderScale)), int(std::ceil(float(height) * a_Level.renderScale)),
+            GL_RGBA8, GL_DEPTH_COMPONENT24};
 }
 
 const RenderTarget& FrameRenderer::SketchFor(const RenderTarget::Description& a_Description)

@@ -2,6 +2,7 @@
 
 #include "engine/core/per_run.h"
 #include "engine/host/display.h"
+#include "engine/render/internal/shader_warmer.h"
 #include "engine/render/mesh.h"
 
 namespace engine {
@@ -15,7 +16,9 @@ constexpr std::size_t TEXELS_PER_BONE = 3, BONES_PER_LINE = 256;
 
 void Switch(GLenum a_Capability, bool a_On) { a_On ? glEnable(a_Capability) : glDisable(a_Capability); }
 
-void ApplyState(const RenderState& a_State)
+} // namespace
+
+void ApplyRenderState(const RenderState& a_State)
 {
     Switch(GL_DEPTH_TEST, a_State.depthTest);
     Switch(GL_CULL_FACE, !a_State.twoSided);
@@ -31,6 +34,16 @@ void ApplyState(const RenderState& a_State)
     case BlendMode::Multiply: glBlendFuncSeparate(GL_DST_COLOR, GL_ZERO, GL_ZERO, GL_ONE); break;
     }
 }
+
+void PrepareContextState()
+{
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glDepthFunc(GL_LEQUAL);
+    glPolygonOffset(-2, -4);
+    glDisable(GL_DITHER);
+}
+
+namespace {
 
 template <class T> T ValueOr(const ShaderValues::Value* a_Value, T a_Default = {})
 {
@@ -48,10 +61,7 @@ bool IsMirrored(const Matrix4& a_Matrix)
 GraphicsDevice::Context::Context()
 {
     Service<Display>().EnsureContext();
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glDepthFunc(GL_LEQUAL);
-    glPolygonOffset(-2, -4);
-    glDisable(GL_DITHER);
+    PrepareContextState();
 }
 
 GraphicsDevice::GraphicsDevice()
@@ -73,7 +83,10 @@ bool GraphicsDevice::Use(const std::string& a_Shader, const RenderState& a_State
         return false;
 
     glUseProgram(program->name);
-    ApplyState(a_State);
+    ApplyRenderState(a_State);
+    m_ProgramInUse = program->name;
+    m_StateInUse = a_State;
+    m_TexturesInUse.clear();
     m_ObjectToWorldLocation = m_BoneUnit = -1;
     for (const Program::Uniform& uniform : program->uniforms) {
         if (uniform.textureUnit >= 0)
@@ -86,6 +99,7 @@ bool GraphicsDevice::Use(const std::string& a_Shader, const RenderState& a_State
         } else if (const auto own = std::ranges::find(a_Textures, uniform.name, &OwnTexture::sampler);
                    own != a_Textures.end()) {
             glBindTexture(GL_TEXTURE_2D, own->texture);
+            m_TexturesInUse.emplace_back(uniform.textureUnit, own->texture);
         } else {
             const ShaderValues::Value* value = nullptr;
             for (std::size_t i = 0; i < layers.size() && !value; ++i)
@@ -117,7 +131,9 @@ void GraphicsDevice::SetUniform(const Program::Uniform& a_Uniform, const ShaderV
         break;
     case GL_SAMPLER_2D: {
         const auto texture = ValueOr<std::shared_ptr<Texture>>(a_Value);
-        glBindTexture(GL_TEXTURE_2D, m_Resources.TextureOf(texture ? *texture : m_White));
+        const GLuint name = m_Resources.TextureOf(texture ? *texture : m_White);
+        glBindTexture(GL_TEXTURE_2D, name);
+        m_TexturesInUse.emplace_back(a_Uniform.textureUnit, name);
         break;
     }
     default: break;
@@ -141,7 +157,7 @@ void GraphicsDevice::UploadSkin(std::span<const Matrix4> a_Skin)
 
 void GraphicsDevice::Draw(const Renderer::Geometry& a_Geometry)
 {
-    if (m_BoneUnit >= 0 && !a_Geometry.skin.empty())
+    if (!m_Warmer && m_BoneUnit >= 0 && !a_Geometry.skin.empty())
         UploadSkin(a_Geometry.skin);
     DrawRange(*a_Geometry.mesh, a_Geometry.localToWorld, 0, a_Geometry.mesh->indices.size(),
               a_Geometry.instancing ? a_Geometry.skin.size() : 1);
@@ -150,6 +166,15 @@ void GraphicsDevice::Draw(const Renderer::Geometry& a_Geometry)
 void GraphicsDevice::DrawRange(const Mesh& a_Mesh, const Matrix4& a_LocalToWorld, std::size_t a_FirstIndex,
                                std::size_t a_IndexCount, std::size_t a_Copies)
 {
+    if (m_Warmer) {
+        m_Warmer->Add({.program = m_ProgramInUse,
+                       .state = m_StateInUse,
+                       .textures = m_TexturesInUse,
+                       .boneUnit = m_BoneUnit,
+                       .weighted = !a_Mesh.boneWeights.empty(),
+                       .target = RenderTarget::BoundDescription()});
+        return;
+    }
     if (a_IndexCount == 0 || !m_Resources.BindMesh(a_Mesh))
         return;
     glUniformMatrix4fv(m_ObjectToWorldLocation, 1, GL_FALSE, a_LocalToWorld.Data());

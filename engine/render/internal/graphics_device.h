@@ -10,6 +10,13 @@
 
 namespace engine {
 
+/// The state that every context of the game starts with.
+void PrepareContextState();
+/// The blending, depth and faces of a draw.
+void ApplyRenderState(const RenderState& a_State);
+
+class ShaderWarmer;
+
 /// Turns shaders, values and meshes into GL calls. A service, whose making creates the context.
 class GraphicsDevice {
 public:
@@ -35,9 +42,13 @@ public:
     void DrawRange(const Mesh& a_Mesh, const Matrix4& a_LocalToWorld, std::size_t a_FirstIndex,
                    std::size_t a_IndexCount, std::size_t a_Copies = 1);
 
+    /// While one is set, draws are handed to it instead of being made, so that its threads build their code.
+    void SetWarmer(ShaderWarmer* a_Warmer) { m_Warmer = a_Warmer; }
+
     /// Totals of the run.
     std::int64_t DrawCalls() const { return m_DrawCalls; }
     std::int64_t Triangles() const { return m_Triangles; }
+    std::int64_t ProgramsBuilt() const { return m_Programs.Built(); }
 
 private:
     /// The first member, so that the context exists before the others are made.
@@ -54,6 +65,10 @@ private:
     Texture m_White{1, 1};
     GlTexture m_BoneTexture;
     std::vector<Vector4> m_BoneRows;
+    ShaderWarmer* m_Warmer = nullptr;
+    GLuint m_ProgramInUse = 0;
+    RenderState m_StateInUse;
+    std::vector<std::pair<GLint, GLuint>> m_TexturesInUse;
     GLint m_ObjectToWorldLocation = -1;
     GLint m_BoneUnit = -1;
     std::int64_t m_DrawCalls = 0;

@@ -10,9 +10,9 @@ constexpr int SOFT_HEIGHT = 180;
 
 constexpr RenderState COVER_STATE{.depthTest = false, .depthWrite = false, .twoSided = true};
 
-template <class Effect> std::optional<Effect> IfActive(const std::optional<Effect>& a_Effect)
+template <class Effect> std::optional<Effect> IfActive(const std::optional<Effect>& a_Effect, bool a_EvenInactive)
 {
-    return a_Effect && a_Effect->active ? a_Effect : std::nullopt;
+    return a_Effect && (a_Effect->active || a_EvenInactive) ? a_Effect : std::nullopt;
 }
 
 template <class Effect> float IntensityOf(const std::optional<Effect>& a_Effect)
@@ -22,7 +22,7 @@ template <class Effect> float IntensityOf(const std::optional<Effect>& a_Effect)
 
 } // namespace
 
-PostPass::Plan PostPass::Plan::For(std::span<const Ref<Camera>> a_Cameras, bool a_SmoothEdges)
+PostPass::Plan PostPass::Plan::For(std::span<const Ref<Camera>> a_Cameras, bool a_SmoothEdges, bool a_EvenInactive)
 {
     Plan plan{.smoothEdges = a_SmoothEdges};
     for (const Ref<Camera>& camera : a_Cameras) {
@@ -31,12 +31,13 @@ PostPass::Plan PostPass::Plan::For(std::span<const Ref<Camera>> a_Cameras, bool 
         if (!profile)
             continue;
         plan.projection = camera->ProjectionMatrix();
-        plan.effects = {IfActive(profile->bloom),
-                        camera->m_Orthographic ? std::nullopt : IfActive(profile->ambientOcclusion),
-                        IfActive(profile->lensDistortion),
-                        IfActive(profile->vignette),
-                        IfActive(profile->chromaticAberration),
-                        IfActive(profile->colorGrading)};
+        const bool all = a_EvenInactive;
+        plan.effects = {IfActive(profile->bloom, all),
+                        camera->m_Orthographic ? std::nullopt : IfActive(profile->ambientOcclusion, all),
+                        IfActive(profile->lensDistortion, all),
+                        IfActive(profile->vignette, all),
+                        IfActive(profile->chromaticAberration, all),
+                        IfActive(profile->colorGrading, all)};
     }
     return plan;
 }

@@ -16,8 +16,9 @@ public:
         Matrix4 projection;         ///< Of the camera whose depth the occlusion reads.
         bool smoothEdges = false;
 
-        /// From the layer of the last of `a_Cameras` that has one.
-        static Plan For(std::span<const Ref<Camera>> a_Cameras, bool a_SmoothEdges);
+        /// From the layer of the last of `a_Cameras` that has one; with `a_EvenInactive`, also the effects that are
+        /// switched off, as a quality level may switch them on.
+        static Plan For(std::span<const Ref<Camera>> a_Cameras, bool a_SmoothEdges, bool a_EvenInactive = false);
 
         bool HasWork() const;
     };

@@ -101,8 +101,10 @@ const Program* ProgramCache::Find(const std::string& a_Shader, std::span<const S
             return nullptr;
 
         const auto [variant, newVariant] = entry.variants.try_emplace(DefinesFor(*entry.source, a_Layers));
-        if (newVariant)
+        if (newVariant) {
+            ++m_Built;
             variant->second = Link(*entry.source, variant->first);
+        }
         return variant->second ? &*variant->second : nullptr;
     } catch (const std::runtime_error& failure) {
         Log::Error(fmt::format("The shader \"{}\" does not compile: {}", a_Shader, failure.what()));

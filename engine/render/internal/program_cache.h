@@ -31,6 +31,9 @@ public:
     /// Null when it does not compile, which is logged once with the file and the line.
     const Program* Find(const std::string& a_Shader, std::span<const ShaderValues* const> a_Layers);
 
+    /// Variants linked in the run.
+    std::int64_t Built() const { return m_Built; }
+
 private:
     struct Entry {
         std::optional<ShaderSource> source;
@@ -38,6 +41,7 @@ private:
     };
 
     std::map<std::string, Entry> m_Shaders;
+    std::int64_t m_Built = 0;
 };
 
 } // namespace engine

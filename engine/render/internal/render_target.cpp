@@ -57,14 +57,24 @@ void RenderTarget::Attach(GLenum a_Attachment, GLenum a_Format, GLuint a_Texture
     glFramebufferTexture2D(GL_FRAMEBUFFER, a_Attachment, GL_TEXTURE_2D, a_Texture, 0);
 }
 
+namespace {
+
+thread_local RenderTarget::Description t_Bound;
+
+} // namespace
+
+const RenderTarget::Description& RenderTarget::BoundDescription() { return t_Bound; }
+
 void RenderTarget::Bind(Rect a_Viewport) const
 {
+    t_Bound = m_Description;
     glBindFramebuffer(GL_FRAMEBUFFER, m_Framebuffer);
     glViewport(int(a_Viewport.x), int(a_Viewport.y), int(a_Viewport.width), int(a_Viewport.height));
 }
 
 void RenderTarget::Clear(Rect a_Area, std::optional<Color> a_Color, bool a_Depth) const
 {
+    t_Bound = m_Description;
     glBindFramebuffer(GL_FRAMEBUFFER, m_Framebuffer);
     SetScissor(a_Area == Area() ? std::nullopt : std::optional(a_Area));
     if (a_Color)

@@ -35,6 +35,9 @@ public:
     GLuint ColorTexture() const { return m_Color; }
     GLuint DepthTexture() const { return m_Depth; }
 
+    /// Of the target that this thread last bound to draw into.
+    static const Description& BoundDescription();
+
     /// Directs drawing to a part of the target, or to all of it.
     void Bind(Rect a_Viewport) const;
     void Bind() const { Bind(Area()); }

@@ -14,14 +14,18 @@ public:
 
     /// Draws the map if there are shadows at all, and sets up `Values` either way.
     /// Cameras at one pose, such as the halves of a split view, share one drawing.
-    void Draw(GraphicsDevice& a_Device, const Camera& a_Camera);
+    /// A preparation draws every caster, in view or not, and at every level.
+    void Draw(GraphicsDevice& a_Device, const Camera& a_Camera, bool a_Preparing = false);
 
     /// What a shader needs to receive the shadows.
     const ShaderValues& Values() const { return m_Values; }
     GLuint MapTexture() const { return m_Map ? m_Map->DepthTexture() : 0; }
 
 private:
-    void DrawCasters(GraphicsDevice& a_Device, const Camera& a_Camera, const Matrix4& a_WorldToClip);
+    /// With the sampling that the shaders expect.
+    const RenderTarget& EnsureMap(int a_Size);
+    void DrawCasters(GraphicsDevice& a_Device, const Camera& a_Camera, const Matrix4& a_WorldToClip,
+                     bool a_EvenOutOfView);
 
     std::optional<RenderTarget> m_Map;
     std::optional<std::pair<Matrix4, LayerMask>> m_DrawnFor;

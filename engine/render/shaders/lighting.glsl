@@ -4,7 +4,8 @@
 
 #ifdef SHADOWS
 VARYING vec4 v_Shadow; // xyz: place in the shadow map, w: the shadow's strength
-VARYING float v_ShadowTexel;
+// x: how far apart the look-ups lie, in the map's units; y: how many to make at most.
+VARYING vec2 v_ShadowTaps;
 #endif
 
 #ifdef VERTEX
@@ -48,7 +49,9 @@ float FogAmount(vec3 position)
 
 #ifdef SHADOWS
 uniform mat4 _WorldToShadow;
-uniform vec3 _ShadowShape; // x: strength, y: a texel in the map's units, z: a texel in world units
+// x: strength, y: a texel in the map's units, z: a texel in world units, w: look-ups at most. The quality level
+// changes only these values, so that a change of level builds no new code.
+uniform vec4 _ShadowShape;
 #endif
 
 void PassShadow(Surface surface)
@@ -57,7 +60,7 @@ void PassShadow(Surface surface)
     // Lifting the point off its surface keeps the surface from shadowing itself.
     vec3 place = (_WorldToShadow * vec4(surface.position + surface.normal * _ShadowShape.z * 1.6, 1.0)).xyz;
     v_Shadow = vec4(place, _ShadowShape.x);
-    v_ShadowTexel = _ShadowShape.y;
+    v_ShadowTaps = _ShadowShape.yw;
 #endif
 }
 
@@ -71,22 +74,19 @@ uniform highp sampler2DShadow _ShadowMap;
 float Sunlit()
 {
 #ifdef SHADOWS
-#ifdef SOFT_SHADOWS
-    // Two opposite look-ups that agree settle it; only the edge of a shadow needs the other two.
-    vec2 offset = vec2(0.8, 0.3) * v_ShadowTexel;
+    // Two opposite look-ups that agree settle it; only the edge of a shadow needs the other two. A single look-up
+    // lies on the point itself, and none at all leaves the point lit.
+    vec2 offset = vec2(0.8, 0.3) * v_ShadowTaps.x;
     float sum = 0.0;
     float taps = 0.0;
-    for (;;) {
+    while (taps < v_ShadowTaps.y) {
         sum += textureLod(_ShadowMap, v_Shadow.xyz + vec3(offset, 0.0), 0.0);
         ++taps;
         offset = taps == 2.0 ? vec2(-offset.y, offset.x) : -offset;
-        if (taps >= 4.0 || (taps == 2.0 && abs(sum - 1.0) > 0.999))
+        if (taps == 2.0 && abs(sum - 1.0) > 0.999)
             break;
     }
-    float lit = sum / taps;
-#else
-    float lit = texture(_ShadowMap, v_Shadow.xyz);
-#endif
+    float lit = taps > 0.0 ? sum / taps : 1.0;
     vec3 offCentre = abs(v_Shadow.xyz - 0.5);
     float inside = Ramp(0.5, 0.42, max(max(offCentre.x, offCentre.y), offCentre.z));
     return mix(1.0, lit, v_Shadow.w * inside);

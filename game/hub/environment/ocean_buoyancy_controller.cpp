@@ -58,6 +58,16 @@ void OceanBuoyancyController::OnComponentCreated()
             std::make_shared<RenderTexture>(TEXTURE_SIZE, TEXTURE_SIZE, TextureFormat::RgbaHalf, false);
         oceanRenderTexture->SetWrap(TextureWrap::Repeat);
         oceanRenderTextureCamera->m_TargetTexture = oceanRenderTexture;
+        // Until the first picture is read back, a white one of the same kind stands in, which the shaders take for
+        // a calm sea. A software renderer builds code for each kind of texture, and would build it again in front
+        // of the player if the first were of another kind.
+        if (!oceanTexture) {
+            oceanTexture = std::make_shared<Texture>(static_cast<const Texture&>(*oceanRenderTexture));
+            for (int y = 0; y < oceanTexture->Height(); ++y) {
+                for (int x = 0; x < oceanTexture->Width(); ++x)
+                    oceanTexture->SetPixel(x, y, Color::WHITE);
+            }
+        }
     }
     ApplyBuoyancyProperties();
     for (const Ref<Transform>& transform : buoyantObjects) {

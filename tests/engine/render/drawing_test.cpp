@@ -9,12 +9,26 @@
 #include "engine/ui/graphics/image.h"
 #include "tests/support/stage.h"
 
+#include <thread>
+
 using namespace engine;
 using namespace test;
 
 namespace {
 
 using Drawing = Stage;
+
+/// The first frames of a preparation draw nothing while the renderer's threads build the code; they go on until
+/// the threads are done, which takes what time it takes.
+void DrawWhileWarming(Stage& a_Stage)
+{
+    for (int frame = 0; Rendering::IsWarming() && frame < 20000; ++frame) {
+        a_Stage.Draw();
+        EXPECT_EQ(Rendering::LastFrameStats().triangles, 0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_FALSE(Rendering::IsWarming());
+}
 
 TEST_F(Drawing, NearThingsHideFarOnesAndBackFacesAreNotDrawn)
 {
@@ -92,12 +106,15 @@ TEST_F(Drawing, APreparationDrawsEachKindOnceOutOfSightWhileTheCamerasWait)
     // With no time to spare, each frame prepares one kind: the red one, then the green one behind the camera.
     Rendering::Prepare(0);
     const float gameTime = Time::Now(), realTime = Time::UnscaledNow();
+    DrawWhileWarming(*this);
     for (int frame = 0; frame < 2; ++frame) {
         EXPECT_TRUE(Rendering::IsPreparing());
         Draw();
         EXPECT_TRUE(IsNear(Seen({0, 0, 5}), Color::BLACK));
         EXPECT_EQ(Rendering::LastFrameStats().triangles, 2);
     }
+    Draw();
+    EXPECT_TRUE(IsNear(Seen({0, 0, 5}), Color::BLACK)) << "a frame for the edge filter of every quality level";
     for (int frame = 0; frame < 2; ++frame) {
         EXPECT_TRUE(Rendering::IsPreparing()) << "until the cameras have drawn two whole frames";
         Draw();
@@ -123,6 +140,7 @@ TEST_F(Drawing, APreparationDrawsAParticleSystemBeforeItsFirstParticle)
     bubbles.GetTransform().SetPosition({0, 0, 5});
     Draw();
     Rendering::Prepare(0);
+    DrawWhileWarming(*this);
     Draw();
     EXPECT_EQ(Rendering::LastFrameStats().triangles, 2) << "one clear quad in place of the particles to come";
     Draw();

@@ -1,6 +1,10 @@
+#include "engine/render/light.h"
 #include "engine/render/post_process.h"
 #include "engine/render/quality_settings.h"
+#include "engine/render/rendering.h"
 #include "tests/support/stage.h"
+
+#include <thread>
 
 using namespace engine;
 using namespace test;
@@ -89,6 +93,64 @@ TEST_F(Stage, TheTwoHighestLevelsSoftenASlantingEdge)
         }
         EXPECT_GT(softColumns, 50) << QualitySettings::Current().name;
     }
+}
+
+/// Shadows and every effect: the levels differ in the shadows' softness, in having them at all, in the effects that
+/// the game switches off below "High", in the edge filter and in the size of the picture.
+class QualitySteps : public PostEffects {
+public:
+    QualitySteps()
+    {
+        auto& sun = Spawn<Light>();
+        sun.m_CastsShadows = true;
+        sun.GetTransform().SetEulerAngles({45, 30, 0});
+        Spawn<MeshRenderer>(MakeCubeMesh()).GetTransform().SetPosition({-1, 0, 4});
+        m_Profile = {Bloom{}, AmbientOcclusion{}, LensDistortion{}, Vignette{}, ChromaticAberration{}, ColorGrading{}};
+    }
+
+    /// As the frame rate makes the game step, with the effects that the game's quality settings switch.
+    void SetLevel(int a_Level)
+    {
+        for (PostEffect* effect : std::initializer_list<PostEffect*>{&*m_Profile.bloom, &*m_Profile.ambientOcclusion,
+                                                                     &*m_Profile.lensDistortion, &*m_Profile.vignette,
+                                                                     &*m_Profile.chromaticAberration})
+            effect->active = a_Level >= 2;
+        m_Profile.colorGrading->active = a_Level >= 1;
+        QualitySettings::SetLevel(a_Level);
+    }
+
+    void PrepareAt(int a_Level)
+    {
+        SetLevel(a_Level);
+        Draw();
+        Rendering::Prepare(0);
+        for (int frame = 0; Rendering::IsPreparing() && frame < 20000; ++frame) {
+            Draw();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_FALSE(Rendering::IsPreparing());
+    }
+
+    void ExpectNoCodeBuiltFor(std::initializer_list<int> a_Levels)
+    {
+        for (const int level : a_Levels) {
+            SetLevel(level);
+            Draw();
+            EXPECT_EQ(Rendering::LastFrameStats().programsBuilt, 0) << QualitySettings::Current().name;
+        }
+    }
+};
+
+TEST_F(QualitySteps, OncePreparedAtTheStartingLevelNoStepBuildsCode)
+{
+    PrepareAt(2);
+    ExpectNoCodeBuiltFor({1, 0, 1, 2, 1});
+}
+
+TEST_F(QualitySteps, OncePreparedWithoutShadowsNoStepUpBuildsCode)
+{
+    PrepareAt(0);
+    ExpectNoCodeBuiltFor({1, 2, 1, 0});
 }
 
 } // namespace

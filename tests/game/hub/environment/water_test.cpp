@@ -40,6 +40,14 @@ TEST_F(Buoyancy, AfterEachIntervalABoatHeadsForItsWrappedPixelAtCappedSpeeds)
 {
     StartWith({64, 2, 32}, {-0.1f, 0, 40.1f});
     EXPECT_EQ(Shader::Globals().GetVector("_OceanScale"), (Vector4{64, 2, 32, 0}));
+    // Until the first read-back a calm sea stands in, of the very kind that is read back, so that the renderer
+    // builds no new code for the sea once the real one comes.
+    const std::shared_ptr<Texture> calm = Shader::Globals().GetTexture("_OceanTex");
+    const Texture& height = *m_Camera->m_TargetTexture;
+    ASSERT_TRUE(calm);
+    EXPECT_EQ(std::tuple(calm->Width(), calm->Height(), calm->Format(), calm->Wrap(), calm->Filter()),
+              std::tuple(height.Width(), height.Height(), height.Format(), height.Wrap(), height.Filter()));
+    EXPECT_EQ(calm->GetPixel(127, 32), Color::WHITE);
     DrawFrame();
     RunSeconds(1.1f);
     EXPECT_TRUE(Shader::Globals().IsKeywordOn("CV_BUOYANCE_ON"));
