@@ -51,6 +51,12 @@ Audio::Hold::~Hold()
         --state->holds;
 }
 
+bool Audio::IsHolding()
+{
+    const auto* state = FindService<AudioState>();
+    return state && state->holds > 0;
+}
+
 bool Audio::IsPreparing()
 {
     auto* state = FindService<AudioState>();

@@ -31,6 +31,8 @@ public:
 
     /// True while a sound waits for its clip to be made. Asking starts the making.
     static bool IsPreparing();
+    /// True while a `Hold` exists.
+    static bool IsHolding();
 
     /// The next stretch of the real mix: left and right samples in turn.
     static std::vector<float> RenderLoopback(float a_Seconds);

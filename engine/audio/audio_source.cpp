@@ -78,10 +78,10 @@ void AudioSource::Advance(float a_Seconds)
     const float cutoff = filter && filter->IsEnabled() ? std::max(MIN_CUTOFF, filter->m_CutoffFrequency) : 0;
 
     std::erase_if(m_Playbacks, [&](Playback& a_Playback) {
-        // A one-shot keeps time with what it goes with, and takes up its clip where it would have been by then; what
-        // is played waits for its clip, so that a tune is heard from its beginning.
-        if (!a_Playback.hasBegun &&
-            (state.holds > 0 || (device && !a_Playback.isOneShot && !device->Prepare(a_Playback.clip)))) {
+        // A sound keeps time with what it goes with, and takes up its clip where it would have been by then; a loop
+        // waits for its clip, so that a tune is heard from its beginning.
+        const bool loops = m_Loop && !a_Playback.isOneShot;
+        if (!a_Playback.hasBegun && (state.holds > 0 || (device && loops && !device->Prepare(a_Playback.clip)))) {
             if (device)
                 device->Prepare(a_Playback.clip);
             return false;
@@ -94,7 +94,7 @@ void AudioSource::Advance(float a_Seconds)
             a_Playback.isOneShot || m_FadeInTime <= 0 ? 1 : std::min(1.0f, a_Playback.heard / m_FadeInTime);
         const SoundDevice::VoiceSettings settings{.gain = Limit(m_Volume * a_Playback.volumeScale * rise, 0, 1),
                                                   .pitch = Limit(m_Pitch, MIN_PITCH, MAX_PITCH),
-                                                  .loop = m_Loop && !a_Playback.isOneShot,
+                                                  .loop = loops,
                                                   .lowPassCutoff = cutoff};
 
         // A voice starts only here, at the end of the frame, so it is never heard at a volume that was about to change.

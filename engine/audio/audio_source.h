@@ -26,8 +26,8 @@ public:
     /// once.
     float m_FadeInTime = 0;
 
-    /// Plays `m_Clip` from that many seconds in, cutting off the last `Play` but no one-shot. Until its clip has been
-    /// made it waits there, so that it is heard from where it was asked to start.
+    /// Plays `m_Clip` from that many seconds in, cutting off the last `Play` but no one-shot. A loop waits there until
+    /// its clip has been made, so that it is heard from where it was asked to start; anything else keeps time.
     void Play(float a_StartTime = 0);
 
     /// Plays a clip once, over whatever else the source is playing.

@@ -124,9 +124,9 @@ FrameCost Engine::Frame(float a_Seconds, Drawing a_Drawing)
 
     PollHost();
     if (!Application::IsPaused()) {
-        // What the player cannot see yet must not run on without him: the game waits behind the cover that a
+        // What the player cannot see or hear yet must not run on without him: the game waits behind the cover that a
         // preparation needs.
-        Time::BeginFrame(a_Seconds, Rendering::IsPreparing());
+        Time::BeginFrame(a_Seconds, Rendering::IsPreparing() || (Audio::IsHolding() && Audio::IsPreparing()));
         InputMapping::Update();
         Simulate();
         if (a_Drawing == Drawing::Draw || ScreenCapture::IsPending()) {

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/errors.h"
+#include "engine/core/unicode.h"
 #include "engine/storage/internal/nrbf_format.h"
 #include "engine/storage/object_graph.h"
 
@@ -72,12 +73,16 @@ int CheckedHeight(const Value& a_Value, int a_Depth, std::map<const void*, int>&
     return height;
 }
 
+/// The letters of a text as the reader counts them: it reads each sequence that is no UTF-8 as U+FFFD, which may be
+/// longer.
+size_t LettersOf(const std::string& a_Text) { return ToUtf8(ToUtf16(a_Text)).size(); }
+
 /// What a value weighs as the reader counts it; a shared one is weighed once and counted wherever it appears. Stops
 /// counting past the limit.
 size_t WeightOf(const Value& a_Value, std::map<const void*, size_t>& a_Weights)
 {
     if (const auto* text = a_Value.TryAs<std::string>()) {
-        return 1 + text->size();
+        return 1 + LettersOf(*text);
     }
     const Type* type = a_Value.GetType();
     if (!type || (type->kind != TypeKind::Map && type->kind != TypeKind::List)) {
@@ -91,11 +96,11 @@ size_t WeightOf(const Value& a_Value, std::map<const void*, size_t>& a_Weights)
     const auto add = [&](size_t a_More) { weight = std::min(weight + a_More, MAX_GRAPH_WEIGHT + 1); };
     if (const auto* map = a_Value.TryAs<ValueMap>()) {
         for (const auto& [key, value] : *map) {
-            add(key.size() + WeightOf(value, a_Weights));
+            add(LettersOf(key) + WeightOf(value, a_Weights));
         }
     } else if (const auto* floats = a_Value.TryAs<FloatMap>()) {
         for (const auto& [key, value] : *floats) {
-            add(key.size() + 1);
+            add(LettersOf(key) + 1);
         }
     } else if (const auto* list = a_Value.TryAs<ValueList>()) {
         for (const Value& item : *list) {

@@ -4,12 +4,15 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/rect_transform.h"
+#include "framework/persistence/preferences/local_player_prefs.h"
 #include "game/minigames/cockles/cockles_collectible.h"
 #include "game/minigames/cockles/cockles_hand.h"
 #include "game/minigames/cockles/cockles_spawner.h"
 #include "game/minigames/drawing/drawing_beach.h"
 #include "game/minigames/drawing/drawing_camera.h"
 #include "game/minigames/drawing/sand_drawing_hub_texture.h"
+#include "game/shell/menus/main_menu_manager.h"
+#include "game/shell/progress/save_system.h"
 #include "tests/play/players/hub_player.h"
 #include "tests/play/players/sand_player.h"
 #include "tests/support/pictures.h"
@@ -29,6 +32,34 @@ bool HasGrooveAt(const Texture& a_Drawing, Vector2 a_Place)
 
 class SandGames : public DeviceTest {};
 INSTANTIATE_TEST_SUITE_P(Devices, SandGames, DeviceTest::AllDevices());
+
+using CocklesFromTheSelect = GameTest;
+
+TEST_F(CocklesFromTheSelect, TheLastCockleOffersTheWayBackToTheMenuOverTheShore)
+{
+    Start();
+    QNT::LocalPlayerPrefs::SetInt(SaveSystem::UNLOCKED_HUBS_STATE, int(HubFlags::ActOne));
+    QNT::LocalPlayerPrefs::SetInt(SaveSystem::UNLOCKED_MINIGAMES_STATE, int(MinigameFlags::Cockles));
+    SaveSystem::SetRememberUnlocked(true);
+    Boot();
+    Use("New game");
+    ASSERT_TRUE(Reaches("HubActOne"));
+    for (int look = 0; look < 40 && !CanUse("Menu"); ++look) {
+        DismissStory(*this);
+        RunSeconds(0.25f);
+    }
+    Use("Menu");
+    ASSERT_TRUE(RunUntil([] { return CanUse("Minigames"); }, 10));
+    Use("Minigames");
+    ASSERT_TRUE(RunUntil([] { return CanUse("Cockles"); }, 10));
+    Use("Cockles");
+    ASSERT_TRUE(Reaches("Cockles"));
+    CollectCockles(*this, The<CocklesHand>().m_Spawner->TotalCockles());
+    EXPECT_TRUE(IsTextShown("Back to the menu · Space / A"));
+    Use("Home");
+    ASSERT_TRUE(Reaches("HubActOne"));
+    EXPECT_TRUE(RunUntil([] { return MainMenuManager::MenuIsActive(); }, 3)) << "it leads back to the menu";
+}
 
 TEST_P(SandGames, TheTwentiethCockleMakesADiggerAndEveryOneCanBeReached)
 {

@@ -128,7 +128,7 @@ private:
         uint16_t unit = 0;
         const char* end = a_Digits.data() + a_Digits.size();
         if (std::from_chars(a_Digits.data(), end, unit, 16).ptr != end) {
-            throw FormatError("[" + a_Digits + "] is not a hexadecimal number.");
+            throw FormatError("[" + Excerpt(a_Digits) + "] is not a hexadecimal number.");
         }
         return unit;
     }

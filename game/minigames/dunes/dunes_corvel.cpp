@@ -5,6 +5,7 @@
 #include "engine/input/input.h"
 #include "engine/physics/puppet.h"
 #include "engine/render/particle_system.h"
+#include "engine/ui/user_interface.h"
 #include "game/minigames/dunes/dunes_mr_ombry.h"
 #include "game/minigames/dunes/dunes_reset_volume.h"
 #include "game/minigames/pointer_steering.h"
@@ -33,9 +34,10 @@ void DunesCorvel::EnablePuppetBehaviours(bool a_Enabled)
 
 Vector2 DunesCorvel::ReadInput() const
 {
-    // A held mouse button is a finger on the screen, where the mouse is.
+    // A held mouse button is a finger on the screen, where the mouse is, unless it presses a button of the overlay.
     const bool isPointerDown =
-        !Input::Touches().empty() || (InputExtender::RecievingInput() && Input::GetMouseButton(MouseButton::Left));
+        !Input::Touches().empty() || (InputExtender::RecievingInput() && Input::GetMouseButton(MouseButton::Left) &&
+                                      !UserInterface::IsPointerOverUi());
     return isPointerDown ? PointerSteering::PointerDeflection(*m_Camera)
                          : InputExtender::GetAxis2D("Horizontal", "Vertical");
 }

@@ -72,7 +72,7 @@ void MainMenuManager::OnFrame()
     if (MenuIsActive() && InputExtender::GetButton("SignOut"))
         PlayerLoginInfoManager::Instance()->SignPlayerOut();
 
-    // The keys that opened the menu from the shore close it again, as "Walk on" does.
+    // The keys that mean back close the menu over the shore, as "Walk on" does.
     if (MenuIsActive() && (InputExtender::GetButtonDown("Back") || InputExtender::GetButtonDown("UICancel")))
         StartGame();
 }

@@ -146,17 +146,23 @@ std::shared_ptr<AudioClip> TwoTonesMadeLate(std::shared_future<void> a_Go)
     });
 }
 
-TEST_F(AudioTest, WhatIsPlayedWaitsForItsClipAndIsHeardFromItsStart)
+TEST_F(AudioTest, ALoopWaitsForItsClipAndIsHeardFromItsStart)
 {
     Audio::UseLoopback(true);
     std::promise<void> go;
     m_Source->m_Clip = TwoTonesMadeLate(go.get_future().share());
+    m_Source->m_Loop = true;
     m_Source->Play();
+    // What does not loop keeps time with the game, as a sound that goes with something must.
+    auto& once = Spawn<AudioSource>();
+    once.m_Clip = m_Source->m_Clip;
+    once.Play();
     EXPECT_LT(Hear(700, 0.3f), 0.005f);
     EXPECT_TRUE(Audio::IsPreparing());
     // Real time passes too: a voice that kept time would take the clip up past its first tone.
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     EXPECT_EQ(m_Source->PlaybackTime(), 0);
+    EXPECT_NEAR(once.PlaybackTime(), 0.3f, 0.02f);
 
     go.set_value();
     for (int tries = 0; tries < 200 && Audio::IsPreparing(); ++tries) {
@@ -165,7 +171,27 @@ TEST_F(AudioTest, WhatIsPlayedWaitsForItsClipAndIsHeardFromItsStart)
     }
     EXPECT_FALSE(Audio::IsPreparing());
     EXPECT_GT(Hear(700, 0.1f), 0.15f);
-    EXPECT_LT(Hear(1300, 0.1f), 0.005f);
+}
+
+TEST_F(AudioTest, GameTimeWaitsWhileAHeldSoundIsMade)
+{
+    Audio::UseLoopback(true);
+    std::promise<void> go;
+    m_Source->m_Clip = TwoTonesMadeLate(go.get_future().share());
+    m_Source->m_Loop = true;
+    const Audio::Hold hold;
+    m_Source->Play();
+    const float before = Time::Now();
+    RunFrames(10);
+    EXPECT_EQ(Time::Now(), before);
+
+    go.set_value();
+    for (int tries = 0; tries < 200 && Audio::IsPreparing(); ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        RunFrames();
+    }
+    RunFrames(10);
+    EXPECT_GT(Time::Now(), before);
 }
 
 TEST_F(AudioTest, AHoldKeepsNewSoundsAtTheirStartAndLetsTheOthersPlayOn)

@@ -167,6 +167,13 @@ TEST(BinarySave, TheWriterRefusesWhatTheReaderWouldAndTakesTheRest)
     EXPECT_EQ(qntSaveFile::FromBinary(entries(FITTING, KEY).ToBinary()).GetAllKeys().size(), FITTING);
     EXPECT_THAT([&] { entries(FITTING + 1, KEY).ToBinary(); },
                 ::testing::ThrowsMessage<TooLargeError>(::testing::HasSubstr("that the reader takes")));
+
+    // The reader reads each byte that is no UTF-8 as a replacement character of three bytes.
+    qntSaveFile text("slot");
+    text.Set("k", std::string(MAX_GRAPH_WEIGHT / 2, 'a'));
+    EXPECT_NO_THROW(qntSaveFile::FromBinary(text.ToBinary()));
+    text.Set("k", std::string(MAX_GRAPH_WEIGHT / 2, '\xFF'));
+    EXPECT_THROW(text.ToBinary(), TooLargeError);
 }
 
 TEST(BinarySave, BytesThatAreNoUtf8ReadAsReplacementCharacters)

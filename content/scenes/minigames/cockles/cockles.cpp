@@ -30,6 +30,7 @@
 #include "game/minigames/cockles/cockles_collectible.h"
 #include "game/minigames/cockles/cockles_hand.h"
 #include "game/minigames/cockles/cockles_spawner.h"
+#include "game/shell/overlay/minigame_origin_info.h"
 #include "game/shell/overlay/minigame_ui.h"
 #include "game/shell/transitions/transition_manager.h"
 
@@ -476,10 +477,12 @@ void AddTally(SceneBuilder& a_Scene, CocklesHand& a_Hand)
     });
     SceneObject& text = a_Hand.m_AllCocklesText->GetObject();
     text.AddComponent<InvokeEventWhenEnabled>().m_WhenEnabled.Subscribe([&paper, &home] {
-        // The button says where it goes: to the shore of the story, or back to the menu it was chosen from.
+        // The button says where it goes: to the shore of the story, or back to the menu it was chosen from, which
+        // comes back over the shore when that was the select's.
         const auto& stack = TransitionManager::SceneStack();
         const bool isOverAHub = stack.size() >= 2 && stack[stack.size() - 2].m_SceneName.starts_with("Hub");
-        home.GetObject().GetComponentInChildren<Text>()->SetTerm(isOverAHub ? "cockles.home" : "cockles.menu");
+        const bool toTheShore = isOverAHub && !MinigameOriginInfo::FromMainMenu();
+        home.GetObject().GetComponentInChildren<Text>()->SetTerm(toTheShore ? "cockles.home" : "cockles.menu");
         paper.SetActive(true);
         PlayEffect(Effect::Success);
     });
