@@ -26,6 +26,7 @@ void AddMenuText()
 
         {"remember.places", "Places", "Lieux"},
         {"remember.pastimes", "Pastimes", "Passe-temps"},
+        {"remember.again", "Open a card to go back and play it again", "Ouvrez une carte pour y retourner et rejouer"},
         {"select.title", "Where to?", "Où aller\u202F?"},
 
         {"hub.act_one", "The hut at dawn", "La cabane à l’aube"},

@@ -1,5 +1,6 @@
 #include "content/ui/widgets.h"
 
+#include "content/kit/late_step.h"
 #include "content/sound/soundscape.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/controls/scroll_rect.h"
@@ -62,6 +63,19 @@ SceneObject& MakeScreenCanvas(SceneObject& a_Object, CanvasOrder a_Order)
 {
     MakeCanvas(a_Object).RequireComponent<Canvas>().SetSortingOrder(a_Order);
     return a_Object;
+}
+
+void ShrinkToFit(SceneObject& a_Object, float a_Margin)
+{
+    a_Object.AddComponent<LateStep>([&rect = RectTransform::Of(a_Object), a_Margin] {
+        const RectTransform* parent = rect.Parent();
+        const Vector2 size = rect.Size();
+        if (parent == nullptr || size.x <= 0 || size.y <= 0)
+            return;
+        const Vector2 room = parent->Size() - Vector2{2 * a_Margin, 2 * a_Margin};
+        rect.GetTransform().SetLocalScale(Vector3::ONE *
+                                          std::clamp(std::min(room.x / size.x, room.y / size.y), 0.1f, 1.0f));
+    });
 }
 
 SceneObject& AddScreenCanvas(SceneBuilder& a_Scene, std::string a_Name, CanvasOrder a_Order)

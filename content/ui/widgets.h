@@ -39,6 +39,10 @@ engine::Image& AddShape(engine::SceneObject& a_Parent, std::string a_Name, const
 /// Covers its parent, and keeps the pointer and the keys from the canvases behind.
 engine::Image& AddBackdrop(engine::SceneObject& a_Parent, engine::Color a_Color = theme::INK.WithAlpha(0.45f));
 
+/// Shrinks a rectangle of fixed size as a whole, never growing it, so that it stays inside its parent with
+/// `a_Margin` units to spare on every side, as a tall window's canvas is narrower than a wide one's.
+void ShrinkToFit(engine::SceneObject& a_Object, float a_Margin = theme::SCREEN_MARGIN);
+
 /// A sheet of paper with a soft shadow, on which to put children. The pointer passes through it.
 engine::SceneObject& AddPanel(engine::SceneObject& a_Parent, std::string a_Name, const engine::Placement& a_Placement,
                               float a_CornerRadius = theme::PANEL_RADIUS);

@@ -1,6 +1,9 @@
 #include "app/corvel_game.h"
 #include "engine/render/rendering.h"
 #include "engine/render/texture.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphics/text.h"
+#include "engine/ui/localization.h"
 #include "tests/play/game_test.h"
 #include "tests/play/story_scenes.h"
 
@@ -44,6 +47,50 @@ TEST_P(EverySceneTest, StartsOnItsOwnAndDraws)
         EXPECT_GT(shades.size(), 40u) << "The picture is nearly blank.";
     }
 }
+
+struct StoryShapesTest : test::GameTest, testing::WithParamInterface<const char*> {};
+
+// A window narrower than 16:9, half of a wide screen or a phone held upright, keeps every word on the screen and
+// large enough to read, in both languages.
+TEST_P(StoryShapesTest, EveryWordStaysInsideATallWindowAndLargeEnoughToRead)
+{
+    m_Options.startScene = GetParam();
+    for (const auto& [width, height] : {std::pair(960, 1080), std::pair(720, 1280)}) {
+        std::tie(m_Options.width, m_Options.height) = std::pair(width, height);
+        Start();
+        RunSeconds(2);
+        for (const std::string& language : Localization::Languages()) {
+            Localization::SetCurrentLanguage(language);
+            RunFrames(2);
+            int checked = 0;
+            for (const Canvas* canvas : SceneManager::FindComponents<Canvas>()) {
+                // In the world, only the story's words belong to the shot; signs and cards may lie beyond it.
+                const bool isStory = canvas->GetObject().Name() == "Words";
+                if (!canvas->GetObject().IsActiveInHierarchy() || !canvas->IsEnabled() ||
+                    (canvas->GetRenderMode() != RenderMode::Overlay && !isStory))
+                    continue;
+                for (Text* text : canvas->GetObject().GetComponentsInChildren<Text>()) {
+                    if (text->GetText().empty() || !text->IsEnabled())
+                        continue;
+                    SCOPED_TRACE(testing::Message()
+                                 << width << "x" << height << " " << language << ": \"" << text->GetText() << "\"");
+                    ++checked;
+                    const Rect onScreen = text->GetRectTransform().ScreenRect();
+                    EXPECT_GE(onScreen.x, -1) << "the words run off the left of the screen";
+                    EXPECT_LE(onScreen.x + onScreen.width, float(width) + 1) << "the words run off the right";
+                    EXPECT_LE(text->TextSize().x, text->GetRectTransform().Size().x + 1) << "a line spills out";
+                    if (canvas->GetRenderMode() == RenderMode::Overlay) {
+                        EXPECT_GE(text->m_FontSize * canvas->ScaleFactor(), 11) << "too small to read";
+                    }
+                }
+            }
+            EXPECT_GT(checked, 0);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, StoryShapesTest, testing::ValuesIn(test::STORY_SCENES),
+                         [](const auto& a_Info) { return std::string(a_Info.param); });
 
 INSTANTIATE_TEST_SUITE_P(, EverySceneTest, testing::ValuesIn(SceneNames()),
                          [](const auto& a_Info) { return a_Info.param; });

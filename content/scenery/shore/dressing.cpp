@@ -132,9 +132,10 @@ void Dress(const Shore& a_Shore, const ShoreDefinition& a_Definition, const Mood
         AddHeadlands(area, a_Definition.seed, a_Definition.farLighthouse, batch);
     batch.AddTo(*a_Shore.root);
 
+    // Low over the sea, below where the story's words hang in the sky, so that no bird flies across them.
     if (!a_Mood.night) {
-        AddFarBirds(*a_Shore.root, {area.Centre().x - 12, 9, area.Max().y + 45}, 6);
-        AddFarBirds(*a_Shore.root, {area.Max().x + 25, 14, area.Max().y + 40}, 4);
+        AddFarBirds(*a_Shore.root, {area.Centre().x - 12, 4.5f, area.Max().y + 45}, 6);
+        AddFarBirds(*a_Shore.root, {area.Max().x + 25, 5, area.Max().y + 40}, 4);
     }
 }
 

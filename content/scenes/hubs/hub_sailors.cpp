@@ -31,6 +31,14 @@ void AddLineInTheBill(const Hub& a_Hub)
         Tube(coil, 0.014f, 0.012f, 5).Paint(Color::Hex(0xC9A97C)).ToMesh());
 }
 
+/// The moon stands to the right, clear of the menu button in the corner and of the story's words in the middle.
+Mood GaleNight()
+{
+    Mood mood = NIGHT_GALE.TurnedBy(-9);
+    mood.sun = {24, 15};
+    return mood;
+}
+
 } // namespace
 
 void BuildHubSailors(SceneBuilder& a_Scene)
@@ -38,7 +46,7 @@ void BuildHubSailors(SceneBuilder& a_Scene)
     const Hub hub =
         AddHub(a_Scene,
                {.flag = HubFlags::Sailors,
-                .mood = NIGHT_GALE.TurnedBy(-9),
+                .mood = GaleNight(),
                 .shore = {.land = Beach{.waterline = 7.5f, .width = 15, .rise = 1.1f}, .clearings = {{-47, 0, 12, 9}}},
                 .trail = {{-41, -0.5f}, {-22, 0.4f}, {0, -0.4f}, {20, 0.8f}, {40, 0}},
                 .sound = {.music = Music::Gale,

@@ -102,6 +102,7 @@ RectTransform& AddSettingsPage(SceneObject& a_Panel, AudioVolumeMixer& a_Mixer)
 void FillAboutScreen(AboutScreen& a_Screen, AudioVolumeMixer& a_Mixer)
 {
     SceneObject& panel = AddPanel(a_Screen.GetObject(), "Panel", Placement::Sized({1120, 636}));
+    ShrinkToFit(panel);
     constexpr Vector2 ROUND{280, 280}, WIDE{340, 170};
     a_Screen.m_ScrollRate = 1.6f;
     a_Screen.m_SettingsRect = AddSettingsPage(panel, a_Mixer);

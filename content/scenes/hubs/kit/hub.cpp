@@ -158,7 +158,8 @@ Hub AddHub(SceneBuilder& a_Scene, const HubDefinition& a_Definition)
 void AddWalkingHint(const Hub& a_Hub)
 {
     SceneObject& canvas = AddScreenCanvas(a_Hub.scene, "Walking hint", theme::HUD);
-    SceneObject& panel = AddPanel(canvas, "Hint", Placement::At(Anchor::BOTTOM, {0, theme::SCREEN_MARGIN}, {760, 56}));
+    // Room for two lines, which the words take in French and in a narrow window.
+    SceneObject& panel = AddPanel(canvas, "Hint", Placement::At(Anchor::BOTTOM, {0, theme::SCREEN_MARGIN}, {760, 84}));
     AddIcon(panel, Icon::Footprints, Placement::At(Anchor::LEFT, {22, 0}, {32, 32}), theme::CORAL);
     AddText(panel, "hub.hint.walk", Placement::Fill(64, 4, 24, 4), theme::INSTRUCTION);
 
