@@ -19,7 +19,6 @@
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/render/particle_system.h"
 #include "engine/render/primitives.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scene_manager.h"
@@ -30,6 +29,7 @@
 #include "game/minigames/cockles/cockles_collectible.h"
 #include "game/minigames/cockles/cockles_hand.h"
 #include "game/minigames/cockles/cockles_spawner.h"
+#include "game/minigames/cockles/last_few_hint.h"
 #include "game/shell/overlay/minigame_origin_info.h"
 #include "game/shell/overlay/minigame_ui.h"
 #include "game/shell/transitions/transition_manager.h"
@@ -353,83 +353,18 @@ CocklesHand& AddHand(SceneBuilder& a_Scene)
     return object.AddComponent<CocklesHand>();
 }
 
-/// The last few cockles breathe harder, and while none of them is in view a tag at the edge of the screen points the
-/// way to the nearest.
-class LastFewHint : public Component {
-public:
-    Ref<RectTransform> m_Tag;
-    Ref<CanvasGroup> m_Group;
-    Ref<Transform> m_Arrow;
-
-private:
-    void OnLateFrame() override
-    {
-        const Camera* camera = Camera::Main();
-        if (!camera)
-            return;
-        if (m_Spots.empty())
-            m_Spots = SceneManager::FindComponents<CocklesCollectible>();
-        std::vector<const CocklesCollectible*> left;
-        for (const CocklesCollectible* spot : m_Spots) {
-            if (spot->InteractionStep() < CocklesCollectible::MAX_INTERACTIONS)
-                left.push_back(spot);
-        }
-        const bool isLastFew = !left.empty() && int(left.size()) <= LAST_FEW;
-        if (isLastFew && !std::exchange(m_HasQuickened, true)) {
-            for (const CocklesCollectible* spot : left)
-                Quicken(*spot->m_BubbleParticles);
-        }
-
-        // The nearest to the middle of the view, unless one is in it.
-        bool isWanted = isLastFew;
-        Vector2 way;
-        float nearest = INFINITY;
-        for (const CocklesCollectible* spot : isLastFew ? left : std::vector<const CocklesCollectible*>{}) {
-            const Vector3 seen = camera->WorldToViewportPoint(spot->GetTransform().Position());
-            const Vector2 away = seen.XY() - Vector2{0.5f, 0.5f};
-            if (seen.z > 0 && std::abs(away.x) < 0.46f && std::abs(away.y) < 0.44f)
-                isWanted = false;
-            if (away.Length() < nearest) {
-                nearest = away.Length();
-                way = away;
-            }
-        }
-        isWanted = isWanted && nearest > 1e-4f;
-        const float step = Time::UnscaledDelta() * 4;
-        m_Group->SetAlpha(m_Group->Alpha() + (isWanted ? step : -step));
-        if (!isWanted)
-            return;
-
-        // On the edge of a frame inside the screen, where the line from its middle towards the cockle meets it.
-        const Vector2 frame{0.42f, 0.36f};
-        const float reach =
-            std::min(frame.x / std::max(std::abs(way.x), 1e-4f), frame.y / std::max(std::abs(way.y), 1e-4f));
-        const Vector2 anchor = Vector2{0.5f, 0.5f} + way * reach;
-        Placement placement = m_Tag->GetPlacement();
-        placement.anchorMin = placement.anchorMax = anchor;
-        m_Tag->SetPlacement(placement);
-        const Vector2 onScreen = Scale(way, Screen::Size());
-        m_Arrow->SetLocalEulerAngles({0, 0, std::atan2(onScreen.y, onScreen.x) * RAD_TO_DEG});
-    }
-
-    static void Quicken(SceneObject& a_Breath)
-    {
-        for (ParticleSystem* particles : a_Breath.GetComponentsInChildren<ParticleSystem>()) {
-            particles->m_Settings.rateOverTime *= 1.8f;
-            particles->m_Settings.size = {particles->m_Settings.size.min * 1.5f, particles->m_Settings.size.max * 1.5f};
-        }
-    }
-
-    std::vector<CocklesCollectible*> m_Spots;
-    bool m_HasQuickened = false;
-};
-
 void AddLastFewHint(SceneObject& a_Hud)
 {
     SceneObject& tag =
         AddShape(a_Hud, "Last few", Placement::At(Anchor::CENTRE, {}, {76, 76}), theme::PAPER, 38).GetObject();
     auto& hint = tag.AddComponent<LastFewHint>();
     hint.m_Tag = RectTransform::Of(tag);
+    hint.m_LastFew = LAST_FEW;
+    hint.m_RateScale = 1.8f;
+    hint.m_SizeScale = 1.5f;
+    hint.m_InView = {0.46f, 0.44f};
+    hint.m_Frame = {0.42f, 0.36f};
+    hint.m_FadeRate = 4;
     hint.m_Group = tag.AddComponent<CanvasGroup>();
     hint.m_Group->SetAlpha(0);
     hint.m_Group->SetBlocksRaycasts(false);

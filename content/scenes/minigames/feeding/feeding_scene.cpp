@@ -14,12 +14,12 @@
 #include "content/ui/widgets.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/time.h"
-#include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/minigames/feeding/feeding_bucket.h"
 #include "game/minigames/feeding/feeding_pelican.h"
+#include "game/minigames/feeding/hungry_bills.h"
 
 using namespace engine;
 using namespace Corvel;
@@ -57,91 +57,6 @@ Shore AddCove(SceneBuilder& a_Scene)
     return shore;
 }
 
-/// A fish is thrown at the bird it was aimed at: a flick that heads near enough to one is turned, as it leaves the
-/// hand, into a lob that comes down on his bill, and near an open bill the fish is drawn in. A throw aimed by eye
-/// reaches the bird it was meant for, by pointer, keys or stick alike; a shut bill still eats nothing, and a throw
-/// between the birds or a fish merely let go falls on the sand.
-class HungryBills : public Component {
-public:
-    std::vector<Ref<FeedingPelican>> m_Pelicans;
-
-private:
-    static constexpr float AIM_CONE = 18, LEAST_SPEED = 2.5f, LOB = 32 * DEG_TO_RAD, REACH = 1.2f, PULL = 8;
-
-    void OnComponentCreated() override
-    {
-        m_Body = RequireComponent<RigidBody>();
-        m_Fish = RequireComponent<FeedingFish>();
-    }
-
-    static Vector3 BillOf(const FeedingPelican& a_Pelican)
-    {
-        return Lerp(a_Pelican.m_CatchLocator->Position(), a_Pelican.GetTransform().TransformPoint({0, 1, 0.1f}), 0.5f);
-    }
-
-    void OnFrame() override
-    {
-        // The throw shows in the velocity only after a fixed step, which not every frame has.
-        if (m_Body->IsKinematic()) {
-            m_IsInHand = true;
-            return;
-        }
-        const Vector3 velocity = m_Body->Velocity();
-        if (velocity != Vector3::ZERO && std::exchange(m_IsInHand, false))
-            Aim(velocity);
-        if (m_Fish->IsEdible() && !m_Fish->HasHitSand())
-            DrawIn(velocity);
-    }
-
-    void Aim(Vector3 a_Velocity)
-    {
-        const Vector3 at = GetTransform().Position();
-        const Vector3 heading = a_Velocity.WithY(0);
-        if (a_Velocity.Length() < LEAST_SPEED || heading.Length() < 0.1f)
-            return;
-        const FeedingPelican* target = nullptr;
-        float nearest = AIM_CONE;
-        for (const Ref<FeedingPelican>& pelican : m_Pelicans) {
-            const float off = pelican ? Angle(heading, (BillOf(*pelican) - at).WithY(0)) : 180;
-            if (off < nearest) {
-                nearest = off;
-                target = pelican.Get();
-            }
-        }
-        if (!target)
-            return;
-
-        const Vector3 way = BillOf(*target) - at;
-        const float distance = way.WithY(0).Length(), rise = way.y;
-        const float lift = distance * std::tan(LOB) - rise;
-        if (distance < 0.5f || lift <= 0)
-            return;
-        const float gravity = -Physics::GRAVITY.y;
-        const float speed = std::sqrt(gravity * distance * distance / (2 * std::cos(LOB) * std::cos(LOB) * lift));
-        m_Body->SetVelocity(way.WithY(0).Normalised() * (speed * std::cos(LOB)) +
-                            Vector3::UP * (speed * std::sin(LOB)));
-    }
-
-    void DrawIn(Vector3 a_Velocity)
-    {
-        const Vector3 at = GetTransform().Position();
-        for (const Ref<FeedingPelican>& pelican : m_Pelicans) {
-            if (!pelican || !pelican->IsBeakOpen())
-                continue;
-            const Vector3 way = BillOf(*pelican) - at;
-            if (way.Length() > REACH || Dot(way, a_Velocity) <= 0)
-                continue;
-            m_Body->SetVelocity(
-                Lerp(a_Velocity, way.Normalised() * a_Velocity.Length(), std::min(1.0f, PULL * Time::Delta())));
-            return;
-        }
-    }
-
-    Ref<RigidBody> m_Body;
-    Ref<FeedingFish> m_Fish;
-    bool m_IsInHand = false;
-};
-
 void BuildFish(SceneObject& a_Root, const std::vector<Ref<FeedingPelican>>& a_Pelicans)
 {
     // One in the air must not come between the pointer and the bucket.
@@ -160,7 +75,13 @@ void BuildFish(SceneObject& a_Root, const std::vector<Ref<FeedingPelican>>& a_Pe
     throwable.m_ResetToRootOnAwake = true;
 
     a_Root.AddComponent<FeedingFish>().m_SplashVelocityThreshold = 4;
-    a_Root.AddComponent<HungryBills>().m_Pelicans = a_Pelicans;
+    auto& bills = a_Root.AddComponent<HungryBills>();
+    bills.m_Pelicans = a_Pelicans;
+    bills.m_AimCone = 18;
+    bills.m_LeastSpeed = 2.5f;
+    bills.m_LobAngle = 32;
+    bills.m_Reach = 1.2f;
+    bills.m_Pull = 8;
 }
 
 FeedingSplashParticles& AddFishSplash(SceneBuilder& a_Scene)

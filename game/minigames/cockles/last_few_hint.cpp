@@ -1,0 +1,71 @@
+#include "game/minigames/cockles/last_few_hint.h"
+
+#include "engine/core/time.h"
+#include "engine/host/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/particle_system.h"
+#include "engine/scene/scene_manager.h"
+
+using namespace engine;
+
+namespace Corvel {
+
+void LastFewHint::OnLateFrame()
+{
+    const Camera* camera = Camera::Main();
+    if (!camera)
+        return;
+    if (m_Spots.empty())
+        m_Spots = SceneManager::FindComponents<CocklesCollectible>();
+    std::vector<const CocklesCollectible*> left;
+    for (const CocklesCollectible* spot : m_Spots) {
+        if (spot->InteractionStep() < CocklesCollectible::MAX_INTERACTIONS)
+            left.push_back(spot);
+    }
+    const bool isLastFew = !left.empty() && int(left.size()) <= m_LastFew;
+    if (isLastFew && !std::exchange(m_HasQuickened, true)) {
+        for (const CocklesCollectible* spot : left)
+            Quicken(*spot->m_BubbleParticles);
+    }
+
+    // The nearest to the middle of the view, unless one is in it.
+    bool isWanted = isLastFew;
+    Vector2 way;
+    float nearest = INFINITY;
+    for (const CocklesCollectible* spot : isLastFew ? left : std::vector<const CocklesCollectible*>{}) {
+        const Vector3 seen = camera->WorldToViewportPoint(spot->GetTransform().Position());
+        const Vector2 away = seen.XY() - Vector2{0.5f, 0.5f};
+        if (seen.z > 0 && std::abs(away.x) < m_InView.x && std::abs(away.y) < m_InView.y)
+            isWanted = false;
+        if (away.Length() < nearest) {
+            nearest = away.Length();
+            way = away;
+        }
+    }
+    isWanted = isWanted && nearest > 1e-4f;
+    const float step = Time::UnscaledDelta() * m_FadeRate;
+    m_Group->SetAlpha(m_Group->Alpha() + (isWanted ? step : -step));
+    if (!isWanted)
+        return;
+
+    // On the edge of the frame, where the line from its middle towards the cockle meets it.
+    const float reach =
+        std::min(m_Frame.x / std::max(std::abs(way.x), 1e-4f), m_Frame.y / std::max(std::abs(way.y), 1e-4f));
+    const Vector2 anchor = Vector2{0.5f, 0.5f} + way * reach;
+    Placement placement = m_Tag->GetPlacement();
+    placement.anchorMin = placement.anchorMax = anchor;
+    m_Tag->SetPlacement(placement);
+    const Vector2 onScreen = Scale(way, Screen::Size());
+    m_Arrow->SetLocalEulerAngles({0, 0, std::atan2(onScreen.y, onScreen.x) * RAD_TO_DEG});
+}
+
+void LastFewHint::Quicken(SceneObject& a_Breath) const
+{
+    for (ParticleSystem* particles : a_Breath.GetComponentsInChildren<ParticleSystem>()) {
+        particles->m_Settings.rateOverTime *= m_RateScale;
+        particles->m_Settings.size = {particles->m_Settings.size.min * m_SizeScale,
+                                      particles->m_Settings.size.max * m_SizeScale};
+    }
+}
+
+} // namespace Corvel

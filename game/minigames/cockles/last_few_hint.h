@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "game/minigames/cockles/cockles_collectible.h"
+
+namespace Corvel {
+
+/// On the tag of the screen's canvas: the last few cockles breathe harder, and while none of them is in view the tag
+/// stands at the edge of the screen and points the way to the nearest. The tag fades in and out with its group.
+class LastFewHint : public engine::Component {
+public:
+    engine::Ref<engine::RectTransform> m_Tag;
+    engine::Ref<engine::CanvasGroup> m_Group;
+    /// Turned to point from the middle of the screen towards the cockle.
+    engine::Ref<engine::Transform> m_Arrow;
+    /// How many cockles left are the last few.
+    int m_LastFew = 0;
+    /// How much faster and larger the bubbles of the last few grow, once.
+    float m_RateScale = 1;
+    float m_SizeScale = 1;
+    /// Half the width and height of the middle of the view, out of 1, in which a cockle counts as seen.
+    engine::Vector2 m_InView;
+    /// Half the width and height, out of 1, of the frame on whose edge the tag stands.
+    engine::Vector2 m_Frame;
+    /// Of the tag's alpha, a second.
+    float m_FadeRate = 0;
+
+private:
+    void OnLateFrame() override;
+    void Quicken(engine::SceneObject& a_Breath) const;
+
+    std::vector<CocklesCollectible*> m_Spots;
+    bool m_HasQuickened = false;
+};
+
+} // namespace Corvel
