@@ -139,7 +139,7 @@ void AddStoryText()
         {"hub.hint.walk", "Hold the arrows or the stick to walk, or press and hold beside Corvel.",
          "Pour marcher, maintenez les flèches ou le stick, ou appuyez longuement près\u00A0de\u00A0Corvel."},
         {"hub.hint.play", "Tap, Space or A to play", "Jouer\u00A0: toucher, Espace ou A"},
-        {"hub.hint.again", "Played. Tap, Space or A to play again", "Rejouer\u00A0: toucher, Espace ou A"},
+        {"hub.hint.again", "Play again: tap, Space or A", "Rejouer\u00A0: toucher, Espace ou A"},
         {"hub.hint.go_on", "Tap, Space or A to go on", "La suite\u00A0: toucher, Espace ou A"},
         {"hub.dunes_roll", "Head over heels", "Les roulades"},
     });
