@@ -1,4 +1,5 @@
 #include "app/corvel_game.h"
+#include "engine/render/quality_settings.h"
 #include "engine/runtime/engine.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/canvas.h"
@@ -41,6 +42,7 @@ struct FrameRecord {
     bool covered = false; ///< The loading screen was up at the end of the frame.
     float alpha = 0;      ///< Its opacity then.
     double sim = 0;
+    int level = 0; ///< The quality level at the end of the frame.
 };
 
 /// Runs frames one after the other as a player's machine does: each one is told how long the one before took.
@@ -61,6 +63,7 @@ public:
         record.start = m_Clock;
         record.sim = cost.simulation;
         record.seconds = m_LastFrame;
+        record.level = QualitySettings::CurrentIndex();
         m_Clock += m_LastFrame;
         if (const auto* screen = SceneManager::FindComponent<LoadingScreen>()) {
             record.alpha = screen->GetComponent<CanvasGroup>()->Alpha();
@@ -130,12 +133,13 @@ double WorstFrameIn(const std::vector<FrameRecord>& a_Frames)
     return worst;
 }
 
-/// In milliseconds: the start, the length and the simulation's share of each frame, and the loading screen's opacity.
+/// In milliseconds: the start, the length and the simulation's share of each frame; the loading screen's opacity, and
+/// the quality level.
 void PrintFrames(const std::vector<FrameRecord>& a_Frames)
 {
     for (const FrameRecord& frame : a_Frames)
-        std::fprintf(stderr, "%9.1f %8.1f %8.1f %.3f\n", frame.start * 1000, frame.seconds * 1000, frame.sim * 1000,
-                     frame.alpha);
+        std::fprintf(stderr, "%9.1f %8.1f %8.1f %.3f %d\n", frame.start * 1000, frame.seconds * 1000, frame.sim * 1000,
+                     frame.alpha, frame.level);
 }
 
 /// A new player's first visit to a scene: the game started with an empty shader cache and gone on to the scene

@@ -180,13 +180,9 @@ void FrameRenderer::PreparePostEffects(std::span<const Ref<Camera>> a_Cameras)
             const PostProcessProfile& effects = plan.effects;
             const std::array<bool, 5> kind{smooth, effects.bloom.has_value(), effects.ambientOcclusion.has_value(),
                                            effects.lensDistortion.has_value(), effects.chromaticAberration.has_value()};
-            if (plan.HasWork() && drawn.insert(kind).second)
+            // A level that draws the scene smaller stretches it through the pass even without effects.
+            if ((plan.HasWork() || level.renderScale != 1) && drawn.insert(kind).second)
                 m_PostPass.Draw(m_Device, plan, scene, SketchFor(screen));
-        }
-        // A level that draws the scene smaller stretches it to the screen, and the renderer has code for that too.
-        if (level.renderScale != 1) {
-            scene.CopyTo(SketchFor(screen), GL_COLOR_BUFFER_BIT);
-            scene.CopyTo(SketchFor(screen), GL_DEPTH_BUFFER_BIT);
         }
     }
 }

@@ -92,7 +92,9 @@ GLuint PostPass::DrawSoftEffects(GraphicsDevice& a_Device, const Plan& a_Plan, c
 void PostPass::Draw(GraphicsDevice& a_Device, const Plan& a_Plan, const RenderTarget& a_Scene,
                     const RenderTarget& a_Screen)
 {
-    if (!a_Plan.HasWork())
+    // A stretch goes through the pass as well: a software renderer builds the code of a blit when it first makes one,
+    // and a blit made beforehand at another size does not spare that, whereas the pass is prepared like every draw.
+    if (!a_Plan.HasWork() && a_Scene.Size() == a_Screen.Size())
         return a_Scene.CopyTo(a_Screen, GL_COLOR_BUFFER_BIT);
 
     const PostProcessProfile& effects = a_Plan.effects;

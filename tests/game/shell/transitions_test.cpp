@@ -142,11 +142,11 @@ TEST_F(TransitionsTest, TheLoadingScreenStaysUpUntilWhatTheNewSceneDrawsIsPrepar
             covered.push_back(Rendering::LastFrameStats().triangles);
     }
     // While the renderer's threads build the code, which takes what time it takes, the frames draw nothing. Then
-    // the preparation draws the card that the camera does not see, and the edge filter that every quality level
-    // shares. Then come two frames that draw the scene, and the one that begins the fade, with only the edge
-    // filter's triangle.
+    // the preparation draws the card that the camera does not see, and the post pass of the quality levels: the
+    // edge filter that two share, and the stretch of the lowest. Then come two frames that draw the scene, and the
+    // one that begins the fade, with only the edge filter's triangle.
     std::erase(covered, 0);
-    EXPECT_THAT(covered, ElementsAre(2, 1, 1, 1, 1));
+    EXPECT_THAT(covered, ElementsAre(2, 2, 1, 1, 1));
     EXPECT_EQ(Outcome(), "Beach Shore | *Shore");
 }
 
