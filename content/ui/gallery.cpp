@@ -25,8 +25,11 @@ Button& AddCard(SceneObject& a_Row, const char* a_Name, const std::string& a_Ter
     image.m_CornerRadius = 13;
     card.m_TargetGraphic = image;
 
-    Text& caption =
-        AddText(card.GetObject(), a_Term, Placement::Strip(0, 1, CAPTION_HEIGHT, CARD_PADDING), theme::CAPTION);
+    // A little larger than elsewhere: the gallery shrinks as a whole in a narrow window, and its words must stay
+    // readable there.
+    theme::TextStyle style = theme::CAPTION;
+    style.size = 19;
+    Text& caption = AddText(card.GetObject(), a_Term, Placement::Strip(0, 1, CAPTION_HEIGHT, CARD_PADDING), style);
     caption.SetColor(theme::INK);
     StyleContent(card, caption);
     return card;
