@@ -93,6 +93,12 @@ bool Display::MakeCurrent(const SharedContext& a_Shared)
     return SDL_GL_MakeCurrent(a_Shared.window, a_Shared.context) == 0;
 }
 
+void Display::LeaveThread()
+{
+    SDL_GL_MakeCurrent(nullptr, nullptr);
+    SDL_TLSCleanup();
+}
+
 void Display::Destroy(const SharedContext& a_Shared)
 {
     if (a_Shared.context)

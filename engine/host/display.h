@@ -46,6 +46,8 @@ public:
     static bool MakeCurrent(const SharedContext& a_Shared);
     /// Once no thread has it current.
     static void Destroy(const SharedContext& a_Shared);
+    /// Last on a thread of the game's own that has used a shared context: frees what the window library kept for it.
+    static void LeaveThread();
 
     /// Shows what has been drawn into the window's framebuffer.
     void Present();

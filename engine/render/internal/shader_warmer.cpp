@@ -108,6 +108,7 @@ void ShaderWarmer::Work(std::size_t a_Index)
         // The others may do the work; this thread only keeps the queue from waiting for ever.
         while (NextJob(job))
             JobDone();
+        Display::LeaveThread();
         return;
     }
     {
@@ -148,7 +149,7 @@ void ShaderWarmer::Work(std::size_t a_Index)
         }
         glUseProgram(0);
     }
-    Display::MakeCurrent({});
+    Display::LeaveThread();
 }
 
 } // namespace engine
