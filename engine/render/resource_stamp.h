@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+
 #include <cstdint>
 #include <memory>
 
@@ -28,9 +30,10 @@ public:
     std::weak_ptr<const void> Lifetime() const { return m_Token; }
 
 private:
+    /// Threads of the renderer's own make resources too.
     static std::uint64_t NextVersion()
     {
-        static std::uint64_t last = 0;
+        static std::atomic<std::uint64_t> last = 0;
         return ++last;
     }
 

@@ -6,7 +6,9 @@
 #include "engine/render/mesh.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
+#include <string_view>
 
 namespace engine {
 namespace {
@@ -32,10 +34,27 @@ Mesh StandInTriangle(bool a_Weighted)
 
 } // namespace
 
+namespace {
+
+/// The threads' work reaches the game's context only through the renderer's cache on disk, which a setting can turn
+/// off; then they would only make the loading longer.
+bool IsDiskCacheOff()
+{
+    for (const char* name : {"MESA_SHADER_CACHE_DISABLE", "MESA_GLSL_CACHE_DISABLE"}) {
+        const char* value = std::getenv(name);
+        if (value &&
+            (std::string_view(value) == "1" || std::string_view(value) == "true" || std::string_view(value) == "yes"))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 ShaderWarmer::ShaderWarmer()
 {
     Display& display = Service<Display>();
-    for (unsigned i = 0; i < ThreadCount(); ++i) {
+    for (unsigned i = 0; i < (IsDiskCacheOff() ? 0 : ThreadCount()); ++i) {
         if (std::optional<Display::SharedContext> shared = display.CreateSharedContext())
             m_Contexts.push_back(*shared);
     }
@@ -67,8 +86,8 @@ void ShaderWarmer::Submit()
 {
     if (m_Waiting.empty())
         return;
-    // The programs and textures that the jobs name must have reached the shared objects first.
-    glFlush();
+    // The programs and textures that the jobs name must be complete before another context uses them.
+    glFinish();
     {
         const std::scoped_lock lock(m_Mutex);
         std::ranges::move(m_Waiting, std::back_inserter(m_Queue));
@@ -105,7 +124,7 @@ void ShaderWarmer::Work(std::size_t a_Index)
 {
     Job job;
     if (!Display::MakeCurrent(m_Contexts[a_Index])) {
-        // The others may do the work; this thread only keeps the queue from waiting for ever.
+        // The game's thread builds these kinds itself; this one only keeps the queue from waiting for ever.
         while (NextJob(job))
             JobDone();
         Display::LeaveThread();

@@ -19,8 +19,8 @@ namespace engine {
 /// Each thread has a context that shares the game's objects and draws each kind that it is given once, into a small
 /// target of its own. What the renderer builds for a context stays with it, but it also goes into the renderer's
 /// cache on disk, where the game's own context then finds it for the same kind: a first draw that took a fifth of a
-/// second takes a few milliseconds. The threads share that work, and the game's thread goes on meanwhile. Without a
-/// cache, or where no context can be shared, it saves nothing and costs nothing but the threads' time.
+/// second takes a few milliseconds. The threads share that work, and the game's thread goes on meanwhile. Where the
+/// cache is switched off, or no context can be shared, it starts no thread, and the game's thread builds each kind.
 class ShaderWarmer {
 public:
     /// What decides the code of a draw: the program, the state, the textures on each unit, whether the vertices
