@@ -401,7 +401,8 @@ void BuildEternal(SceneBuilder& a_Scene)
     AddChaseCamera(a_Scene, flight.GetTransform(), shore);
     flight.m_EndingCutscene =
         AddFarewell(a_Scene, flight, AddMinigameOverlay(a_Scene, MinigameFlags::Eternal), mood.sun.heading);
-    AddMilestone(a_Scene, "eternal.light", [&light] { return light.IsLit(); });
+    AddMilestone(
+        a_Scene, "eternal.light", [&light] { return light.IsLit(); }, [&flight] { return !flight.IsEnabled(); });
     AddLightPointer(a_Scene, light, flight);
 
     AddSoundscape(a_Scene,

@@ -29,7 +29,8 @@ bool IsOpeningTextShown(Ref<Corvel::MinigameUI>& a_Overlay)
 
 } // namespace
 
-void AddMilestone(SceneBuilder& a_Scene, const std::string& a_Term, std::function<bool()> a_IsReached)
+void AddMilestone(SceneBuilder& a_Scene, const std::string& a_Term, std::function<bool()> a_IsReached,
+                  std::function<bool()> a_IsOver)
 {
     constexpr float SHOWN_SECONDS = 8;
     SceneObject& canvas = AddScreenCanvas(a_Scene, "Milestone", theme::HUD);
@@ -42,8 +43,13 @@ void AddMilestone(SceneBuilder& a_Scene, const std::string& a_Term, std::functio
     FadeInOut& fader = AddFader(canvas, false, 0.5f);
     auto& delay = canvas.AddComponent<Corvel::DelayCallback>();
     delay.m_OnCallback.Subscribe(fader, &FadeInOut::FadeOut);
-    canvas.AddComponent<LateStep>([&fader, &delay, isReached = std::move(a_IsReached), isSaid = false,
-                                   overlay = Ref<Corvel::MinigameUI>()]() mutable {
+    canvas.AddComponent<LateStep>([&fader, &delay, isReached = std::move(a_IsReached), isOver = std::move(a_IsOver),
+                                   isSaid = false, isGone = false, overlay = Ref<Corvel::MinigameUI>()]() mutable {
+        if (isSaid && !isGone && isOver && isOver()) {
+            isGone = true;
+            delay.ClearRoutine();
+            fader.FadeOut();
+        }
         if (isSaid || !isReached() || IsOpeningTextShown(overlay))
             return;
         isSaid = true;

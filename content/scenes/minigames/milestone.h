@@ -11,7 +11,8 @@ namespace content {
 
 /// A line at the head of the screen, once the opening text has gone from there, the first time that `a_IsReached`
 /// answers true, which goes again after a while: the pastimes have no end, so the player is told when he has done what
-/// they ask.
-void AddMilestone(engine::SceneBuilder& a_Scene, const std::string& a_Term, std::function<bool()> a_IsReached);
+/// they ask. It goes at once when `a_IsOver` answers true, for a pastime that ends while it shows.
+void AddMilestone(engine::SceneBuilder& a_Scene, const std::string& a_Term, std::function<bool()> a_IsReached,
+                  std::function<bool()> a_IsOver = {});
 
 } // namespace content
