@@ -243,9 +243,16 @@ AnimationClip CorvelWave()
         pose.Shift(Bone::Hips, {-0.012f, -0.004f, 0})
             .Turn(Bone::Spine, -3, 0, 5 + 1.5f * wave)
             .Turn(Bone::Head, -14, 0, 4);
-        pose[Bone::RightArm].rotation = Quaternion::Euler(-15, 0, 118 + 10 * wave);
-        pose[Bone::RightForearm].rotation = Quaternion::Euler(0, 0, 18 + 22 * Wave(3 * a_Phase - 0.1f));
-        pose.Turn(Bone::RightHand, 0, -70);
+        // Both arms over his head, each a little after the other, as a boy waves at a flock to make it fly.
+        for (const float side : {-1.0f, 1.0f}) {
+            const bool right = side > 0;
+            const float lag = right ? 0 : 0.5f;
+            pose[right ? Bone::RightArm : Bone::LeftArm].rotation =
+                Quaternion::Euler(-15, 0, side * (118 + 10 * Wave(3 * a_Phase + lag)));
+            pose[right ? Bone::RightForearm : Bone::LeftForearm].rotation =
+                Quaternion::Euler(0, 0, side * (18 + 22 * Wave(3 * a_Phase + lag - 0.1f)));
+            pose.Turn(right ? Bone::RightHand : Bone::LeftHand, 0, -70 * side);
+        }
         return PlantCorvelsFeet(Breathe(pose, a_Phase));
     });
 }

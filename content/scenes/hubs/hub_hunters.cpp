@@ -91,12 +91,13 @@ void BuildHubHunters(SceneBuilder& a_Scene)
     AddFarBirds(*hub.shore.root, {42, 3, 60}, 14);
 
     // What the hunters have brought, and the sign that they have knocked down into the mud and trodden round.
-    marks.Put(MudPatch({3.4f, 2.4f}, 2).Move({0, 0.02f, 0}), -11.4f, 1.9f, 15);
-    marks.Put(BirdSign().Turn(84, 0, 12).Move({0, 0.06f, 0}), -11, 1.7f, 20);
+    // Each lies along the slope of the sand where it is, the sign with its board over its place.
+    marks.Rest(MudPatch({3.4f, 2.4f}, 2).Move({0, 0.05f, 0}), -11.4f, 1.9f, 15);
+    marks.Rest(BirdSign().Move({0, -1.25f, 0}).Turn(89, 0, 12).Move({0, 0.09f, 0}), -11, 1.7f, 20);
     constexpr Vector3 BOOTS[] = {{-12.4f, 1.2f, 30},  {-12.1f, 1.5f, 35},  {-10.2f, 1.1f, -20}, {-9.9f, 1.4f, -15},
                                  {-11.8f, 2.7f, 150}, {-10.6f, 2.9f, 170}, {-12.6f, 2.4f, 95},  {-9.8f, 2.3f, 250}};
     for (int step = 0; const Vector3 boot : BOOTS)
-        marks.Put(BootPrint(++step % 2 == 0).Move({0, 0.03f, 0}), boot.x, boot.y, boot.z, 1.4f);
+        marks.Rest(BootPrint(++step % 2 == 0).Move({0, 0.06f, 0}), boot.x, boot.y, boot.z, 1.8f);
     marks.Put(RowingBoat().Turn(0, 0, -9).Move({0, 0.15f, 0}), -8.4f, 4.4f, -40);
     marks.Put(HuntersHide(), HIDE, 2.9f, -12);
     marks.Put(Barrel(), HIDE + 1.7f, 2.3f, 0, 0.8f);
