@@ -248,9 +248,9 @@ AnimationClip CorvelWave()
             const bool right = side > 0;
             const float lag = right ? 0 : 0.5f;
             pose[right ? Bone::RightArm : Bone::LeftArm].rotation =
-                Quaternion::Euler(-15, 0, side * (118 + 10 * Wave(3 * a_Phase + lag)));
+                Quaternion::Euler(-10, 0, side * (140 + 25 * Wave(3 * a_Phase + lag)));
             pose[right ? Bone::RightForearm : Bone::LeftForearm].rotation =
-                Quaternion::Euler(0, 0, side * (18 + 22 * Wave(3 * a_Phase + lag - 0.1f)));
+                Quaternion::Euler(0, 0, side * (10 + 35 * Wave(3 * a_Phase + lag - 0.1f)));
             pose.Turn(right ? Bone::RightHand : Bone::LeftHand, 0, -70 * side);
         }
         return PlantCorvelsFeet(Breathe(pose, a_Phase));
