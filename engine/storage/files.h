@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/storage/leftovers.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -22,18 +24,6 @@ std::string ReadFile(const std::filesystem::path& a_Path, std::size_t a_Limit = 
 /// the last one wins; within a process, one thread at a time writes a file. The folder must exist. Throws
 /// std::filesystem::filesystem_error.
 void WriteFileAtomically(const std::filesystem::path& a_Path, std::string_view a_Bytes);
-
-/// Removes what writes of the file left behind in its folder when their process was killed: the temporary files
-/// named after the file and a process that no longer runs, or one whose number now belongs to a later process. The
-/// file of a process that is still writing stays. Failures are ignored.
-void RemoveLeftovers(const std::filesystem::path& a_Path);
-
-/// The same for every file in a folder that only this program writes to.
-void RemoveLeftoversInFolder(const std::filesystem::path& a_Folder);
-
-/// Whether the process with that number is gone, or has started since `a_Since`, so that what it left behind that
-/// was last changed before then belongs to nobody.
-bool IsProcessGoneSince(long a_Process, std::filesystem::file_time_type a_Since);
 
 /// Moves a file that cannot be understood out of the way of the next write, and answers its new path.
 /// Overwrites nothing. Throws std::filesystem::filesystem_error.

@@ -34,6 +34,7 @@
 #include "game/shell/transitions/transition_manager.h"
 #include "game/shell/ui/cinematic_bars.h"
 #include "game/shell/ui/fade_in_out.h"
+#include "game/shell/ui/frame_edge.h"
 
 using namespace engine;
 using namespace Corvel;
@@ -193,9 +194,7 @@ private:
         Vector2 way = local.z > 0 ? onCanvas : Vector2{local.x, local.y * 0.3f};
         if (way.Length() < 0.001f)
             way = {1, 0};
-        const float reach =
-            std::min(half.x / std::max(std::abs(way.x), 0.0001f), half.y / std::max(std::abs(way.y), 0.0001f));
-        m_Arrow->SetAnchoredPosition(way * reach);
+        m_Arrow->SetAnchoredPosition(OnFrameEdge(way, half));
         m_Arrow->GetTransform().SetLocalRotation(Quaternion::Euler(0, 0, std::atan2(way.y, way.x) * RAD_TO_DEG));
     }
 };

@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/scene_manager.h"
+#include "game/shell/ui/frame_edge.h"
 
 using namespace engine;
 
@@ -49,9 +50,7 @@ void LastFewHint::OnLateFrame()
         return;
 
     // On the edge of the frame, where the line from its middle towards the cockle meets it.
-    const float reach =
-        std::min(m_Frame.x / std::max(std::abs(way.x), 1e-4f), m_Frame.y / std::max(std::abs(way.y), 1e-4f));
-    const Vector2 anchor = Vector2{0.5f, 0.5f} + way * reach;
+    const Vector2 anchor = Vector2{0.5f, 0.5f} + OnFrameEdge(way, m_Frame);
     Placement placement = m_Tag->GetPlacement();
     placement.anchorMin = placement.anchorMax = anchor;
     m_Tag->SetPlacement(placement);
