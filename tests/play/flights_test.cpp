@@ -49,7 +49,9 @@ TEST_F(GameTest, TheFirstFlightIsCalmWhileTheOpeningWordsAreReadAndLaterOnesSoon
     EXPECT_GT(Time::Now() - start, 4);
     EXPECT_NEAR(flight.GetTransform().Position().x, 0, 0.01f) << "nothing moved him before the first gust";
 
+    Point({0.99f, 0.5f}, true);
     ASSERT_TRUE(RunUntil([] { return test::IsTextShown("Blown off course"); }, 30));
+    Release();
     PressKey(Key::Space);
     const float retried = Time::Now();
     ASSERT_TRUE(RunUntil([&] { return flight.CurrentWind() != 0; }, 8));
