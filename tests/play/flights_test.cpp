@@ -26,11 +26,14 @@ struct FlightsTest : test::DeviceTest {
 
 TEST_P(FlightsTest, ANewcomerSavesTheSailorsByTheSecondTryAndTheUsualKeysLeadOn)
 {
-    BootInto("Sailors");
-    int tries = 1;
-    for (; !test::FlyLikeANewcomer(*this); ++tries) {
-        ASSERT_LT(tries, 2);
-        Do("TryAgain", Key::Space, PadButton::South);
+    // Each seed blows other gusts.
+    for (std::uint64_t seed = 1; seed <= 16; ++seed) {
+        m_Options.seed = seed;
+        BootInto("Sailors");
+        for (int tries = 1; !test::FlyLikeANewcomer(*this); ++tries) {
+            ASSERT_LT(tries, 2) << "seed " << seed;
+            Do("TryAgain", Key::Space, PadButton::South);
+        }
     }
     EXPECT_TRUE(HasEarned(AchievementID::OUR_HERO));
     EXPECT_TRUE(test::IsTextShown("They have the line!"));

@@ -44,6 +44,9 @@ constexpr float BOAT_Z = GOAL + 34;
 constexpr float ALTITUDE = 3.4f;
 constexpr Vector3 CAMERA_OFFSET{0, ALTITUDE + 1.7f, -5.2f};
 
+/// How much more he turns his head than his track does, so that a small drift shows.
+constexpr float HEADING_GAIN = 1.5f;
+
 /// Rocks on both sides show how far he may be blown.
 void AddReefs(const Shore& a_Shore)
 {
@@ -187,12 +190,17 @@ SailorsMrOmbry& AddFlier(SceneBuilder& a_Scene, Camera& a_Camera, Transform& a_R
     glow.m_Color = Color::Hex(0xDCE6FF);
 
     auto& flight = bird.AddComponent<SailorsMrOmbry>();
-    // Past the line he carries the rope on to the boat and hangs over it, while the camera stays to watch.
-    bird.AddComponent<LateStep>([&root = bird.GetTransform(), &model, camera = Ref(a_Camera.GetTransform())] {
+    // Past the line he carries the rope on to the boat and hangs over it, while the camera stays to watch. He points
+    // where he is going, so that a push to the side shows at once as a turn, and a drift that carries on as a
+    // heading that stays turned until it is pushed back.
+    bird.AddComponent<LateStep>([&root = bird.GetTransform(), &model, &flight, camera = Ref(a_Camera.GetTransform())] {
         const Vector3 position = root.Position();
         const float beyond = std::max(position.z - GOAL, 0.0f);
         model.GetTransform().SetPosition(
             position.WithY(ALTITUDE + beyond * 0.05f).WithZ(std::min(position.z, BOAT_Z - 5)));
+        const float heading =
+            std::atan2(flight.CurrentSidewaysSpeed() * HEADING_GAIN, flight.m_ForwardSpeed) * RAD_TO_DEG;
+        model.GetTransform().SetRotation(Quaternion::Euler(0, Clamp(heading, -60, 60), root.EulerAngles().z));
         const float x = Lerp(camera->Position().x, position.x * 0.92f, DampFactor(0.22f, Time::Delta()));
         camera->SetPosition((position + CAMERA_OFFSET).WithX(x).WithZ(std::min(position.z, GOAL) + CAMERA_OFFSET.z));
     });
