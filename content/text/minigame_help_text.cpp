@@ -116,20 +116,18 @@ void AddMinigameHelpText()
         {"sailors.opening", "Keep Mr Ombry's head pointed between the two lamps, and push back against each gust.",
          "Gardez la tête de M.\u00A0Ombry pointée entre les deux feux, et repoussez chaque rafale."},
         {"sailors.help.pointer",
-         "Point or touch left or right of the middle to push him that way, and at the middle to stop pushing. He "
-         "drifts on until he is pushed back. Spray blows in from the side a gust comes from.",
-         "Pointez ou touchez à gauche ou à droite du milieu pour le pousser de ce côté, et au milieu pour cesser. Il "
-         "dérive jusqu’à ce qu’on le repousse. Les embruns arrivent du côté d’où vient la rafale."},
+         "Point or touch left or right of the middle to push him that way. He drifts on until pushed back.",
+         "Pointez ou touchez à gauche ou à droite du milieu pour le pousser de ce côté. Il dérive jusqu’à ce qu’on le "
+         "repousse."},
         {"sailors.help.keys",
-         "Left and right push him sideways. He drifts on until he is pushed back. Spray blows in from the side a gust "
-         "comes from.",
-         "Gauche et droite le poussent de côté. Il dérive jusqu’à ce qu’on le repousse. Les embruns arrivent du côté "
-         "d’où vient la rafale."},
+         "Left and right push him sideways, and he drifts on until pushed back. Spray blows in from a gust's side.",
+         "Gauche et droite le poussent de côté, et il dérive jusqu’à ce qu’on le repousse. Les embruns viennent du "
+         "côté "
+         "de la rafale."},
         {"sailors.help.pad",
-         "The stick pushes him sideways. He drifts on until he is pushed back. Spray blows in from the side a gust "
-         "comes from.",
-         "Le stick le pousse de côté. Il dérive jusqu’à ce qu’on le repousse. Les embruns arrivent du côté d’où vient "
-         "la rafale."},
+         "The stick pushes him sideways, and he drifts on until pushed back. Spray blows in from a gust's side.",
+         "Le stick le pousse de côté, et il dérive jusqu’à ce qu’on le repousse. Les embruns viennent du côté de la "
+         "rafale."},
 
         {"eternal.name", "Free flight", "Vol libre"},
         {"eternal.opening", "The whole sky is his. Steer and beat your wings; when the light shines, fly into it.",
