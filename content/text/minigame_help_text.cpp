@@ -113,12 +113,21 @@ void AddMinigameHelpText()
         {"sanctuary.help.pad", "The stick climbs, swoops and turns round.", "Le stick fait monter, piquer et virer."},
 
         {"sailors.name", "The rescue", "Le sauvetage"},
-        {"sailors.opening", "Steer Mr Ombry against the gusts, and keep him heading for the light.",
-         "Guidez M.\u00A0Ombry contre les rafales et gardez le cap sur la lumière."},
-        {"sailors.help.pointer", "Point left or right to lean into the wind.",
-         "Pointez à gauche ou à droite pour vous pencher face au vent."},
-        {"sailors.help.keys", "Left and right lean into the wind.", "Gauche et droite pour se pencher face au vent."},
-        {"sailors.help.pad", "The stick leans into the wind.", "Le stick pour se pencher face au vent."},
+        {"sailors.opening", "Keep Mr Ombry's head pointed between the two lamps, and push back against each gust.",
+         "Gardez la tête de M.\u00A0Ombry pointée entre les deux feux, et repoussez chaque rafale."},
+        {"sailors.help.pointer",
+         "Point or touch left or right of the middle to push him that way. He drifts on until pushed back.",
+         "Pointez ou touchez à gauche ou à droite du milieu pour le pousser de ce côté. Il dérive jusqu’à ce qu’on le "
+         "repousse."},
+        {"sailors.help.keys",
+         "Left and right push him sideways, and he drifts on until pushed back. Spray blows in from a gust's side.",
+         "Gauche et droite le poussent de côté, et il dérive jusqu’à ce qu’on le repousse. Les embruns viennent du "
+         "côté "
+         "de la rafale."},
+        {"sailors.help.pad",
+         "The stick pushes him sideways, and he drifts on until pushed back. Spray blows in from a gust's side.",
+         "Le stick le pousse de côté, et il dérive jusqu’à ce qu’on le repousse. Les embruns viennent du côté de la "
+         "rafale."},
 
         {"eternal.name", "Free flight", "Vol libre"},
         {"eternal.opening", "The whole sky is his. Steer and beat your wings; when the light shines, fly into it.",

@@ -26,11 +26,14 @@ struct FlightsTest : test::DeviceTest {
 
 TEST_P(FlightsTest, ANewcomerSavesTheSailorsByTheSecondTryAndTheUsualKeysLeadOn)
 {
-    BootInto("Sailors");
-    int tries = 1;
-    for (; !test::FlyLikeANewcomer(*this); ++tries) {
-        ASSERT_LT(tries, 2);
-        Do("TryAgain", Key::Space, PadButton::South);
+    // Each seed blows other gusts.
+    for (std::uint64_t seed = 1; seed <= 16; ++seed) {
+        m_Options.seed = seed;
+        BootInto("Sailors");
+        for (int tries = 1; !test::FlyLikeANewcomer(*this); ++tries) {
+            ASSERT_LT(tries, 2) << "seed " << seed;
+            Do("TryAgain", Key::Space, PadButton::South);
+        }
     }
     EXPECT_TRUE(HasEarned(AchievementID::OUR_HERO));
     EXPECT_TRUE(test::IsTextShown("They have the line!"));
@@ -49,7 +52,9 @@ TEST_F(GameTest, TheFirstFlightIsCalmWhileTheOpeningWordsAreReadAndLaterOnesSoon
     EXPECT_GT(Time::Now() - start, 4);
     EXPECT_NEAR(flight.GetTransform().Position().x, 0, 0.01f) << "nothing moved him before the first gust";
 
+    Point({0.99f, 0.5f}, true);
     ASSERT_TRUE(RunUntil([] { return test::IsTextShown("Blown off course"); }, 30));
+    Release();
     PressKey(Key::Space);
     const float retried = Time::Now();
     ASSERT_TRUE(RunUntil([&] { return flight.CurrentWind() != 0; }, 8));

@@ -85,7 +85,9 @@ TEST_F(HelpTest, TheRescueWaitsBehindItsHelpAndGoesOnAfterIt)
     EXPECT_FALSE(IsTextShown("Blown off course"));
     PressKey(Key::Escape);
     ASSERT_TRUE(IsPlaying("Sailors"));
-    EXPECT_TRUE(RunUntil([] { return IsTextShown("Blown off course"); }, 20)) << "with nobody steering";
+    Point({0.99f, 0.5f}, true);
+    EXPECT_TRUE(RunUntil([] { return IsTextShown("Blown off course"); }, 20)) << "steered onto the rocks";
+    Release();
 }
 
 // Help covers the whole screen, and a tap anywhere on it closes it.

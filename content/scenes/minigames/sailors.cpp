@@ -44,6 +44,9 @@ constexpr float BOAT_Z = GOAL + 34;
 constexpr float ALTITUDE = 3.4f;
 constexpr Vector3 CAMERA_OFFSET{0, ALTITUDE + 1.7f, -5.2f};
 
+/// How much more he turns his head than his track does, so that a small drift shows.
+constexpr float HEADING_GAIN = 1.5f;
+
 /// Rocks on both sides show how far he may be blown.
 void AddReefs(const Shore& a_Shore)
 {
@@ -125,6 +128,18 @@ Transform& AddTurningRain(SceneObject& a_Camera)
     return rain.GetTransform();
 }
 
+/// The wind as the spray shows it, as a share of the strongest first gust: a gust's first wisps come from its side a
+/// moment before it blows, so that a player can see it coming and which way.
+float ShownWind(const SailorsMrOmbry& a_Flight)
+{
+    constexpr float WARNING_SECONDS = 1.2f, WARNING_SHARE = 0.45f;
+    if (!a_Flight.IsActiveAndEnabled())
+        return 0;
+    const float coming =
+        a_Flight.ComingWind() * WARNING_SHARE * SmoothStep(WARNING_SECONDS, 0, a_Flight.SecondsToGust());
+    return (a_Flight.CurrentWind() != 0 ? a_Flight.CurrentWind() : coming) / a_Flight.m_StartMaxWindStrength;
+}
+
 /// Spray that blows past him while the wind blows, thicker the stronger it is, so that its side shows where the
 /// player looks. The rain turns with the gusts too, but it stays turned after a miss until the next gust is over.
 void AddGustStreaks(SceneBuilder& a_Scene, const Transform& a_Model, const SailorsMrOmbry& a_Flight)
@@ -150,10 +165,12 @@ void AddGustStreaks(SceneBuilder& a_Scene, const Transform& a_Model, const Sailo
         renderer.m_CastsShadows = renderer.m_ReceivesShadows = false;
         streaks->push_back({renderer.GetTransform(), material, place});
     }
+    // The storm swells with each gust, and a little before it, as the spray does.
+    AddAmbienceLoop(gusts, Ambience::Gale,
+                    [&a_Flight] { return std::min(std::abs(ShownWind(a_Flight)), 1.0f) * 0.8f; });
     gusts.AddComponent<LateStep>([streaks, &model = a_Model, &flight = a_Flight, wind = 0.0f, drift = 0.0f]() mutable {
         // When he has been blown onto the rocks, the spray goes with him.
-        const float blowing = flight.IsActiveAndEnabled() ? flight.CurrentWind() / flight.m_StartMaxWindStrength : 0;
-        wind = Lerp(wind, blowing, DampFactor(0.12f, Time::Delta()));
+        wind = Lerp(wind, ShownWind(flight), DampFactor(0.12f, Time::Delta()));
         drift += Clamp(wind, -1.5f, 1.5f) * SPEED * Time::Delta();
         for (const Streak& streak : *streaks) {
             // Each goes round the span and is clear at its ends, where it jumps back.
@@ -187,12 +204,17 @@ SailorsMrOmbry& AddFlier(SceneBuilder& a_Scene, Camera& a_Camera, Transform& a_R
     glow.m_Color = Color::Hex(0xDCE6FF);
 
     auto& flight = bird.AddComponent<SailorsMrOmbry>();
-    // Past the line he carries the rope on to the boat and hangs over it, while the camera stays to watch.
-    bird.AddComponent<LateStep>([&root = bird.GetTransform(), &model, camera = Ref(a_Camera.GetTransform())] {
+    // Past the line he carries the rope on to the boat and hangs over it, while the camera stays to watch. He points
+    // where he is going, so that a push to the side shows at once as a turn, and a drift that carries on as a
+    // heading that stays turned until it is pushed back.
+    bird.AddComponent<LateStep>([&root = bird.GetTransform(), &model, &flight, camera = Ref(a_Camera.GetTransform())] {
         const Vector3 position = root.Position();
         const float beyond = std::max(position.z - GOAL, 0.0f);
         model.GetTransform().SetPosition(
             position.WithY(ALTITUDE + beyond * 0.05f).WithZ(std::min(position.z, BOAT_Z - 5)));
+        const float heading =
+            std::atan2(flight.CurrentSidewaysSpeed() * HEADING_GAIN, flight.m_ForwardSpeed) * RAD_TO_DEG;
+        model.GetTransform().SetRotation(Quaternion::Euler(0, Clamp(heading, -60, 60), root.EulerAngles().z));
         const float x = Lerp(camera->Position().x, position.x * 0.92f, DampFactor(0.22f, Time::Delta()));
         camera->SetPosition((position + CAMERA_OFFSET).WithX(x).WithZ(std::min(position.z, GOAL) + CAMERA_OFFSET.z));
     });

@@ -30,7 +30,7 @@ void SailorsMrOmbry::Retry()
 {
     m_HasEnded = false;
     GetObject().SetActive(true);
-    StopAllRoutines();
+    StopWind();
     m_DialogWindow->Hide();
     GetTransform().SetPosition(Vector3::ZERO);
     m_Camera->GetTransform().SetPosition(m_InitialCameraPosition);
@@ -76,7 +76,7 @@ void SailorsMrOmbry::TestBoundaryAndGoal()
         m_HasEnded = true;
     } else if (position.z >= m_GoalDistance) {
         // Tested again in every frame beyond the line, so a miss can still be steered back into the gap.
-        StopAllRoutines();
+        StopWind();
         m_HasEnded = std::abs(position.x) < m_CurrentGoalWidth;
         if (m_HasEnded)
             OnSuccess();
@@ -85,8 +85,17 @@ void SailorsMrOmbry::TestBoundaryAndGoal()
     }
 }
 
+void SailorsMrOmbry::StopWind()
+{
+    StopAllRoutines();
+    m_ComingWind = 0;
+}
+
+float SailorsMrOmbry::SecondsToGust() const { return m_ComingWind == 0 ? 0 : std::max(m_GustDue - Time::Now(), 0.0f); }
+
 void SailorsMrOmbry::OnFailure()
 {
+    m_ComingWind = 0;
     GetObject().SetActive(false);
     m_DialogWindow->Show(false);
 }
@@ -104,11 +113,15 @@ Routine SailorsMrOmbry::SetNewWindDirection()
     Random& random = Random::Shared();
     for (;;) {
         const auto roundStart = Time::FrameCount();
-        if (const float calm = random.Range(m_MinWindStartDelay, m_MaxWindStartDelay); calm > 0)
+        // The gust is drawn as its calm begins, so that the scene can show it coming; it blows as the calm ends.
+        const float calm = random.Range(m_MinWindStartDelay, m_MaxWindStartDelay);
+        m_ComingWind = random.Range(m_CurrentMinWindStrength, m_CurrentMaxWindStrength);
+        m_ComingWind *= random.Sign();
+        m_GustDue = Time::Now() + std::max(calm, 0.0f);
+        if (calm > 0)
             co_await WaitForSeconds{calm};
 
-        m_CurrentWind = random.Range(m_CurrentMinWindStrength, m_CurrentMaxWindStrength);
-        m_CurrentWind *= random.Sign();
+        m_CurrentWind = std::exchange(m_ComingWind, 0.0f);
         RotateRain();
         if (const float gust = random.Range(m_MinWindEndDelay, m_MaxWindEndDelay); gust > 0)
             co_await WaitForSeconds{gust};

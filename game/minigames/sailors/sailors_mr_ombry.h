@@ -51,6 +51,14 @@ public:
     /// The wind's sideways push now; 0 in a calm.
     float CurrentWind() const { return m_CurrentWind; }
 
+    /// The push of the gust that ends the calm under way, and the seconds until it comes: the scene shows a gust
+    /// coming. 0 and 0 while a gust blows or the wind routine is stopped.
+    float ComingWind() const { return m_ComingWind; }
+    float SecondsToGust() const;
+
+    /// Along world x; nothing but steering and the wind changes it.
+    float CurrentSidewaysSpeed() const { return m_CurrentSidewaysSpeed; }
+
     /// Flights begun since the last reset, the one under way included.
     int CurrentAttempt() const { return m_CurrentAttempt; }
 
@@ -66,6 +74,7 @@ private:
     void OnFrame() override;
     void Fly(float a_Steering);
     void TestBoundaryAndGoal();
+    void StopWind();
     void OnFailure();
     void OnSuccess();
     engine::Routine SetNewWindDirection();
@@ -76,6 +85,8 @@ private:
     int m_CurrentAttempt = 0;
     float m_CurrentSidewaysSpeed = 0;
     float m_CurrentWind = 0;
+    float m_ComingWind = 0;
+    float m_GustDue = 0;
     float m_CurrentMinWindStrength = 0, m_CurrentMaxWindStrength = 0, m_CurrentGoalWidth = 0;
     engine::Vector3 m_InitialCameraPosition;
     bool m_HasEnded = false;

@@ -46,28 +46,47 @@ bool FlyToTheSailors(GameTest& a_Game)
 
 bool FlyLikeANewcomer(GameTest& a_Game)
 {
-    constexpr float REACTION_SECONDS = 0.5f;
+    // A hand, not a controller: it sees what was there a reaction time ago, presses all the way or not at all (the
+    // pointer goes near the screen's side), for a fixed while at least and for as long as what it sees asks, and
+    // then looks again before it presses anew.
+    constexpr float REACTION_SECONDS = 0.3f, PRESS_SECONDS = 0.35f, AIM_DEGREES = 4, SLANT_DEGREES = 20;
     const auto& flight = GameTest::The<SailorsMrOmbry>();
     const SailorsDialogWindow& dialog = *flight.m_DialogWindow;
+    const Transform& bird = *flight.GetTransform().Find("Model");
     struct Seen {
-        float x, drift, wind;
+        float time, turn;
     };
     std::deque<Seen> seen;
-    float lastX = flight.GetTransform().Position().x;
+    float pressed = 0, pressedUntil = -1, lookAgainAt = 0;
+    const auto lean = [&](float a_Side) {
+        if (a_Game.UsesPointer())
+            a_Game.Point({0.5f + 0.4f * a_Side, 0.5f}, a_Side != 0);
+        else
+            a_Game.Steer({a_Side, 0});
+        pressed = a_Side;
+    };
     EXPECT_TRUE(a_Game.RunUntil(
         [&] {
-            const float x = flight.GetTransform().Position().x;
-            seen.push_back({x, (x - std::exchange(lastX, x)) / a_Game.m_FrameTime,
-                            flight.CurrentWind() / flight.m_StartMaxWindStrength});
-            if (float(seen.size()) * a_Game.m_FrameTime < REACTION_SECONDS)
-                return false;
-            const Seen then = seen.front();
-            seen.pop_front();
-            const float heading = then.x + 0.8f * then.drift;
-            if (std::abs(then.wind) > 0.15f)
-                Lean(a_Game, {-Sign(then.wind), 0});
-            else
-                Lean(a_Game, {std::abs(heading) > 0.6f ? -Sign(heading) : 0, 0});
+            // Against the rain's slant, which leans away from the side that a gust comes from; otherwise, to turn his
+            // head towards the gap between the lamps, as if the keys turned him.
+            const Vector3 at = bird.Position(), heading = bird.Forward();
+            const Vector3 gap = (flight.m_LeftGoalMarker->Position() + flight.m_RightGoalMarker->Position()) / 2;
+            const float aim = (std::atan2(heading.x, heading.z) - std::atan2(gap.x - at.x, gap.z - at.z)) * RAD_TO_DEG;
+            const float slant = SignedDegrees(flight.m_RainRotation->EulerAngles().y);
+            const float turn = std::abs(slant) > SLANT_DEGREES ? Sign(slant)
+                               : std::abs(aim) > AIM_DEGREES   ? -Sign(aim)
+                                                               : 0;
+            seen.push_back({Time::Now(), turn});
+            while (seen.size() > 1 && seen[1].time <= Time::Now() - REACTION_SECONDS)
+                seen.pop_front();
+            const float wanted = seen.front().time <= Time::Now() - REACTION_SECONDS ? seen.front().turn : 0;
+            if (pressed != 0 && Time::Now() >= pressedUntil && wanted != pressed) {
+                lean(0);
+                lookAgainAt = Time::Now() + REACTION_SECONDS;
+            } else if (pressed == 0 && wanted != 0 && Time::Now() >= lookAgainAt) {
+                lean(wanted);
+                pressedUntil = Time::Now() + PRESS_SECONDS;
+            }
             return dialog.IsActiveAndEnabled();
         },
         40));
