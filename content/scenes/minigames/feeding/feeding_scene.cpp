@@ -152,11 +152,12 @@ FeedingPelican& AddPelican(SceneBuilder& a_Scene, std::string a_Name, Placing a_
     return pelican;
 }
 
-/// Over each bird that has been fed, a tick, which springs up with a burst of spray at every fish he takes: the
-/// player, who watches the fish, sees the catch where it happens, and sees who has still to eat.
+/// At each fed bird's feet, a tick, which springs up as a burst of spray at his bill shows every fish he takes: the
+/// player, who watches the fish, sees the catch where it happens, and sees who has still to eat. The ticks stand on
+/// the perches and the sand, where they stay in view and clear of the words above however tall the birds grow.
 void AddFedBadge(SceneBuilder& a_Scene, FeedingPelican& a_Pelican)
 {
-    constexpr float HEAD_HEIGHT = 1.3f, POP_SECONDS = 0.45f;
+    static constexpr float BELOW_FEET = 0.38f, BEFORE_FEET = 0.45f, LOWEST = GROUND + 0.27f, POP_SECONDS = 0.45f;
     SceneObject& burst = a_Pelican.GetObject().AddChild("Catch Burst", {0, 1.1f, -0.2f});
     ParticleSettings& spray = AddSplash(burst, 0.7f).m_Settings;
     spray.color = theme::CORAL;
@@ -177,8 +178,8 @@ void AddFedBadge(SceneBuilder& a_Scene, FeedingPelican& a_Pelican)
     });
     canvas.AddComponent<LateStep>([&canvas, &seal, &bird = a_Pelican.GetTransform(), age] {
         *age += Time::Delta();
-        const float scale = bird.LocalScale().y;
-        canvas.GetTransform().SetPosition(bird.Position() + Vector3::UP * (HEAD_HEIGHT * scale + 0.15f));
+        const Vector3 feet = bird.Position();
+        canvas.GetTransform().SetPosition({feet.x, std::max(feet.y - BELOW_FEET, LOWEST), feet.z - BEFORE_FEET});
         const float pop = std::min(*age / POP_SECONDS, 1.0f);
         seal.GetTransform().SetLocalScale(Vector3::ONE * (1 + std::sin(pop * PI) * 0.6f));
     });
