@@ -319,7 +319,7 @@ Shape CuppedHand()
 }
 
 /// The hand hovers with the hollow of its cupped fingers over the place that digs, and scoops there at every dig.
-/// Its shadow and a faint ring on the sand mark that place too, so that what looks under the hand is under it.
+/// A ring on the sand marks that place, so that what looks under the hand is under it.
 CocklesHand& AddHand(SceneBuilder& a_Scene)
 {
     constexpr float SCALE = 1.15f, SCOOP_SECONDS = 0.26f;
@@ -343,11 +343,12 @@ CocklesHand& AddHand(SceneBuilder& a_Scene)
     });
 
     SceneObject& ring = object.AddChild("Aim", {0, 0.004f, 0}, Quaternion::Euler(90, 0, 0));
-    ring.GetTransform().SetLocalScale(Vector3::ONE * 0.3f);
+    // As wide as a spot's bubbles, and dark enough to read on the sand at a glance: a dig lands inside it.
+    ring.GetTransform().SetLocalScale(Vector3::ONE * 0.5f);
     const auto paint = Material::Create("lit", DECAL_STATE);
     paint->SetMainTexture(Texture::Painted(64, 64, [](float a_U, float a_V) {
         const float reach = Vector2{a_U * 2 - 1, a_V * 2 - 1}.Length();
-        return theme::INK.WithAlpha(0.3f * SmoothStep(0.62f, 0.78f, reach) * SmoothStep(1, 0.86f, reach));
+        return theme::INK.WithAlpha(0.55f * SmoothStep(0.66f, 0.78f, reach) * SmoothStep(1, 0.88f, reach));
     }));
     ring.AddComponent<MeshRenderer>(MakeQuadMesh(), paint).m_ReceivesShadows = false;
     return object.AddComponent<CocklesHand>();
