@@ -1,0 +1,47 @@
+#include "framework/quality/quality_guard.h"
+
+#include "engine/render/quality_settings.h"
+#include "engine/render/rendering.h"
+#include "framework/quality/qnt_quality.h"
+
+namespace QNT {
+
+using namespace engine;
+
+void QualityGuard::OnFrame()
+{
+    // Each frame judges the one before, whose drawing has ended.
+    const float seconds = m_DrawingSeconds ? m_DrawingSeconds() : Rendering::LastFrameSeconds();
+    const bool preparing = Rendering::IsPreparing();
+    const bool inView = !preparing && !(m_IsCovered && m_IsCovered());
+    const bool endedPreparation = std::exchange(m_LastWasPreparing, preparing) && !preparing;
+    const bool wasInView = std::exchange(m_LastWasInView, inView);
+
+    if (endedPreparation) {
+        // That frame drew the new scene whole, as the first frames in view will: a lower level must settle before
+        // they come.
+        m_SlowInARow = 0;
+        if (seconds > m_CoveredBudget && StepDown(seconds)) {
+            Rendering::Settle();
+            m_LastWasPreparing = Rendering::IsPreparing();
+        }
+        return;
+    }
+    m_SlowInARow = wasInView && seconds > m_InViewBudget ? m_SlowInARow + 1 : 0;
+    if (m_SlowInARow >= m_SlowFramesInView) {
+        m_SlowInARow = 0;
+        StepDown(seconds);
+    }
+}
+
+bool QualityGuard::StepDown(float a_Seconds)
+{
+    if (QualitySettings::CurrentIndex() <= 0)
+        return false;
+    Log::Message(
+        fmt::format("[QUALITY] a frame took {:.0f} ms, so stepping the quality level down at once", a_Seconds * 1000));
+    QNTQuality::DecreaseLevel();
+    return true;
+}
+
+} // namespace QNT
