@@ -3,6 +3,7 @@
 #include "engine/render/quality_settings.h"
 #include "engine/render/rendering.h"
 #include "framework/quality/qnt_quality.h"
+#include "framework/quality/quality_adaption.h"
 
 namespace QNT {
 
@@ -30,8 +31,20 @@ void QualityGuard::OnFrame()
     m_SlowInARow = wasInView && seconds > m_InViewBudget ? m_SlowInARow + 1 : 0;
     if (m_SlowInARow >= m_SlowFramesInView) {
         m_SlowInARow = 0;
-        StepDown(seconds);
+        if (StepDown(seconds))
+            EndAdaptation();
     }
+}
+
+void QualityGuard::EndAdaptation()
+{
+    // The player has seen the level above run slow: an adaptation that went back up to it would show that again.
+    const Ref<QualityAdaption> adaption = GetComponent<QualityAdaption>();
+    if (!adaption || !adaption->IsEnabled())
+        return;
+    adaption->StopAllRoutines();
+    adaption->m_finishedTesting = true;
+    adaption->SetEnabled(false);
 }
 
 bool QualityGuard::StepDown(float a_Seconds)

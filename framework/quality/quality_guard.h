@@ -9,8 +9,9 @@ namespace QNT {
 /// Keeps the frames that the player sees within a budget, where the adaptation's test periods would let them run
 /// slow for seconds. When the whole frames that end a preparation behind a cover take longer than `m_CoveredBudget`
 /// to draw, it steps the quality level down at once and keeps the cover up until the lower level has drawn such
-/// frames too; in view, `m_SlowFramesInView` frames in a row over `m_InViewBudget` step it down. It never steps up,
-/// and it goes on for the whole run.
+/// frames too; in view, `m_SlowFramesInView` frames in a row over `m_InViewBudget` step it down, and end the
+/// adaptation on its object, which would otherwise step back up. It never steps up, and it goes on for the whole
+/// run.
 class QualityGuard : public engine::Component {
 public:
     /// In real seconds. Below the budget in view, which the frames under a lifting cover spend on the cover too.
@@ -27,6 +28,7 @@ private:
     void OnFrame() override;
     /// False at the lowest level.
     bool StepDown(float a_Seconds);
+    void EndAdaptation();
 
     bool m_LastWasPreparing = false;
     bool m_LastWasInView = false;

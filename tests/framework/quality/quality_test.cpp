@@ -156,9 +156,10 @@ struct QualityGuardTest : QualityTest {
         AddGuard();
     }
 
+    /// On the quality object, as the game has it.
     QualityGuard& AddGuard()
     {
-        auto& guard = Spawn<QualityGuard>();
+        auto& guard = m_Adaption->GetObject().AddComponent<QualityGuard>();
         guard.m_DrawingSeconds = [this] { return m_Drawing; };
         return guard;
     }
@@ -192,16 +193,19 @@ TEST_F(QualityGuardTest, ASlowFrameAtTheEndOfAPreparationStepsDownBeforeTheCover
     EXPECT_EQ(CountLogged("a frame took 45 ms, so stepping the quality level down at once"), 1);
 }
 
-TEST_F(QualityGuardTest, InViewOnlySlowFramesInARowStepDownAndNeverPastTheLowest)
+TEST_F(QualityGuardTest, InViewOnlySlowFramesInARowStepDownForGoodAndNeverPastTheLowest)
 {
     struct Case {
         std::vector<float> seconds;
         int level;
+        int levelOnceFast; ///< The level that was seen to be slow does not come back; without a step, the adaptation
+                           ///< goes on.
     };
-    for (const Case& test : {Case{{0.07f, 0.02f, 0.07f, 0.02f, 0.07f}, 2}, Case{{0.07f, 0.07f}, 1},
-                             Case{{0.07f, 0.07f, 0.07f, 0.07f}, 0}, Case{std::vector(9, 0.1f), 0}}) {
+    for (const Case& test : {Case{{0.07f, 0.02f, 0.07f, 0.02f, 0.07f}, 2, 3}, Case{{0.07f, 0.07f}, 1, 1},
+                             Case{{0.07f, 0.07f, 0.07f, 0.07f}, 0, 0}, Case{std::vector(9, 0.1f), 0, 0}}) {
         StartOn(GraphicsInterface::OpenGLES3);
         AddGuard();
+        m_Adaption->SetEnabled(true);
         // Each frame is judged by the next.
         for (const float seconds : test.seconds) {
             DrawFrame();
@@ -209,6 +213,11 @@ TEST_F(QualityGuardTest, InViewOnlySlowFramesInARowStepDownAndNeverPastTheLowest
         }
         DrawFrame();
         EXPECT_EQ(QualitySettings::CurrentIndex(), test.level) << test.seconds.size();
+
+        m_Drawing = 0.01f;
+        m_FrameTime = 1 / 60.0f;
+        RunSeconds(10);
+        EXPECT_EQ(QualitySettings::CurrentIndex(), test.levelOnceFast) << test.seconds.size();
     }
 }
 
