@@ -49,12 +49,14 @@ void QualityGuard::EndAdaptation()
 
 bool QualityGuard::StepDown(float a_Seconds)
 {
-    if (QualitySettings::CurrentIndex() <= 0)
+    const int level = QualitySettings::CurrentIndex();
+    if (level <= 0)
         return false;
     Log::Message(
         fmt::format("[QUALITY] a frame took {:.0f} ms, so stepping the quality level down at once", a_Seconds * 1000));
     QNTQuality::DecreaseLevel();
-    return true;
+    // Whatever the level that the quality component holds, a cover is never kept up for a step that was not taken.
+    return QualitySettings::CurrentIndex() < level;
 }
 
 } // namespace QNT

@@ -26,7 +26,7 @@ public:
 
 private:
     void OnFrame() override;
-    /// False at the lowest level.
+    /// False when the engine's setting did not go down, as at the lowest level.
     bool StepDown(float a_Seconds);
     void EndAdaptation();
 
