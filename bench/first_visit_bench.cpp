@@ -12,6 +12,7 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -197,6 +198,19 @@ void FirstVisit(benchmark::State& a_State, const char* a_Scene)
                 std::fprintf(stderr, "%s\n", counter);
                 PrintFrames(player.Frames());
             }
+        }
+
+        // Back up to the highest level, a step a second, as a machine with time to spare brings about.
+        player.Forget();
+        for (int step = 1; step < QualitySettings::Count(); ++step) {
+            QNT::QNTQuality::IncreaseLevel();
+            for (double after = 0; after < FADE_WINDOW; after += player.Frames().back().seconds)
+                player.Frame();
+        }
+        a_State.counters["rise_worst_ms"] = std::ranges::max(player.Frames(), {}, &FrameRecord::seconds).seconds * 1000;
+        if (std::getenv("FIRST_VISIT_TRACE")) {
+            std::fprintf(stderr, "rise_worst_ms\n");
+            PrintFrames(player.Frames());
         }
     }
     std::filesystem::remove_all(folder);

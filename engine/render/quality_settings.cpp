@@ -7,11 +7,13 @@
 namespace engine {
 namespace {
 
+/// Shadow maps are powers of two, since a software renderer builds new code for every lit kind of draw at a map that
+/// is not.
 constexpr QualityLevel LEVELS[] = {
     {.name = "Low", .renderScale = 0.7f, .particleShare = 0.5f},
     {"Medium", 0.85f, 512, false, AntiAliasing::EdgeFilter, 0.75f},
     {"High", 1, 1024, true, AntiAliasing::EdgeFilter},
-    {"Ultra", 1, 1536, true, AntiAliasing::Multisample},
+    {"Ultra", 1, 2048, true, AntiAliasing::Multisample},
 };
 
 struct ChosenQuality {

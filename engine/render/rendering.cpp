@@ -3,6 +3,8 @@
 #include "engine/host/display.h"
 #include "engine/render/internal/frame_renderer.h"
 
+#include <chrono>
+
 namespace engine {
 namespace {
 
@@ -14,6 +16,11 @@ struct PendingScreenshots {
 /// The whole frames that a preparation waits for once it has finished. The first draws the pictures that cameras
 /// make for materials, such as a sea's swell; only the second draws with them.
 constexpr int SETTLING_FRAMES = 2;
+
+struct DrawingClock {
+    std::chrono::steady_clock::time_point start;
+    float seconds = 0;
+};
 
 struct PreparationState {
     std::optional<Preparation> preparation;
@@ -31,6 +38,7 @@ const RenderTarget* LastPicture()
 
 void Rendering::DrawFrame(std::span<const DrawList> a_Lists, std::span<const DrawList> a_Hidden)
 {
+    Service<DrawingClock>().start = std::chrono::steady_clock::now();
     const PendingScreenshots shots = std::exchange(Service<PendingScreenshots>(), {});
     PreparationState& state = Service<PreparationState>();
     std::optional<Preparation>& preparation = state.preparation;
@@ -56,6 +64,18 @@ void Rendering::Prepare(float a_SecondsPerFrame)
         state = {.preparation = Preparation{a_SecondsPerFrame}, .lastFrameDrawn = true};
 }
 
+void Rendering::Settle()
+{
+    PreparationState& state = Service<PreparationState>();
+    if (!state.lastFrameDrawn)
+        return;
+    // A preparation that is still going on settles anyway, at its end.
+    if (!state.preparation)
+        state.preparation = Preparation{.warmed = true, .drawn = true, .finished = true};
+    if (state.preparation->finished)
+        state.settledFrames = 0;
+}
+
 bool Rendering::IsPreparing() { return Service<PreparationState>().preparation.has_value(); }
 
 bool Rendering::IsWarming()
@@ -64,7 +84,11 @@ bool Rendering::IsWarming()
     return preparation && !preparation->warmed;
 }
 
-void Rendering::SkipFrame() { Service<PreparationState>() = {}; }
+void Rendering::SkipFrame()
+{
+    Service<PreparationState>() = {};
+    Service<DrawingClock>().seconds = 0;
+}
 
 void Rendering::Present()
 {
@@ -72,13 +96,19 @@ void Rendering::Present()
     if (!picture)
         return;
     Display& display = Service<Display>();
-    if (display.IsHeadless())
-        return glFinish();
-    picture->CopyToWindow(display.Width(), display.Height());
-    display.Present();
+    if (display.IsHeadless()) {
+        glFinish();
+    } else {
+        picture->CopyToWindow(display.Width(), display.Height());
+        display.Present();
+    }
+    DrawingClock& clock = Service<DrawingClock>();
+    clock.seconds = std::chrono::duration<float>(std::chrono::steady_clock::now() - clock.start).count();
 }
 
 RenderStats Rendering::LastFrameStats() { return LastPicture() ? Service<FrameRenderer>().Stats() : RenderStats{}; }
+
+float Rendering::LastFrameSeconds() { return Service<DrawingClock>().seconds; }
 
 std::shared_ptr<Texture> ScreenCapture::ReadScreen()
 {

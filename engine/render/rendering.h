@@ -30,6 +30,10 @@ public:
 
     static RenderStats LastFrameStats();
 
+    /// Of the last frame, from the start of its drawing until `Present` had shown it, or waited for it: what the
+    /// quality level trades. 0 when the last frame was not drawn.
+    static float LastFrameSeconds();
+
     /// For while something opaque covers the picture: has the frames drawn from now on prepare, instead of drawing
     /// the cameras, everything that each camera could come to show: every enabled renderer that its mask takes, in
     /// view or not, and every kind of list handed to `DrawFrame` as hidden. A software renderer builds its code for
@@ -46,6 +50,11 @@ public:
     /// draw, and the post effects of every quality level, while the frames draw nothing. The frames then draw each
     /// kind themselves, which is quick by then.
     static bool IsWarming();
+
+    /// For a change made behind the cover, such as of the quality level: has the frames drawn from now on draw the
+    /// cameras again as the end of a preparation does, with `IsPreparing` true until two whole frames have been drawn.
+    /// Nothing is prepared anew; a preparation that runs goes on. In a run whose frames are not drawn it does nothing.
+    static void Settle();
 
     /// The engine's, for a frame that it does not draw: ends a preparation.
     static void SkipFrame();

@@ -18,7 +18,9 @@
 #include "framework/core/singletons/static_behaviour_events.h"
 #include "framework/quality/qnt_quality.h"
 #include "framework/quality/quality_adaption.h"
+#include "framework/quality/quality_guard.h"
 #include "game/shell/boot/player_login_info_manager.h"
+#include "game/shell/transitions/transition_manager.h"
 
 using namespace engine;
 using namespace QNT;
@@ -45,6 +47,9 @@ void AddQuality(SceneBuilder& a_Scene)
     quality.AddComponent<LateStep>(
         [&adaption] { adaption.UpperFPSThreshold = QualitySettings::Current().name == "High" ? 100 : 55; });
     adaption.SetEnabled(false);
+
+    // The adaptation judges seconds of frames; a frame in view must never be slow for so long.
+    quality.AddComponent<QualityGuard>().m_IsCovered = &Corvel::SceneTransitions::TransitionManager::IsPictureCovered;
 }
 
 template <class T> struct Kind {

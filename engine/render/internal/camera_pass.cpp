@@ -3,9 +3,17 @@
 #include "engine/core/time.h"
 #include "engine/render/internal/frustum.h"
 #include "engine/render/internal/lighting.h"
+#include "engine/render/quality_settings.h"
 #include "engine/render/renderer.h"
 
 namespace engine {
+namespace {
+
+/// A level without shadow maps draws what would receive them with the code that has no shadow look-ups, which costs a
+/// software renderer less; a preparation builds both.
+bool AreShadowsLookedUp() { return QualitySettings::Current().shadowMapSize > 0; }
+
+} // namespace
 
 ShaderValues ViewValues(const Camera& a_Camera)
 {
@@ -56,7 +64,8 @@ void CameraPass::Draw(GraphicsDevice& a_Device, Camera& a_Camera, const RenderTa
     }
     std::erase_if(items, [](const Item& a_Item) { return !a_Item.renderer; });
 
-    if (std::ranges::any_of(items, [](const Item& a_Item) { return a_Item.renderer->m_ReceivesShadows; }))
+    if (AreShadowsLookedUp() &&
+        std::ranges::any_of(items, [](const Item& a_Item) { return a_Item.renderer->m_ReceivesShadows; }))
         DrawShadows(a_Device, a_Camera);
 
     const Rect viewport = a_Camera.PixelRectIn(a_Target.Size());
@@ -77,8 +86,10 @@ bool CameraPass::Prepare(GraphicsDevice& a_Device, Camera& a_Camera, const Rende
         if (a_Camera.m_CullingMask & MaskOf(renderer->GetObject().Layer()))
             renderers.push_back(renderer);
     }
-    if (std::ranges::any_of(renderers, &Renderer::m_ReceivesShadows))
+    const bool receivers = std::ranges::any_of(renderers, &Renderer::m_ReceivesShadows);
+    if (receivers)
         DrawShadows(a_Device, a_Camera, true);
+    const bool shadows = receivers && m_Shadows.Values().IsKeywordOn("SHADOWS");
 
     a_Target.Clear(a_Target.Area(), Color::BLACK, true);
     a_Target.Bind();
@@ -88,16 +99,21 @@ bool CameraPass::Prepare(GraphicsDevice& a_Device, Camera& a_Camera, const Rende
         if (!renderer)
             continue;
         const Renderer::Geometry geometry = renderer->GetPreparationGeometry(a_Camera.GetTransform());
-        const DrawKind kind{&renderer->DrawnMaterial(), geometry.instancing != nullptr, !geometry.skin.empty(),
-                            renderer->m_ReceivesShadows};
-        if (!geometry.mesh || m_Prepared.contains(kind))
+        if (!geometry.mesh)
             continue;
-        if (drewOne && std::chrono::steady_clock::now() >= a_Deadline)
-            return false;
-        m_Prepared.insert(kind);
-        if (Use(a_Device, view, kind, geometry))
-            a_Device.Draw(geometry);
-        drewOne = true;
+        const bool receives = renderer->m_ReceivesShadows;
+        for (const bool shadowed : {receives, receives && !shadows}) {
+            const DrawKind kind{&renderer->DrawnMaterial(), geometry.instancing != nullptr, !geometry.skin.empty(),
+                                shadowed};
+            if (m_Prepared.contains(kind))
+                continue;
+            if (drewOne && std::chrono::steady_clock::now() >= a_Deadline)
+                return false;
+            m_Prepared.insert(kind);
+            if (Use(a_Device, view, kind, geometry))
+                a_Device.Draw(geometry);
+            drewOne = true;
+        }
     }
     return true;
 }
@@ -114,11 +130,12 @@ void CameraPass::DrawItems(GraphicsDevice& a_Device, const Camera& a_Camera, con
     ShaderValues view = ViewValues(a_Camera);
     std::tuple<const Material*, const ShaderValues*, bool, bool> inUse{};
     bool usable = false;
+    const bool lookedUp = AreShadowsLookedUp();
     for (const Item& item : a_Items) {
         const Renderer::Geometry geometry = item.renderer->GetGeometry(a_Camera.GetTransform());
         const Material& material = item.renderer->DrawnMaterial();
         const bool skinned = !geometry.skin.empty();
-        const bool shadowed = item.renderer->m_ReceivesShadows;
+        const bool shadowed = item.renderer->m_ReceivesShadows && lookedUp;
         if (const std::tuple wanted{&material, geometry.instancing, skinned, shadowed};
             std::exchange(inUse, wanted) != wanted)
             usable = Use(a_Device, view, {&material, geometry.instancing != nullptr, skinned, shadowed}, geometry);

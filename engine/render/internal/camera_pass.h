@@ -22,7 +22,8 @@ public:
     void Draw(GraphicsDevice& a_Device, Camera& a_Camera, const RenderTarget& a_Target);
 
     /// Draws into `a_Target` what `a_Camera` could come to show and has not drawn since `EndPreparation`: every
-    /// renderer of its mask, in view or not, once for each kind of draw. Goes on until `a_Deadline`, and draws at
+    /// renderer of its mask, in view or not, once for each kind of draw, and what receives shadows once more without
+    /// them, as a level without shadow maps draws it. Goes on until `a_Deadline`, and draws at
     /// least one new kind; true when none was left.
     bool Prepare(GraphicsDevice& a_Device, Camera& a_Camera, const RenderTarget& a_Target,
                  std::chrono::steady_clock::time_point a_Deadline);

@@ -29,10 +29,12 @@ std::vector<Ref<Camera>> CamerasToDraw()
 
 AntiAliasing ChooseAntiAliasing(const QualityLevel& a_Level = QualitySettings::Current())
 {
-    // The edge filter is the better bargain only where every sample costs processor time.
-    const AntiAliasing wanted = a_Level.antiAliasing;
-    return wanted == AntiAliasing::EdgeFilter && !DeviceInfo::Get().softwareRenderer ? AntiAliasing::Multisample
-                                                                                     : wanted;
+    // A graphics card takes several samples a pixel as cheaply as the edge filter. Where every sample costs processor
+    // time the filter is the better bargain, and samples would need code of their own for every kind of draw, built
+    // as the level that first asks for them is reached.
+    if (a_Level.antiAliasing == AntiAliasing::None)
+        return AntiAliasing::None;
+    return DeviceInfo::Get().softwareRenderer ? AntiAliasing::EdgeFilter : AntiAliasing::Multisample;
 }
 
 bool ClearsWholeScreen(const Ref<Camera>& a_Camera)

@@ -65,6 +65,8 @@ void LoadingScreen::OnComponentCreated()
     SetShare(0);
 }
 
+bool LoadingScreen::IsOpaque() const { return m_CanvasGroup && m_CanvasGroup->Alpha() >= 1; }
+
 void LoadingScreen::SetShare(float a_Alpha)
 {
     m_CanvasGroup->SetAlpha(a_Alpha);

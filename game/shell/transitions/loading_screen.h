@@ -40,6 +40,8 @@ public:
     void FadeOut(std::function<bool()> a_Wait = {}) { StartRoutine(FadeRoutine(1, 0, std::move(a_Wait))); }
     /// True when the last fade has finished.
     bool CanContinue() const { return m_CanContinue; }
+    /// Nothing beneath shows through.
+    bool IsOpaque() const;
 
     void NextPage();
     void OnLoadComplete();

@@ -209,6 +209,12 @@ bool TransitionManager::Pop(bool a_InstantFadeIn, bool a_InstantFadeOut, bool a_
 
 bool TransitionManager::IsCurrentlyLoadingScene() { return State().m_IsCurrentlyLoadingScene; }
 
+bool TransitionManager::IsPictureCovered()
+{
+    const Ref<LoadingScreen>& screen = State().m_loadScreenReference;
+    return screen && screen->IsOpaque();
+}
+
 std::optional<std::string> TransitionManager::TopStackSceneName()
 {
     return SceneStack().empty() ? std::nullopt : std::optional(SceneStack().back().m_SceneName);

@@ -44,6 +44,8 @@ public:
     static bool Transition(TransitionType a_Type, SceneStackItem a_Target);
 
     static bool IsCurrentlyLoadingScene();
+    /// The loading screen hides the whole picture, during a transition or after one that kept it.
+    static bool IsPictureCovered();
     static std::optional<std::string> TopStackSceneName();
     /// From the bottom to the top.
     static const std::vector<SceneStackItem>& SceneStack();

@@ -144,13 +144,13 @@ public:
 TEST_F(QualitySteps, OncePreparedAtTheStartingLevelNoStepBuildsCode)
 {
     PrepareAt(2);
-    ExpectNoCodeBuiltFor({1, 0, 1, 2, 1});
+    ExpectNoCodeBuiltFor({1, 0, 1, 2, 3, 2, 1});
 }
 
 TEST_F(QualitySteps, OncePreparedWithoutShadowsNoStepUpBuildsCode)
 {
     PrepareAt(0);
-    ExpectNoCodeBuiltFor({1, 2, 1, 0});
+    ExpectNoCodeBuiltFor({1, 2, 3, 2, 1, 0});
 }
 
 } // namespace

@@ -1,10 +1,12 @@
 #include "engine/render/device_info.h"
 #include "engine/render/post_process.h"
 #include "engine/render/quality_settings.h"
+#include "engine/render/rendering.h"
 #include "engine/render/shader_values.h"
 #include "framework/persistence/preferences/secure_player_prefs.h"
 #include "framework/quality/post_quality_setting.h"
 #include "framework/quality/quality_adaption.h"
+#include "framework/quality/quality_guard.h"
 #include "tests/support/engine_test.h"
 
 using namespace engine;
@@ -142,6 +144,81 @@ TEST_F(QualityTest, MissingEffectsAreSkippedAndAMissingVolumeIsAnError)
 
     Spawn<PostQualitySetting>().SetPostEffectsState(Low);
     EXPECT_THAT(TakeErrors(), ElementsAre("post effects quality settings cant find a postprocessvolume to set"));
+}
+
+/// A machine on which each level's frames take a given time, from the slowest "High" down.
+struct QualityGuardTest : QualityTest {
+    static constexpr std::array<float, 4> SECONDS_AT_LEVEL{0.02f, 0.045f, 0.07f, 0.1f};
+
+    QualityGuardTest()
+    {
+        StartOn(GraphicsInterface::OpenGLES3);
+        AddGuard();
+    }
+
+    /// On the quality object, as the game has it.
+    QualityGuard& AddGuard()
+    {
+        auto& guard = m_Adaption->GetObject().AddComponent<QualityGuard>();
+        guard.m_DrawingSeconds = [this] { return m_Drawing; };
+        return guard;
+    }
+
+    /// Each frame takes as long to draw as its level gives. Answers the level of each frame drawn outside a
+    /// preparation.
+    std::vector<int> DrawFrames(int a_Count)
+    {
+        std::vector<int> shown;
+        for (int i = 0; i < a_Count; ++i) {
+            // As a transition's cover waits: a preparation that the frame began or ended hid it.
+            const bool hidden = Rendering::IsPreparing();
+            DrawFrame();
+            m_Drawing = SECONDS_AT_LEVEL[std::size_t(QualitySettings::CurrentIndex())];
+            if (!hidden && !Rendering::IsPreparing())
+                shown.push_back(QualitySettings::CurrentIndex());
+        }
+        return shown;
+    }
+
+    float m_Drawing = 0;
+};
+
+TEST_F(QualityGuardTest, ASlowFrameAtTheEndOfAPreparationStepsDownBeforeTheCoverLiftsUntilAFrameFits)
+{
+    DrawFrames(1);
+    Rendering::Prepare(1);
+    // A transition lifts its cover once the preparation has ended: "High" and "Medium" are never seen.
+    EXPECT_THAT(DrawFrames(40), ::testing::Each(0));
+    EXPECT_EQ(CountLogged("a frame took 70 ms, so stepping the quality level down at once"), 1);
+    EXPECT_EQ(CountLogged("a frame took 45 ms, so stepping the quality level down at once"), 1);
+}
+
+TEST_F(QualityGuardTest, InViewOnlySlowFramesInARowStepDownForGoodAndNeverPastTheLowest)
+{
+    struct Case {
+        std::vector<float> seconds;
+        int level;
+        int levelOnceFast; ///< The level that was seen to be slow does not come back; without a step, the adaptation
+                           ///< goes on.
+    };
+    for (const Case& test : {Case{{0.07f, 0.02f, 0.07f, 0.02f, 0.07f}, 2, 3}, Case{{0.07f, 0.07f}, 1, 1},
+                             Case{{0.07f, 0.07f, 0.07f, 0.07f}, 0, 0}, Case{std::vector(9, 0.1f), 0, 0}}) {
+        StartOn(GraphicsInterface::OpenGLES3);
+        AddGuard();
+        m_Adaption->SetEnabled(true);
+        // Each frame is judged by the next.
+        for (const float seconds : test.seconds) {
+            DrawFrame();
+            m_Drawing = seconds;
+        }
+        DrawFrame();
+        EXPECT_EQ(QualitySettings::CurrentIndex(), test.level) << test.seconds.size();
+
+        m_Drawing = 0.01f;
+        m_FrameTime = 1 / 60.0f;
+        RunSeconds(10);
+        EXPECT_EQ(QualitySettings::CurrentIndex(), test.levelOnceFast) << test.seconds.size();
+    }
 }
 
 } // namespace
