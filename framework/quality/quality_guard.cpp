@@ -1,5 +1,6 @@
 #include "framework/quality/quality_guard.h"
 
+#include "engine/core/time.h"
 #include "engine/render/quality_settings.h"
 #include "engine/render/rendering.h"
 #include "framework/quality/qnt_quality.h"
@@ -11,8 +12,10 @@ using namespace engine;
 
 void QualityGuard::OnFrame()
 {
-    // Each frame judges the one before, whose drawing has ended.
-    const float seconds = m_DrawingSeconds ? m_DrawingSeconds() : Rendering::LastFrameSeconds();
+    // Each frame judges the one before, whose drawing has ended. That frame lasted no longer than the time that this
+    // one was handed, so a run that steps a clock of its own, as a recording or a test does, is judged by its clock.
+    const float seconds =
+        m_DrawingSeconds ? m_DrawingSeconds() : std::min(Rendering::LastFrameSeconds(), Time::UnscaledDelta());
     const bool preparing = Rendering::IsPreparing();
     const bool inView = !preparing && !(m_IsCovered && m_IsCovered());
     const bool endedPreparation = std::exchange(m_LastWasPreparing, preparing) && !preparing;

@@ -20,8 +20,9 @@ public:
     int m_SlowFramesInView = 2;
     /// Whether something opaque hides the whole picture. Without it, nothing ever does.
     std::function<bool()> m_IsCovered;
-    /// How long the last frame took to draw; without it, the renderer's own measure. The rest of a frame, such as
-    /// the building of a scene, is left out, since a level changes only the drawing.
+    /// How long the last frame took to draw; without it, the renderer's own measure, but never more than the time
+    /// that the engine was handed for that frame. The rest of a frame, such as the building of a scene, is left out,
+    /// since a level changes only the drawing.
     std::function<float()> m_DrawingSeconds;
 
 private:
