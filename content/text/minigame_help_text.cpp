@@ -57,10 +57,11 @@ void AddMinigameHelpText()
          "Trois baignades pour une seule balle. M.\u00A0Ombry ne fait plus semblant."},
         {"fetch.help.pointer", "Drag the ball and flick it towards the sea.",
          "Faites glisser la balle et lancez-la vers la mer."},
-        {"fetch.help.keys", "Space takes the ball. Pull it back with the arrows, like a sling, and Space lets go.",
-         "Espace prend la balle. Tirez-la en arrière avec les flèches, comme une fronde, et Espace la lâche."},
-        {"fetch.help.pad", "A takes the ball. Pull it back with the stick, like a sling, and A lets go.",
-         "A prend la balle. Tirez-la en arrière avec le stick, comme une fronde, et A la lâche."},
+        {"fetch.help.keys", "Space takes the ball. Hold the arrows to pull it back, like a sling, and let go to throw.",
+         "Espace prend la balle. Maintenez les flèches pour la tirer en arrière, comme une fronde, et lâchez-les pour "
+         "lancer."},
+        {"fetch.help.pad", "A takes the ball. Pull it back with the stick, like a sling, and let go to throw.",
+         "A prend la balle. Tirez-la en arrière avec le stick, comme une fronde, et lâchez pour lancer."},
 
         {"swimming.name", "Swimming", "La baignade"},
         {"swimming.opening", "Sail out, choose a spot and dive in. No two places are alike underneath.",

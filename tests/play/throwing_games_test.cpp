@@ -64,6 +64,29 @@ TEST_P(ThrowingGames, ANewcomersFirstOrSecondThrowAtEachBirdIsCaughtWhereHeLooks
     }
 }
 
+class SlingsInHand : public DeviceTest {};
+INSTANTIATE_TEST_SUITE_P(Devices, SlingsInHand, ::testing::Values(Device::Keyboard, Device::Pad));
+
+// Feeding and fetch are both slings: a hand that draws the arrows or the stick back and lets go throws in both.
+TEST_P(SlingsInHand, LettingGoOfTheArrowsOrTheStickThrowsTheBallOutToSea)
+{
+    BootInto("Fetch");
+    const auto& ball = The<FetchBall>();
+    const Vector3 held = ball.GetTransform().Position();
+    HoldAction(true);
+    RunFrames();
+    HoldAction(false);
+    Steer({0, -1});
+    RunSeconds(0.4f);
+    EXPECT_FALSE(ball.HasBeenThrown()) << "drawn back, not yet let go";
+    Steer({});
+    RunSeconds(0.2f);
+    ASSERT_TRUE(ball.HasBeenThrown());
+    RunSeconds(0.8f);
+    EXPECT_GT(ball.GetTransform().Position().z - held.z, 4) << "it flew out, as hard as it was drawn";
+    EXPECT_TRUE(RunUntil([&] { return !ball.HasBeenThrown(); }, 30)) << "and Mr Ombry brings it back";
+}
+
 TEST_P(ThrowingGames, NoThrowLosesTheBall)
 {
     BootInto("Fetch");

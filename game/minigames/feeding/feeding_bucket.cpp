@@ -16,7 +16,7 @@ void FeedingBucket::HoldFish(bool a_UsingMouseOrTouch)
     m_FishInstance->SetIsKinematic(true);
 
     m_UsingMouseOrTouch = a_UsingMouseOrTouch;
-    m_DeepestInput = {};
+    m_Pull = {};
     if (m_UsingMouseOrTouch)
         m_FishInstance->BeginDrag();
     FeedingPelican::TargetFish(fish.GetTransform());
@@ -31,7 +31,7 @@ void FeedingBucket::ThrowFish()
     if (m_UsingMouseOrTouch)
         fish->EndDrag();
     else
-        fish->DoThrowAbsolute(StickThrowForce(m_DeepestInput, Vector3::FORWARD, m_ControllerReleaseForceMultiplier));
+        fish->DoThrowAbsolute(StickThrowForce(m_Pull.deepest, Vector3::FORWARD, m_ControllerReleaseForceMultiplier));
 }
 
 void FeedingBucket::OnFrame()
@@ -39,11 +39,7 @@ void FeedingBucket::OnFrame()
     m_Input = ReadWindUp();
     if (m_FishInstance && !m_UsingMouseOrTouch) {
         m_FishInstance->SetPositionRelativeToRootPoint(m_Input * m_ControllerMovementRange);
-        if (m_Input.Length() >= m_DeepestInput.Length())
-            m_DeepestInput = m_Input;
-
-        // A newcomer lets go of the sling by letting go of the stick or the keys.
-        else if (m_DeepestInput.Length() >= m_ReleaseDepth && m_Input.Length() < m_DeepestInput.Length() / 2) {
+        if (m_Pull.Follow(m_Input, m_ReleaseDepth)) {
             ThrowFish();
             return;
         }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/minigames/throwable/stick_throw.h"
+
 #include "game/minigames/feeding/feeding_fish.h"
 #include "game/minigames/throwable/throwable.h"
 
@@ -31,7 +33,7 @@ private:
     engine::Ref<Throwable> m_FishInstance;
     bool m_IsHoldingFish = false;
     engine::Vector3 m_Input;
-    engine::Vector3 m_DeepestInput; ///< Of the fish in hand: the throw is as hard as the sling was drawn.
+    SlingPull m_Pull; ///< Of the fish in hand: the throw is as hard as the sling was drawn.
     bool m_UsingMouseOrTouch = false;
 };
 

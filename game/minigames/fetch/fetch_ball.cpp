@@ -15,6 +15,7 @@ void FetchBall::HoldBall(bool a_UsingMouseOrTouch)
     GetTransform().SetParent(nullptr);
     m_InteractionEventActive = true;
     m_UsingMouseOrTouch = a_UsingMouseOrTouch;
+    m_Pull = {};
     if (m_UsingMouseOrTouch)
         m_Throwable->BeginDrag();
 }
@@ -29,7 +30,9 @@ void FetchBall::ThrowBall()
         return m_Throwable->EndDrag();
 
     const Vector3 fromCamera = GetTransform().Position() - m_MainCamera->GetTransform().Position();
-    m_Throwable->DoThrowAbsolute(StickThrowForce(m_Input, fromCamera, m_ControllerReleaseForceMultiplier));
+    // Space or A lets go as the sling is now; letting go of the stick or the keys throws as it was drawn deepest.
+    const Vector3 pull = m_Pull.deepest.Length() > m_Input.Length() ? m_Pull.deepest : m_Input;
+    m_Throwable->DoThrowAbsolute(StickThrowForce(pull, fromCamera, m_ControllerReleaseForceMultiplier));
 }
 
 void FetchBall::OnFrame()
@@ -49,6 +52,8 @@ void FetchBall::OnFrame()
     if (m_InteractionEventActive && !m_UsingMouseOrTouch) {
         m_Input = ReadWindUp();
         m_Throwable->SetPositionRelativeToRootPoint(m_Input * m_ControllerMovementRange);
+        if (m_Pull.Follow(m_Input, m_ReleaseDepth))
+            ThrowBall();
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/minigames/throwable/stick_throw.h"
 #include "game/minigames/throwable/throwable.h"
 
 namespace Corvel {
@@ -12,6 +13,8 @@ public:
     /// How far the stick moves the held ball, in world units.
     float m_ControllerMovementRange = 0;
     float m_ControllerReleaseForceMultiplier = 0;
+    /// A stick or keys drawn back at least this far, out of 1, throw as they come back, the way a sling is let go.
+    float m_ReleaseDepth = 0;
     engine::Ref<engine::Camera> m_MainCamera;
 
     /// Does nothing while the ball counts as thrown.
@@ -34,6 +37,7 @@ private:
     bool m_InteractionEventActive = false; ///< The ball is held.
     bool m_UsingMouseOrTouch = false;
     engine::Vector3 m_Input;
+    SlingPull m_Pull; ///< Of the ball in hand, by stick or keys.
     bool m_HasBeenThrown = false;
 };
 

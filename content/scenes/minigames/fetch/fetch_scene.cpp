@@ -120,6 +120,7 @@ FetchBall& AddBall(SceneBuilder& a_Scene, Camera& a_Camera)
     ball.m_BallPickupRange = 0.14f;
     ball.m_ControllerMovementRange = 0.3f;
     ball.m_ControllerReleaseForceMultiplier = 760;
+    ball.m_ReleaseDepth = 0.35f;
     ball.m_MainCamera = a_Camera;
     return ball;
 }
