@@ -96,7 +96,7 @@ void AddMinigameHelpText()
          "Who needs a toboggan? Touch or click the screen, or use the arrows or the stick, and over he goes.",
          "Pas besoin de luge\u202F! Touchez l’écran ou cliquez, ou prenez les flèches ou le stick, et le voilà parti."},
         {"roll.help.pointer", "Touch or click a side to roll that way, or low down to tuck. Hold to keep rolling.",
-         "Touchez ou cliquez un côté pour y rouler, le bas pour faire la boule. Restez appuyé pour continuer."},
+         "Touchez un côté ou cliquez dessus pour y rouler, le bas pour faire la boule. Restez appuyé pour continuer."},
         {"roll.help.keys", "Left and right roll sideways. Down tucks into a ball.",
          "Gauche et droite pour rouler de côté. Bas pour faire la boule."},
         {"roll.help.pad", "The stick rolls sideways. Down tucks into a ball.",

@@ -26,7 +26,7 @@ void AddDawn()
          "Les autres pélicans mangeaient, puis s’envolaient.\nM.\u00A0Ombry les suivait longtemps des yeux.\nPuis il "
          "s’ébrouait, et il restait."},
         {"story.dawn.6", "So there were two lines of footprints on Pellomar,\nand a whole summer to put them in.",
-         "Il y eut donc deux lignes de pas sur Pellomar,\net tout un été pour les y tracer."},
+         "Il y eut donc deux traces de pas sur Pellomar,\net tout un été pour les y laisser."},
     });
 }
 
@@ -118,7 +118,7 @@ void AddEnding()
         {"story.ending.2",
          "All winter there was one line of footprints.\n“A guest is someone who may leave,” said Dorrimund.\n“That is "
          "how you know he chose to stay.”",
-         "Tout l’hiver, il n’y eut qu’une ligne de pas.\n«\u00A0Un invité est libre de partir, dit Dorrimund.\nC’est "
+         "Tout l’hiver, il n’y eut qu’une trace de pas.\n«\u00A0Un invité est libre de partir, dit Dorrimund.\nC’est "
          "ainsi qu’on sait qu’il a choisi de rester.\u00A0»"},
         {"story.ending.3",
          "Corvel still got up before the sun.\nAnd every morning, just in case, he whistled:\ntwo notes, going up.",
