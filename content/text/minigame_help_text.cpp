@@ -90,7 +90,7 @@ void AddMinigameHelpText()
          "Tout ce chemin, et toujours sur la luge\u202F! M.\u00A0Ombry n’a pas lâché une seule fois."},
 
         // The tumble shares the dunes' overlay, with these words in place of the toboggan's.
-        {"roll.name", "The tumble", "La roulade"},
+        {"roll.name", "Head over heels", "Les roulades"},
         {"roll.opening",
          "Who needs a toboggan? Touch or click the screen, or use the arrows or the stick, and over he goes.",
          "Pas besoin de luge\u202F! Touchez l’écran ou cliquez, ou prenez les flèches ou le stick, et le voilà parti."},

@@ -62,7 +62,7 @@ void AddPastimes(const Hub& a_Hub, Landmarks& a_Marks)
     AddPastime(a_Hub, TOBOGGAN, MinigameFlags::Dunes);
     // Beyond the pelican's walking ground, which it is too low to be cut out of.
     a_Marks.Rest(ParkedToboggan(), TOBOGGAN + 2.6f, 4, 20);
-    AddSecondPastime(a_Hub, ROLL, "DunesRoll", "hub.dunes_roll", TumblePostcard());
+    AddSecondPastime(a_Hub, ROLL, "DunesRoll", "roll.name", TumblePostcard());
 
     AddPastime(a_Hub, SANCTUARY, MinigameFlags::Sanctuary);
     a_Marks.Put(BirdSign(), SANCTUARY - 2.9f, 1.9f, -8);
