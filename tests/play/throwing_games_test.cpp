@@ -37,8 +37,12 @@ TEST_P(ThrowingGames, ThreeTripsToTheSeaShowCommitmentAtAnyFrameRate)
         WindUp(*this, ball.GetTransform().Position(), SEAWARD);
         LetFly(*this, SEAWARD);
         ASSERT_TRUE(RunUntil([&] { return pelican.TimesInWater() == 3; }, 30)) << rate;
-        EXPECT_TRUE(pelican.IsFlying()) << rate;
-        EXPECT_FALSE(IsTextShown("Three flights")) << rate;
+        bool isSaidInFlight = false;
+        ASSERT_TRUE(RunUntil([&] {
+            isSaidInFlight |= IsTextShown("Three flights");
+            return !pelican.IsFlying();
+        })) << rate;
+        EXPECT_FALSE(isSaidInFlight) << rate;
         ASSERT_TRUE(RunUntil([&] { return !ball.HasBeenThrown(); }, 30)) << rate;
         EXPECT_TRUE(HasEarned(AchievementID::COMMITMENT)) << rate;
         EXPECT_TRUE(IsTextShown("Three flights")) << rate;
