@@ -68,7 +68,9 @@ void AddPastimes(const Hub& a_Hub, Landmarks& a_Marks)
     a_Marks.Put(BirdSign(), SANCTUARY - 2.9f, 1.9f, -8);
     a_Marks.PutFence(SANCTUARY - 9, 2.6f, 6);
     a_Marks.PutPelicans({{SANCTUARY + 3.5f, 4.2f, -70}, {SANCTUARY + 6.3f, 3.7f, 100}});
-    AddFarBirds(*a_Hub.shore.root, {SANCTUARY + 4, 3.5f, 44}, 12); // below where the story's words hang
+    // White, and many: the story's words say that the sanctuary is white with wings, and they show its birds from the
+    // crest before it. Below where the words hang.
+    AddFarBirds(*a_Hub.shore.root, {SANCTUARY + 4, 3.5f, 44}, 20, true);
 }
 
 /// What the tide and the people of the beach have left, so that no stretch of the walk is bare.
