@@ -57,7 +57,8 @@ void AddPastimes(const Hub& a_Hub, Landmarks& a_Marks)
 
     AddPastime(a_Hub, SWIMMING, MinigameFlags::Swimming);
     a_Marks.PutJetty(SWIMMING - 5, 2.6f, 8, -6);
-    a_Marks.Moor(SailingBoat(), SWIMMING + 4, 15, 65);
+    // Clear of the hotspot's flag, whose pennant would stand in front of the sail.
+    a_Marks.Moor(SailingBoat(), SWIMMING + 8, 17, 65);
 
     AddPastime(a_Hub, TOBOGGAN, MinigameFlags::Dunes);
     // Beyond the pelican's walking ground, which it is too low to be cut out of.
