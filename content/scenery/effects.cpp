@@ -186,10 +186,11 @@ ParticleSystem& AddWake(SceneObject& a_Parent, Transform& a_Moving)
     return wake;
 }
 
-void AddFarBirds(SceneObject& a_Parent, Vector3 a_Centre, int a_Count)
+void AddFarBirds(SceneObject& a_Parent, Vector3 a_Centre, int a_Count, bool a_IsWhite)
 {
     constexpr float WIDEST_CIRCLE = 16;
-    constexpr Color BODY = Color::Hex(0xB8BCC8), WING = Color::Hex(0x666E82), TIP = Color::Hex(0x3A4250);
+    const Color BODY = Color::Hex(a_IsWhite ? 0xFFFFFF : 0xB8BCC8), WING = Color::Hex(a_IsWhite ? 0xF4F2EC : 0x666E82),
+                TIP = Color::Hex(0x3A4250);
     Mesh half;
     half.positions = {{0, 0, 0.32f},        {0, -0.12f, 0},         {0, 0, -0.36f},
                       {0.42f, 0.16f, 0.2f}, {0.42f, 0.08f, -0.12f}, {0.95f, 0.06f, -0.16f}};

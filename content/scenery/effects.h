@@ -26,8 +26,8 @@ engine::ParticleSystem& AddDriftingSpecks(engine::SceneObject& a_Camera);
 /// The foam that something leaves as it moves over the sea. `a_Parent` must stay at the origin.
 engine::ParticleSystem& AddWake(engine::SceneObject& a_Parent, engine::Transform& a_Moving);
 
-/// Gulls that circle a point.
-void AddFarBirds(engine::SceneObject& a_Parent, engine::Vector3 a_Centre, int a_Count);
+/// Gulls that circle a point; white ones, for a flock that must read as white from afar.
+void AddFarBirds(engine::SceneObject& a_Parent, engine::Vector3 a_Centre, int a_Count, bool a_IsWhite = false);
 
 /// For a story text in the world: it follows `TextDissolveEffect`.
 std::shared_ptr<engine::Material> MakeDissolvingTextMaterial();

@@ -33,7 +33,7 @@ void AddAboutText()
 
         {"about.dorrimund.body",
          "Dorrimund mends the nets of every boat on the coast, and is paid mostly in fish and news. She is Corvel’s "
-         "great-aunt, and the hut is hers.\n\n"
+         "aunt, and the hut is hers.\n\n"
          "She built it from whatever the sea had finished with. The door was once a hatch, the table was once a door, "
          "and one of the rafters still has half a ship’s name on it.\n\n"
          "She says little before noon and not much more after. What she does say tends to be useful: never turn your "
@@ -41,7 +41,7 @@ void AddAboutText()
          "It was the last of these that Corvel quoted on the day he brought home a pelican.\n\n"
          "On rough nights she hangs a lamp on the gable and sits up until every boat is counted.",
          "Dorrimund ravaude les filets de tous les bateaux de la côte, et on la paie surtout en poissons et en "
-         "nouvelles. C’est la grand-tante de Corvel, et la cabane est à elle.\n\n"
+         "nouvelles. C’est la tante de Corvel, et la cabane est à elle.\n\n"
          "Elle l’a bâtie avec ce dont la mer ne voulait plus. La porte fut une écoutille, la table fut une porte, et "
          "l’une des poutres porte encore la moitié d’un nom de navire.\n\n"
          "Elle parle peu avant midi, et guère plus après. Ce qu’elle dit sert toujours\u00A0: ne tourne jamais le dos "

@@ -53,8 +53,8 @@ void AddMinigameHelpText()
         {"fetch.name", "Fetch", "Va chercher"},
         {"fetch.opening", "Mr Ombry is pretending not to care. Pick up the ball and flick it as far as you can.",
          "M.\u00A0Ombry fait semblant de s’en moquer. Prenez la balle et lancez-la aussi loin que possible."},
-        {"fetch.committed", "Three swims for one ball. Mr Ombry has stopped pretending.",
-         "Trois baignades pour une seule balle. M.\u00A0Ombry ne fait plus semblant."},
+        {"fetch.committed", "Three flights out to sea for one ball. Mr Ombry has stopped pretending.",
+         "Trois envols vers la mer pour une seule balle. M.\u00A0Ombry ne fait plus semblant."},
         {"fetch.help.pointer", "Drag the ball and flick it towards the sea.",
          "Faites glisser la balle et lancez-la vers la mer."},
         {"fetch.help.keys", "Space takes the ball. Hold the arrows to pull it back, like a sling, and let go to throw.",
@@ -91,7 +91,7 @@ void AddMinigameHelpText()
          "Tout ce chemin, et toujours sur la luge\u202F! M.\u00A0Ombry n’a pas lâché une seule fois."},
 
         // The tumble shares the dunes' overlay, with these words in place of the toboggan's.
-        {"roll.name", "The tumble", "La roulade"},
+        {"roll.name", "Head over heels", "Les roulades"},
         {"roll.opening",
          "Who needs a toboggan? Touch or click the screen, or use the arrows or the stick, and over he goes.",
          "Pas besoin de luge\u202F! Touchez l’écran ou cliquez, ou prenez les flèches ou le stick, et le voilà parti."},

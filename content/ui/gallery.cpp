@@ -39,11 +39,15 @@ Button& AddCard(SceneObject& a_Row, const char* a_Name, const std::string& a_Ter
 
 Gallery AddGallery(SceneObject& a_Parent, const std::string& a_HeadingTerm)
 {
-    SceneObject& panel = AddPanel(a_Parent, "Gallery", Placement::Sized({1120, 636}));
+    SceneObject& panel = AddPanel(a_Parent, "Gallery", Placement::Sized({1120, 658}));
     ShrinkToFit(panel);
-    AddText(panel, a_HeadingTerm, Placement::Strip(1, -22, theme::TOUCH_SIZE, 110), theme::HEADING);
+    AddText(panel, a_HeadingTerm, Placement::Strip(1, -16, theme::TOUCH_SIZE, 110), theme::HEADING);
+    // Under the heading, as the screen's own line: what a card does.
+    theme::TextStyle hint = theme::ASIDE;
+    hint.size = 22;
+    AddText(panel, "remember.again", Placement::Strip(1, -74, 30, 110), hint);
 
-    float top = 86;
+    float top = 108;
     const auto addSection = [&](const char* a_Term) {
         AddText(panel, a_Term, Placement::Strip(1, -top, 36, MARGIN), theme::ASIDE);
         top += 38;
@@ -56,10 +60,6 @@ Gallery AddGallery(SceneObject& a_Parent, const std::string& a_HeadingTerm)
 
     std::vector<Button*> hubs, minigames;
     addSection("remember.places");
-    // On the same line, to the right: what a card does.
-    theme::TextStyle hint = theme::ASIDE;
-    hint.size = 22;
-    AddText(panel, "remember.again", Placement::Strip(1, -top + 38, 36, MARGIN), hint).m_Alignment = Anchor::RIGHT;
     SceneObject* row = addRow(158);
     for (const auto& hub : HUBS)
         hubs.push_back(&AddCard(*row, hub.scene, hub.term, Postcard(hub.flag), 244));

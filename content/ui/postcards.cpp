@@ -167,7 +167,8 @@ void Draw(Sprite& a_Card, MinigameFlags a_Minigame)
         DrawPelican(a_Card, {{36, 92}, 56});
         DrawPelican(a_Card, {{164, 94}, 66, true});
         Fish(a_Card, {98, 24}, 1.3f, theme::CORAL);
-        a_Card.Fill("M88 76 H112 L109 96 H91 Z", Color::Hex(0x7F8C96))
+        a_Card.Fill("M88 76 H112 L109 96 H91 Z", theme::CORAL)
+            .Fill("M87 74 H113 V78 H87 Z", theme::PAPER)
             .Stroke("M89 76 Q100 60 111 76", 1.5f, theme::INK);
         break;
     case MinigameFlags::Fetch:

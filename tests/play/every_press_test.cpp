@@ -13,6 +13,9 @@ struct EveryPressTest : GameTest {
     EveryPressTest() { m_Device = Device::Keyboard; }
 };
 
+/// The first hub opens on a passage of the story, which holds its menu back; the second opens on the open shore.
+constexpr const char* SHORE = "HubActTwo";
+
 // The window opens under a mouse that nobody touches, as it does for most players.
 TEST_F(EveryPressTest, AMouseThatOnlyLiesInTheNewWindowTakesNoPressAway)
 {
@@ -32,7 +35,7 @@ TEST_F(EveryPressTest, AMouseThatOnlyLiesInTheNewWindowTakesNoPressAway)
 // On X11 a release that the next press follows at once reaches the game as the key's own repeat.
 TEST_F(EveryPressTest, QuickTapsInTheMenuOnTheShoreEachMoveOnce)
 {
-    BootInto("HubActOne");
+    BootInto(SHORE);
     PressKey(Key::H);
     ASSERT_TRUE(RunUntil([] { return CanUse("Start"); }));
     ASSERT_EQ(SelectedName(), "Start");
@@ -50,7 +53,7 @@ TEST_F(EveryPressTest, QuickTapsInTheMenuOnTheShoreEachMoveOnce)
 // Back is Esc or Backspace everywhere, the menu on the shore too.
 TEST_F(EveryPressTest, EscAndBackspaceCloseTheMenuOnTheShore)
 {
-    BootInto("HubActOne");
+    BootInto(SHORE);
     for (const Key back : {Key::Escape, Key::Backspace}) {
         SCOPED_TRACE(back == Key::Escape ? "Esc" : "Backspace");
         PressKey(Key::H);
@@ -65,7 +68,7 @@ TEST_F(EveryPressTest, EscAndBackspaceCloseTheMenuOnTheShore)
 // The loading screen fades out over a menu that already takes keys.
 TEST_F(EveryPressTest, TheFirstPressInTheMenuOnTheShoreDoesWhatItNames)
 {
-    BootInto("HubActOne");
+    BootInto(SHORE);
     PressKey(Key::H);
     ASSERT_TRUE(RunUntil([] { return CanUse("Start"); }));
     ASSERT_EQ(SelectedName(), "Start");
@@ -76,7 +79,7 @@ TEST_F(EveryPressTest, TheFirstPressInTheMenuOnTheShoreDoesWhatItNames)
 // The menu on the shore shows its selection while it fades in, and takes input only once it is in.
 TEST_F(EveryPressTest, APressWhileTheMenuFadesInCountsOnceItIsIn)
 {
-    BootInto("HubActOne");
+    BootInto(SHORE);
     RunSeconds(1);
     PressKey(Key::H);
     ASSERT_TRUE(RunUntil([] { return SelectedName() == "Start"; }));

@@ -223,11 +223,8 @@ TEST_P(KeyboardHubsTest, TheMarkersLeaveTheStorysShotsToIt)
         }
         return most;
     };
-    RunSeconds(1);
-    EXPECT_EQ(markersShown(), 1);
-    Steer({1, 0});
-    ASSERT_TRUE(RunUntil([] { return IsTextShown("Corvel was always up before the sun."); }, 20));
-    Release();
+    // The story opens where the boy starts, before a step is taken.
+    ASSERT_TRUE(RunUntil([] { return IsTextShown("Corvel was always up before the sun."); }, 3));
     RunSeconds(1.5f);
     EXPECT_EQ(markersShown(), 0);
     ASSERT_TRUE(DismissStory(*this));

@@ -82,9 +82,10 @@ struct PlaythroughTest : DeviceTest {
 
     void RememberEveryMinigame()
     {
+        // Back from each, the title opens on the remember screen again.
+        Use("Remember");
         for (const auto& minigame : content::MINIGAMES) {
             SCOPED_TRACE(minigame.scene);
-            Use("Remember");
             Use(minigame.scene);
             ASSERT_TRUE(Reaches(minigame.scene));
             RunSeconds(1);

@@ -2,6 +2,7 @@
 #include "engine/render/camera.h"
 #include "game/minigames/feeding/feeding_bucket.h"
 #include "game/minigames/feeding/feeding_pelican.h"
+#include "game/minigames/fetch/fetch_ball.h"
 #include "game/minigames/fetch/fetch_mr_ombry.h"
 #include "tests/play/players/throwing_player.h"
 
@@ -13,6 +14,7 @@ namespace {
 
 constexpr Throw GENTLE{.flickFrom = {0.5f, 0.3f}, .flickTo = {0.5f, 0.52f}};
 constexpr Throw STRONG{.flickFrom = {0.5f, 0.1f}, .flickTo = {0.5f, 0.75f}};
+constexpr Throw SEAWARD{.flickFrom = {0.5f, 0.15f}, .flickTo = {0.52f, 0.7f}, .stick = {0, -1}};
 
 bool IsOn(std::string_view a_Object) { return SceneManager::FindObject(a_Object) != nullptr; }
 
@@ -27,10 +29,23 @@ TEST_P(ThrowingGames, ThreeTripsToTheSeaShowCommitmentAtAnyFrameRate)
         m_Options.dataFolder = folder / std::to_string(rate);
         BootInto("Fetch");
         ThrowToSea(*this, 2);
-        EXPECT_FALSE(IsTextShown("Three swims"));
-        ThrowToSea(*this, 1);
+        EXPECT_FALSE(IsTextShown("Three flights"));
+
+        // The line comes when what it says can be seen: not while he flies home with the third ball.
+        const auto& pelican = The<FetchMrOmbry>();
+        const auto& ball = The<FetchBall>();
+        WindUp(*this, ball.GetTransform().Position(), SEAWARD);
+        LetFly(*this, SEAWARD);
+        ASSERT_TRUE(RunUntil([&] { return pelican.TimesInWater() == 3; }, 30)) << rate;
+        bool isSaidInFlight = false;
+        ASSERT_TRUE(RunUntil([&] {
+            isSaidInFlight |= IsTextShown("Three flights");
+            return !pelican.IsFlying();
+        })) << rate;
+        EXPECT_FALSE(isSaidInFlight) << rate;
+        ASSERT_TRUE(RunUntil([&] { return !ball.HasBeenThrown(); }, 30)) << rate;
         EXPECT_TRUE(HasEarned(AchievementID::COMMITMENT)) << rate;
-        EXPECT_TRUE(IsTextShown("Three swims")) << rate;
+        EXPECT_TRUE(IsTextShown("Three flights")) << rate;
     }
 }
 

@@ -112,8 +112,14 @@ TEST_F(TitleTest, RememberOffersOnlyWhatIsUnlockedAndCountsOnlyWhatIsPlayed)
     ASSERT_TRUE(Reaches("Sailors"));
     EXPECT_EQ(LocalPlayerPrefs::GetInt(SaveSystem::MINIGAMES_PLAYED_FROM_REMEMBER), int(MinigameFlags::Sailors));
 
+    // Back from a pastime replayed from here, the player is where he chose it, and can leave it for the title's
+    // first screen as before.
     Use("Back");
     ASSERT_TRUE(Reaches("Title"));
+    EXPECT_TRUE(RunUntil([] { return CanUse("Sailors"); }, 3)) << "the remember screen shows again";
+    EXPECT_FALSE(CanUse("Continue") || CanUse("New game"));
+    Use("Back");
+    EXPECT_TRUE(RunUntil([] { return CanUse("New game"); }, 3));
     Use("Remember");
     Use("HubActTwo");
     EXPECT_TRUE(Reaches("HubActTwo"));

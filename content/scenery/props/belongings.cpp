@@ -103,13 +103,16 @@ Shape StripedBall()
 
 Shape ParkedToboggan()
 {
+    // Slatted and painted like the one that he rides down the dunes.
+    constexpr Color SLAT = Color::Hex(0xB9854F), PAINT = Color::Hex(0x3F7F9A);
     Shape board;
-    for (const float z : {-0.16f, 0.0f, 0.16f}) {
+    for (int slat = -2; slat <= 2; ++slat) {
+        const float z = 0.115f * float(slat);
         std::vector<Section> plank;
         for (const Vector2 point :
              {Vector2{-0.65f, 0.04f}, {0.4f, 0.04f}, {0.62f, 0.12f}, {0.67f, 0.28f}, {0.52f, 0.36f}})
-            plank.push_back({{point.x, point.y, z}, {0.085f, 0.025f}});
-        board.Add(Loft(plank, 4, Vector3::FORWARD).Paint(z == 0 ? RED : WOOD));
+            plank.push_back({{point.x, point.y, z}, {0.062f, 0.025f}});
+        board.Add(Loft(plank, 4, Vector3::FORWARD).Paint(slat % 2 == 0 ? SLAT : PAINT));
     }
     for (const float x : {-0.5f, 0.25f})
         board.Add(Box({0.06f, 0.04f, 0.5f}).Paint(OLD_WOOD), {x, 0.08f, 0});

@@ -8,6 +8,7 @@
 #include "content/scenes/hubs/kit/landmarks.h"
 #include "content/scenes/hubs/kit/story.h"
 #include "content/scenes/minigames/drawing/grooves.h"
+#include "game/hub/walking/corvel_hub_controller.h"
 
 using namespace engine;
 using namespace Corvel;
@@ -66,7 +67,10 @@ void BuildHubActOne(SceneBuilder& a_Scene)
                                      .trail = {{-49, -0.5f}, {-34, 0.6f}, {-18, -0.2f}, {2, 0}, {22, 1}, {48, -0.8f}},
                                      .sound = {.music = Music::Dawn}});
     AddWalkingHint(hub);
-    AddStory(hub, "story.dawn", {-40.5f, -27, -9, 13, 37, 43});
+    // The first passage opens the story, so it stands where the boy starts, as far along the trail as his controller
+    // puts him.
+    const float start = hub.AroundTrail(0).x + hub.corvel->m_atPathEndTolerance + hub.corvel->m_onPathTolerance;
+    AddStory(hub, "story.dawn", {start, -27, -9, 13, 37, 43});
     AddWayOn(hub, HubFlags::ActTwo);
 
     Landmarks marks(hub);

@@ -57,18 +57,21 @@ void AddPastimes(const Hub& a_Hub, Landmarks& a_Marks)
 
     AddPastime(a_Hub, SWIMMING, MinigameFlags::Swimming);
     a_Marks.PutJetty(SWIMMING - 5, 2.6f, 8, -6);
-    a_Marks.Moor(SailingBoat(), SWIMMING + 4, 15, 65);
+    // Clear of the hotspot's flag, whose pennant would stand in front of the sail.
+    a_Marks.Moor(SailingBoat(), SWIMMING + 8, 17, 65);
 
     AddPastime(a_Hub, TOBOGGAN, MinigameFlags::Dunes);
     // Beyond the pelican's walking ground, which it is too low to be cut out of.
     a_Marks.Rest(ParkedToboggan(), TOBOGGAN + 2.6f, 4, 20);
-    AddSecondPastime(a_Hub, ROLL, "DunesRoll", "hub.dunes_roll", TumblePostcard());
+    AddSecondPastime(a_Hub, ROLL, "DunesRoll", "roll.name", TumblePostcard());
 
     AddPastime(a_Hub, SANCTUARY, MinigameFlags::Sanctuary);
     a_Marks.Put(BirdSign(), SANCTUARY - 2.9f, 1.9f, -8);
     a_Marks.PutFence(SANCTUARY - 9, 2.6f, 6);
     a_Marks.PutPelicans({{SANCTUARY + 3.5f, 4.2f, -70}, {SANCTUARY + 6.3f, 3.7f, 100}});
-    AddFarBirds(*a_Hub.shore.root, {SANCTUARY + 4, 3.5f, 44}, 12); // below where the story's words hang
+    // White, and many: the story's words say that the sanctuary is white with wings, and they show its birds from the
+    // crest before it. Below where the words hang.
+    AddFarBirds(*a_Hub.shore.root, {SANCTUARY + 4, 3.5f, 44}, 20, true);
 }
 
 /// What the tide and the people of the beach have left, so that no stretch of the walk is bare.

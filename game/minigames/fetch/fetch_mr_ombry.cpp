@@ -33,6 +33,8 @@ void FetchMrOmbry::FireAnimationEvent(std::string_view a_ID)
     }
 }
 
+bool FetchMrOmbry::IsFlying() const { return m_Animator->GetBool("Flying"); }
+
 bool FetchMrOmbry::IsInCameraView(const Transform& a_Transform) const
 {
     const Vector3 point = m_Camera->WorldToViewportPoint(a_Transform.Position());

@@ -19,6 +19,8 @@ public:
 
     /// Trips out to sea in this scene, each counted as he turns back with the ball.
     int TimesInWater() const { return m_TimesInWater; }
+    /// From his take-off after a ball out at sea until he lands again on the beach.
+    bool IsFlying() const;
 
     float m_GroundPickupDistance = 0;
     /// From `m_PlayerPosition`, at which the return ends.

@@ -8,6 +8,7 @@
 #include "game/shell/achievements/presence_system.h"
 #include "game/shell/boot/player_login_info_manager.h"
 #include "game/shell/input/input_extender.h"
+#include "game/shell/menus/remember_screen.h"
 #include "game/shell/progress/save_system.h"
 #include "game/shell/transitions/scene_reference.h"
 #include "game/shell/transitions/transition_manager.h"
@@ -28,6 +29,12 @@ void MainMenuScreen::OnStart()
 {
     m_QuitButton->GetObject().SetActive(false);
     m_userProfile->SetActive(false);
+    // Back from a place or a pastime that the remember screen opened, the menu opens where it was chosen.
+    if (RememberScreen::TakeReturn() && LocalPlayerPrefs::GetInt(SaveSystem::REMEMBER_UNLOCKED_STATE) > 0) {
+        GetObject().SetActive(false);
+        m_RememberScreen->Show();
+        return;
+    }
     UpdateButtons();
 }
 

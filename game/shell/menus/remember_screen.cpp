@@ -8,6 +8,8 @@
 #include "game/shell/transitions/scene_reference.h"
 #include "game/shell/transitions/transition_manager.h"
 
+#include <utility>
+
 using namespace engine;
 
 namespace Corvel {
@@ -68,10 +70,14 @@ void RememberScreen::UpdateButtons()
 bool RememberScreen::LeaveFor(const SceneReference& a_Scene)
 {
     const bool accepted = SceneTransitions::TransitionManager::Push(a_Scene.Name());
-    if (accepted)
+    if (accepted) {
         Group().SetInteractable(false);
+        PerRun<State>().IsLeftForScene = true;
+    }
     return accepted;
 }
+
+bool RememberScreen::TakeReturn() { return std::exchange(PerRun<State>().IsLeftForScene, false); }
 
 void RememberScreen::LoadHub(const Button& a_Button)
 {

@@ -84,7 +84,15 @@ public:
     /// Makes the buttons follow the save.
     void UpdateButtons();
 
+    /// True once after this screen has opened a place or a pastime, so that the way back from it comes back
+    /// here, where it was chosen, and not to the title's first screen.
+    static bool TakeReturn();
+
 private:
+    struct State {
+        bool IsLeftForScene = false;
+    };
+
     void OnStart() override { UpdateButtons(); }
     void OnEnabled() override;
     void OnFrame() override;

@@ -23,6 +23,9 @@
 #include "game/shell/ui/cinematic_bars.h"
 #include "game/shell/ui/fade_in_out.h"
 
+#include <memory>
+#include <utility>
+
 using namespace engine;
 using namespace Corvel;
 
@@ -163,10 +166,19 @@ void AddWalkingHint(const Hub& a_Hub)
     AddIcon(panel, Icon::Footprints, Placement::At(Anchor::LEFT, {22, 0}, {32, 32}), theme::CORAL);
     AddText(panel, "hub.hint.walk", Placement::Fill(64, 4, 24, 4), theme::INSTRUCTION);
 
-    FadeInOut& fader = AddFader(canvas, true);
+    // It waits for the story's opening words to be read, and comes once, unless the boy comes back to the hub.
+    FadeInOut& fader = AddFader(canvas, false);
+    auto isDone = std::make_shared<bool>(false);
+    a_Hub.bars->m_OnLerpOutStart.Subscribe(fader, [&fader, isDone] {
+        if (!std::exchange(*isDone, true))
+            fader.FadeIn();
+    });
     a_Hub.bars->m_OnLerpInStart.Subscribe(fader, &FadeInOut::FadeOut);
     a_Hub.bars->m_OnCutIn.Subscribe(fader, &FadeInOut::CutOut);
-    a_Hub.positions->m_OnLoadingPositions.Subscribe(fader, &FadeInOut::CutOut);
+    a_Hub.positions->m_OnLoadingPositions.Subscribe(fader, [&fader, isDone] {
+        *isDone = true;
+        fader.CutOut();
+    });
 }
 
 void StrewForeground(const Hub& a_Hub, SceneryBatch& a_Batch, float a_Density)

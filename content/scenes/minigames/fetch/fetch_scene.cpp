@@ -203,8 +203,10 @@ void BuildFetch(SceneBuilder& a_Scene)
     AddThrowingCorvel(a_Scene, CorvelsPlace(), CORVEL_YAW, ball);
     AddSoundscape(a_Scene, {.music = Music::Play});
     AddMinigameOverlay(a_Scene, MinigameFlags::Fetch);
-    AddMilestone(a_Scene, "fetch.committed",
-                 [&pelican] { return pelican.TimesInWater() >= FetchMrOmbry::TIMES_IN_WATER_FOR_ACHIEVEMENT; });
+    // Said once he is back on the beach with the ball, where the camera sees him, and not while he flies home.
+    AddMilestone(a_Scene, "fetch.committed", [&pelican] {
+        return pelican.TimesInWater() >= FetchMrOmbry::TIMES_IN_WATER_FOR_ACHIEVEMENT && !pelican.IsFlying();
+    });
 }
 
 } // namespace content

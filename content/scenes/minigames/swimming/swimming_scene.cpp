@@ -28,6 +28,7 @@
 #include "game/minigames/swimming/swimming_ui.h"
 #include "game/shell/input/directed_swipe_control.h"
 #include "game/shell/overlay/ui_initializer.h"
+#include "game/shell/ui/fade_in_out.h"
 
 using namespace engine;
 using namespace Corvel;
@@ -184,10 +185,18 @@ void AddControls(SceneBuilder& a_Scene, SwimmingModeManager& a_Manager)
         return AddText(panel, a_Term, Placement::Fill(22, 4, 22, 4), theme::INSTRUCTION);
     };
     Text& site = addNote(*swapper.m_SailingUI, "", 380);
+    // The boat crosses from one place to the next unseen, so the note says so as it changes.
+    FadeInOut& siteFader = AddFader(site.GetTransform().Parent()->GetObject(), true, 0.45f);
     SceneObject& hint = addNote(*swapper.m_SwimmingUI, "swimming.dive_hint", 560).GetTransform().Parent()->GetObject();
-    canvas.AddComponent<LateStep>([&a_Manager, &site, &hint] {
-        if (const Template& below = a_Manager.CurrentContentTemplate(); below && site.Term() != below.Name())
+    canvas.AddComponent<LateStep>([&a_Manager, &site, &siteFader, &hint] {
+        if (const Template& below = a_Manager.CurrentContentTemplate(); below && site.Term() != below.Name()) {
+            if (!site.Term().empty()) {
+                siteFader.CutOut();
+                siteFader.FadeIn();
+                PlayEffect(Effect::UiMove, 0.5f);
+            }
             site.SetTerm(below.Name());
+        }
         hint.SetActive(a_Manager.m_Corvel->State() == SwimmingCorvel::SwimmingState::Surfaced);
     });
 }
