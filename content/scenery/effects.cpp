@@ -215,7 +215,7 @@ void AddFarBirds(SceneObject& a_Parent, Vector3 a_Centre, int a_Count, bool a_Is
 std::shared_ptr<Material> MakeDissolvingTextMaterial()
 {
     const auto material = Material::Create("world_text");
-    material->SetFloat("_GrainsPerUnit", 28);
+    material->SetFloat("_DriftWidth", 260); // some six letters of a caption
     return material;
 }
 

@@ -141,7 +141,7 @@ TEST_F(Coast, EveryQualityAndLevelOfDetailDrawsMuchTheSamePicture)
     }
 }
 
-TEST_F(Coast, StoryTextIsWholeOnlyInTheMiddleOfItsDissolve)
+TEST_F(Coast, StoryTextIsWholeOnlyInTheMiddleOfItsDissolveAndNeverTornOnTheWay)
 {
     Start();
     std::vector<DrawList> lists(1);
@@ -150,7 +150,20 @@ TEST_F(Coast, StoryTextIsWholeOnlyInTheMiddleOfItsDissolve)
     for (const auto& [range, shown] :
          {std::pair(-1.0f, 0.0f), {-0.5f, 0.5f}, {0.0f, 1.0f}, {0.5f, 0.5f}, {1.0f, 0.0f}}) {
         Shader::Globals().SetFloat("_DissolveRange", range);
-        EXPECT_NEAR(Difference(*nothing, *Redraw(lists)), shown, shown == 0.5f ? 0.15f : 0.001f) << range;
+        const auto picture = Redraw(lists);
+        EXPECT_NEAR(Difference(*nothing, *picture), shown, shown == 0.5f ? 0.4f : 0.001f) << range;
+
+        // A pixel of a caption is about a unit of its canvas: a stroke a few pixels wide must fade as one, with no
+        // holes in it where its neighbours are already there.
+        constexpr int STROKE = 6;
+        float torn = 0;
+        for (int y = 0; y + STROKE < picture->Height(); ++y)
+            for (int x = 0; x + STROKE < picture->Width(); ++x) {
+                const float here = Brightness(picture->GetPixel(x, y));
+                torn = std::max({torn, std::abs(here - Brightness(picture->GetPixel(x + STROKE, y))),
+                                 std::abs(here - Brightness(picture->GetPixel(x, y + STROKE)))});
+            }
+        EXPECT_LT(torn, 0.06f) << range;
     }
 }
 

@@ -194,6 +194,28 @@ TEST_P(FlightsTest, TheFreeFlightGivesHimTheSkyForAWhileBeforeTheCutsceneAndTheE
     EXPECT_TRUE(Reaches("Ending"));
 }
 
+// A mouse left to rest a little off the middle of the view must not carry him off in a slow circle, and the turn must
+// grow gently towards the edge, so that steering by where the pointer rests can be done by hand.
+TEST_F(GameTest, InTheFreeFlightAPointerRestingNearTheMiddleFliesHimStraightAndOneFurtherOutTurnsHimMore)
+{
+    BootInto("Eternal");
+    const Transform& bird = The<EternalMrOmbry>().GetTransform();
+    const auto turnOver = [&](Vector2 a_Pointer, float a_Seconds) {
+        Point(a_Pointer, false);
+        RunSeconds(0.3f);
+        const Vector3 before = bird.Forward();
+        const float height = bird.Position().y;
+        RunSeconds(a_Seconds);
+        EXPECT_NEAR(bird.Position().y, height, 0.5f) << "pointer at " << a_Pointer.x << ", " << a_Pointer.y;
+        const Vector3 after = bird.Forward();
+        return SignedDegrees(std::atan2(after.x, after.z) * RAD_TO_DEG - std::atan2(before.x, before.z) * RAD_TO_DEG);
+    };
+    EXPECT_NEAR(turnOver({0.6f, 0.42f}, 3), 0, 0.5f);
+    const float halfWay = turnOver({0.8f, 0.5f}, 1), atTheEdge = turnOver({0.96f, 0.5f}, 1);
+    EXPECT_GT(halfWay, 5);
+    EXPECT_GT(atTheEdge, 2 * halfWay);
+}
+
 INSTANTIATE_TEST_SUITE_P(, FlightsTest, test::DeviceTest::AllDevices(), testing::PrintToStringParamName());
 
 } // namespace

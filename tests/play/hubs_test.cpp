@@ -154,6 +154,27 @@ TEST_P(KeyboardHubsTest, APastimeShowsItsCardAcrossItsRingAndSaysOnceItHasBeenPl
     EXPECT_TRUE(IsTextShown(played));
 }
 
+// The whole card that the player sees takes a click or a touch, out to its edges and corners, and not only its middle.
+TEST_P(HubsTest, APastimesCardOpensItAtItsEdgesAsAtItsMiddle)
+{
+    if (!UsesPointer())
+        GTEST_SKIP() << "Keys and pads choose the card, not a place on it.";
+    BootInto("HubActOne");
+    WalkTo(*this, HotspotX("Cockles"));
+    for (const Vector2 onCard : {Vector2{0.04f, 0.5f}, {0.96f, 0.5f}, {0.5f, 0.05f}, {0.5f, 0.95f}, {0.08f, 0.1f}}) {
+        ASSERT_TRUE(RunUntil([] { return CanUse("Enter Cockles"); }, 3));
+        RunSeconds(0.5f);
+        const Rect card = FindControl("Enter Cockles")->GetRectTransform().ScreenRect();
+        const Vector2 point = card.Min() + Scale(card.Size(), onCard);
+        m_Device == Device::Mouse ? Click(point) : Tap(point);
+        EXPECT_TRUE(Reaches("Cockles", 4)) << "at " << onCard.x << ", " << onCard.y << " of the card";
+        if (SceneManager::ActiveScene().Name() == "Cockles") {
+            PressKey(Key::Escape);
+            ASSERT_TRUE(Reaches("HubActOne"));
+        }
+    }
+}
+
 /// The pastime whose picture the tag at one edge shows, once it is fully shown; empty while it is away.
 std::string ShownAtEdge(const char* a_Side)
 {

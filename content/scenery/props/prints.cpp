@@ -54,25 +54,36 @@ Shape BareFootprint(bool a_IsLeft)
 
 Shape BootPrint(bool a_IsLeft)
 {
-    constexpr Color SOLE = Color::Hex(0x4E3B2B), RIDGE = Color::Hex(0x3A2B1F);
-    Shape print = Outline({{0, -0.01f},
-                           {-0.045f, 0.02f},
-                           {-0.04f, 0.12f},
-                           {-0.05f, 0.22f},
-                           {-0.03f, 0.29f},
-                           {0.02f, 0.3f},
-                           {0.05f, 0.25f},
-                           {0.05f, 0.12f},
-                           {0.042f, 0.02f}},
+    // A broad sole and a square heel with sand between them, where the boot's waist does not touch: that gap is what
+    // tells a boot from a dash at a distance. The tread is pressed a little deeper across the sole.
+    constexpr Color SOLE = Color::Hex(0x4E3B2B), TREAD = Color::Hex(0x382A1E);
+    Shape print = Outline({{0, 0.118f},
+                           {-0.04f, 0.126f},
+                           {-0.05f, 0.19f},
+                           {-0.043f, 0.26f},
+                           {-0.018f, 0.298f},
+                           {0.018f, 0.3f},
+                           {0.044f, 0.268f},
+                           {0.054f, 0.2f},
+                           {0.047f, 0.126f}},
                           a_IsLeft)
                       .Paint(SOLE);
-    for (int ridge = 0; ridge < 5; ++ridge) {
-        const float z = 0.15f + 0.03f * float(ridge);
-        print.Add(Polygon({{-0.04f, LIFT * 2, z},
-                           {-0.04f, LIFT * 2, z + 0.012f},
-                           {0.045f, LIFT * 2, z + 0.012f},
-                           {0.045f, LIFT * 2, z}})
-                      .Paint(RIDGE));
+    print.Add(Outline({{0, 0},
+                       {-0.034f, 0.007f},
+                       {-0.04f, 0.045f},
+                       {-0.037f, 0.088f},
+                       {0.038f, 0.088f},
+                       {0.042f, 0.045f},
+                       {0.036f, 0.007f}},
+                      a_IsLeft)
+                  .Paint(SOLE));
+    for (int bar = 0; bar < 4; ++bar) {
+        const float z = 0.15f + 0.035f * float(bar);
+        print.Add(Polygon({{-0.036f, LIFT * 2, z},
+                           {-0.036f, LIFT * 2, z + 0.014f},
+                           {0.04f, LIFT * 2, z + 0.014f},
+                           {0.04f, LIFT * 2, z}})
+                      .Paint(TREAD));
     }
     return print;
 }

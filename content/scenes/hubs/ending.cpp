@@ -151,24 +151,24 @@ Shore AddSpringBeach(SceneBuilder& a_Scene)
     return shore;
 }
 
-/// Reeds close in front of the first view, bending in the wind. Tall ones only at the sides, so that none hides
-/// the words.
+/// Reeds close in front of the first view, bending in the wind. Tall ones only at the sides, and the middle ones
+/// short enough that their heads sway below the words.
 SceneObject& AddReedBed(const Shore& a_Shore, Vector3 a_View, float a_Heading)
 {
     SceneObject& bed = a_Shore.root->AddChild("Reed Bed");
     SceneryBatch batch;
     const Vector3 ahead = Quaternion::Euler(0, a_Heading, 0) * Vector3::FORWARD, right{ahead.z, 0, -ahead.x};
     // Each clump is so far ahead, so far to the right, and so tall.
-    constexpr std::array<Vector3, 10> CLUMPS{{{1.3f, -0.3f, 0.4f},
-                                              {1.4f, 0.2f, 0.36f},
-                                              {1.25f, 0.55f, 0.42f},
-                                              {1.6f, -0.6f, 0.45f},
+    constexpr std::array<Vector3, 10> CLUMPS{{{1.3f, -0.3f, 0.34f},
+                                              {1.4f, 0.2f, 0.3f},
+                                              {1.25f, 0.55f, 0.36f},
+                                              {1.6f, -0.6f, 0.4f},
                                               {1.2f, -0.85f, 0.85f},
-                                              {1.1f, 0.85f, 0.85f},
+                                              {1.1f, 1.05f, 0.85f},
                                               {2.1f, -1.4f, 0.8f},
-                                              {2, 1.4f, 0.75f},
-                                              {1.8f, 0.05f, 0.3f},
-                                              {1.5f, 1.05f, 0.6f}}};
+                                              {2, 1.7f, 0.75f},
+                                              {1.8f, 0.05f, 0.26f},
+                                              {1.5f, 1.3f, 0.6f}}};
     for (int seed = 0; const Vector3 clump : CLUMPS) {
         const Vector3 place = a_View + ahead * clump.x + right * clump.y;
         batch.Add(*Reeds(seed++), {a_Shore.OnGround(place.x, place.z), 40.0f * float(seed), clump.z}, Stuff::TallPlant);
@@ -210,11 +210,13 @@ void BuildEnding(SceneBuilder& a_Scene)
     shots.m_Shots = {
         {throughReeds, ground + Vector3{-0.5f, 0.5f, 0.3f}, ground + Vector3{-4.05f, 0.8f, -2.3f},
          ground + Vector3{-0.4f, 0.5f, 0.2f}, 16, &AddReedBed(shore, throughReeds, 59)},
-        // The track and the boy who sits beside it stay in view all the way, at every shape of window.
-        {ground + Vector3{-0.3f, 1.45f, -5.6f}, ground + Vector3{0.05f, 0.1f, 0.6f},
-         ground + Vector3{0.1f, 1.3f, -4.2f}, ground + Vector3{0.4f, 0.1f, 2.2f}, 16, &AddLoneTrack(shore)},
-        {ground + Vector3{1.9f, 0.75f, 2.6f}, ground + Vector3{-0.8f, 0.7f, 0}, ground + Vector3{1.5f, 0.72f, 2.1f},
-         ground + Vector3{-0.8f, 0.65f, 0}},
+        // The track and the boy who sits beside it stay in view all the way, at every shape of window, and the boat
+        // keeps to the right of the words.
+        {ground + Vector3{-0.3f, 1.45f, -5.6f}, ground + Vector3{-0.4f, 0.1f, 0.6f},
+         ground + Vector3{0.1f, 1.3f, -4.2f}, ground + Vector3{-0.05f, 0.1f, 2.2f}, 16, &AddLoneTrack(shore)},
+        // Looking up a little, so that the trees on the dunes stand below the words.
+        {ground + Vector3{1.9f, 0.75f, 2.6f}, ground + Vector3{-0.8f, 0.9f, 0}, ground + Vector3{1.5f, 0.72f, 2.1f},
+         ground + Vector3{-0.8f, 0.85f, 0}},
         {wide, ahead, wide, ahead, 0},
         {wide, ahead, wide + Vector3{0, 0.35f, -1.6f}, ahead, 20},
     };

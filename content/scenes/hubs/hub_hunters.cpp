@@ -11,6 +11,7 @@
 #include "content/scenes/hubs/kit/landmarks.h"
 #include "content/scenes/hubs/kit/story.h"
 #include "engine/animation/animator.h"
+#include "game/hub/utilities/timed_blend.h"
 #include "game/hub/walking/corvel_hub_controller.h"
 
 using namespace engine;
@@ -23,6 +24,33 @@ constexpr float HIDE = 2;
 
 /// Where the story stops the boy, and its shots look past him and the pelican from low down.
 constexpr std::array PASSAGES{-38.0f, -26.0f, -13.0f, -1.0f, 13.0f, 26.0f, 38.0f};
+
+/// While he waves at the flock he turns to it, his back to the camera, so that both arms are seen swinging over his
+/// head; afterwards he turns back the way he was walking.
+class FaceTheFlock : public Component {
+public:
+    Ref<Transform> m_Boy;
+    Vector3 m_Flock;
+
+    void Turn()
+    {
+        m_Walking = m_Boy->Rotation();
+        const Vector3 way = (m_Flock - m_Boy->Position()).WithY(0);
+        BlendTo(Quaternion::LookRotation(way));
+    }
+    void TurnBack() { BlendTo(m_Walking); }
+
+private:
+    void BlendTo(Quaternion a_To)
+    {
+        StopAllRoutines();
+        StartRoutine(TimedBlend(0.5f, [this, from = m_Boy->Rotation(), a_To](float a_Share) {
+            m_Boy->SetRotation(Slerp(from, a_To, SmoothStep(0, 1, a_Share)));
+        }));
+    }
+
+    Quaternion m_Walking;
+};
 
 /// Beds of reeds in the shallows, with gaps that show the water, and low ones before the trail where they hide
 /// nobody in the story's shots.
@@ -74,8 +102,17 @@ void BuildHubHunters(SceneBuilder& a_Scene)
     const std::vector<StoryBeat> beats = AddStory(hub, "story.reeds", {PASSAGES.begin(), PASSAGES.end()});
     // He shouts and waves his arms at the flock for as long as the words say so.
     Animator* boy = hub.corvel->GetObject().GetComponentInChildren<Animator>();
-    beats[4].onShown.Subscribe([boy] { boy->SetBool("Waving", true); });
-    beats[4].onDismissed.Subscribe([boy] { boy->SetBool("Waving", false); });
+    auto& facing = hub.corvel->GetObject().AddComponent<FaceTheFlock>();
+    facing.m_Boy = hub.corvel->GetTransform();
+    facing.m_Flock = hub.OnTrail(14.5f, 6);
+    beats[4].onShown.Subscribe([boy, &facing] {
+        boy->SetBool("Waving", true);
+        facing.Turn();
+    });
+    beats[4].onDismissed.Subscribe([boy, &facing] {
+        boy->SetBool("Waving", false);
+        facing.TurnBack();
+    });
     AddWayOn(hub, MinigameFlags::Eternal);
 
     Landmarks marks(hub);
@@ -94,10 +131,21 @@ void BuildHubHunters(SceneBuilder& a_Scene)
     // Each lies along the slope of the sand where it is, the sign with its board over its place.
     marks.Rest(MudPatch({3.4f, 2.4f}, 2).Move({0, 0.05f, 0}), -11.4f, 1.9f, 15);
     marks.Rest(BirdSign().Move({0, -1.25f, 0}).Turn(89, 0, 12).Move({0, 0.09f, 0}), -11, 1.7f, 20);
-    constexpr Vector3 BOOTS[] = {{-12.4f, 1.2f, 30},  {-12.1f, 1.5f, 35},  {-10.2f, 1.1f, -20}, {-9.9f, 1.4f, -15},
-                                 {-11.8f, 2.7f, 150}, {-10.6f, 2.9f, 170}, {-12.6f, 2.4f, 95},  {-9.8f, 2.3f, 250}};
-    for (int step = 0; const Vector3 boot : BOOTS)
-        marks.Rest(BootPrint(++step % 2 == 0).Move({0, 0.06f, 0}), boot.x, boot.y, boot.z, 1.8f);
+    // One hunter's steps, up from the boat to the sign and on past it across the trail, nearer the camera, where a
+    // boot's sole and heel can be told apart: a track, left and right in turn.
+    constexpr Vector2 WALK[] = {{-8.9f, 3.7f}, {-10.5f, 2.6f}, {-12.2f, 0.7f}, {-13.3f, -1.4f}, {-14.1f, -3.1f}};
+    constexpr float STRIDE = 0.62f, GAUGE = 0.1f;
+    bool isLeft = false;
+    for (std::size_t leg = 0; leg + 1 < std::size(WALK); ++leg) {
+        const Vector2 from = WALK[leg], way = WALK[leg + 1] - from;
+        const Vector2 side = Vector2{way.y, -way.x}.Normalised();
+        const float yaw = std::atan2(way.x, way.y) * RAD_TO_DEG;
+        for (float along = leg == 0 ? 0 : STRIDE / 2; along < way.Length(); along += STRIDE) {
+            isLeft = !isLeft;
+            const Vector2 at = from + way.Normalised() * along + side * (isLeft ? -GAUGE : GAUGE);
+            marks.Rest(BootPrint(isLeft).Move({0, 0.06f, 0}), at.x, at.y, yaw, 1.6f);
+        }
+    }
     marks.Put(RowingBoat().Turn(0, 0, -9).Move({0, 0.15f, 0}), -8.4f, 4.4f, -40);
     marks.Put(HuntersHide(), HIDE, 2.9f, -12);
     marks.Put(Barrel(), HIDE + 1.7f, 2.3f, 0, 0.8f);

@@ -29,12 +29,12 @@
 #include "game/hub/walking/corvel_character.h"
 #include "game/minigames/eternal/eternal_corvel.h"
 #include "game/minigames/eternal/eternal_mr_ombry.h"
+#include "game/minigames/eternal/light_pointer.h"
 #include "game/shell/overlay/minigame_origin_info.h"
 #include "game/shell/overlay/ui_initializer.h"
 #include "game/shell/transitions/transition_manager.h"
 #include "game/shell/ui/cinematic_bars.h"
 #include "game/shell/ui/fade_in_out.h"
-#include "game/shell/ui/frame_edge.h"
 
 using namespace engine;
 using namespace Corvel;
@@ -160,45 +160,6 @@ Kindling& AddGathering(SceneBuilder& a_Scene)
     return kindling;
 }
 
-/// Once the light shines, an arrow at the edge of the screen turns towards it wherever he flies, and hangs over it,
-/// pointing down, while it is in view.
-class LightPointer : public Component {
-public:
-    Ref<const Kindling> m_Light;
-    Ref<const EternalMrOmbry> m_Flight;
-    Ref<CanvasGroup> m_Group;
-    Ref<RectTransform> m_Arrow;
-    Vector3 m_Target;
-
-private:
-    void OnLateFrame() override
-    {
-        const Camera* camera = Camera::Main();
-        const bool isShown = camera != nullptr && m_Light->IsLit() && m_Flight->IsEnabled();
-        m_Group->SetAlpha(m_Group->Alpha() + (isShown ? 2.0f : -4.0f) * Time::UnscaledDelta());
-        if (!isShown)
-            return;
-
-        constexpr float EDGE = 64;
-        const Vector2 half = RectTransform::Of(GetObject()).Size() / 2 - Vector2{EDGE, EDGE};
-        const Transform& eye = camera->GetTransform();
-        const Vector3 local = eye.Rotation().Inverse() * (m_Target - eye.Position());
-        const Vector3 seen = camera->WorldToViewportPoint(m_Target);
-        const Vector2 onCanvas = Scale(seen.XY() - Vector2{0.5f, 0.5f}, half * 2 + Vector2{2 * EDGE, 2 * EDGE});
-        if (local.z > 0 && std::abs(onCanvas.x) < half.x && std::abs(onCanvas.y) < half.y - EDGE) {
-            m_Arrow->SetAnchoredPosition(onCanvas + Vector2{0, EDGE});
-            m_Arrow->GetTransform().SetLocalRotation(Quaternion::Euler(0, 0, -90));
-            return;
-        }
-        // Out of view, the arrow keeps to the edge on the side to turn to; behind him, to the nearer side.
-        Vector2 way = local.z > 0 ? onCanvas : Vector2{local.x, local.y * 0.3f};
-        if (way.Length() < 0.001f)
-            way = {1, 0};
-        m_Arrow->SetAnchoredPosition(OnFrameEdge(way, half));
-        m_Arrow->GetTransform().SetLocalRotation(Quaternion::Euler(0, 0, std::atan2(way.y, way.x) * RAD_TO_DEG));
-    }
-};
-
 void AddLightPointer(SceneBuilder& a_Scene, const Kindling& a_Light, const EternalMrOmbry& a_Flight)
 {
     SceneObject& canvas = AddScreenCanvas(a_Scene, "Light Pointer", theme::HUD);
@@ -208,11 +169,16 @@ void AddLightPointer(SceneBuilder& a_Scene, const Kindling& a_Light, const Etern
     Image& arrow = AddShape(canvas, "Arrow", Placement::Sized({64, 64}), theme::CORAL, 32);
     AddIcon(arrow.GetObject(), Icon::Next, Placement::Fill(10), theme::PAPER);
     auto& pointer = canvas.AddComponent<LightPointer>();
-    pointer.m_Light = a_Light;
+    pointer.m_IsLit = [&a_Light] { return a_Light.IsLit(); };
     pointer.m_Flight = a_Flight;
     pointer.m_Group = group;
     pointer.m_Arrow = arrow.GetRectTransform();
     pointer.m_Target = GATHERING;
+    pointer.m_EdgeInset = 64;
+    // Past the corner buttons of the overlay, and half the arrow beside them.
+    pointer.m_CornerClearance = theme::SCREEN_MARGIN + theme::TOUCH_SIZE + 32 + 12;
+    pointer.m_FadeInRate = 2;
+    pointer.m_FadeOutRate = 4;
 }
 
 /// The nearest place to that one which leaves room for his wings, and for the camera behind him, beside each stack.
@@ -244,6 +210,9 @@ EternalMrOmbry& AddFlier(SceneBuilder& a_Scene, const Shore& a_Shore)
     flight.m_TurnThreshold = 0.12f;
     flight.m_BankingSpeed = 80;
     flight.m_MaxBankingAngle = 38;
+    // A pointer resting near the middle flies him straight on, and one must go well out to turn him hard.
+    flight.m_PointerDeadZone = 0.2f;
+    flight.m_PointerCurve = 1.7f;
 
     // The centre lies below the sea, which makes the sphere a low, wide dome.
     flight.m_ReferencePoint = a_Scene.Add("Leash", {0, -210, 90}).GetTransform();

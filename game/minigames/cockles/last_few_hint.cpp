@@ -34,9 +34,8 @@ void LastFewHint::OnLateFrame()
     Vector2 way;
     float nearest = INFINITY;
     for (const CocklesCollectible* spot : isLastFew ? left : std::vector<const CocklesCollectible*>{}) {
-        const Vector3 seen = camera->WorldToViewportPoint(spot->GetTransform().Position());
-        const Vector2 away = seen.XY() - Vector2{0.5f, 0.5f};
-        if (seen.z > 0 && std::abs(away.x) < m_InView.x && std::abs(away.y) < m_InView.y)
+        const Vector2 away = WayFromMiddleOfView(*camera, spot->GetTransform().Position());
+        if (IsWithin(away, m_InView))
             isWanted = false;
         if (away.Length() < nearest) {
             nearest = away.Length();

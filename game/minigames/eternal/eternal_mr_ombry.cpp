@@ -38,7 +38,14 @@ Vector2 EternalMrOmbry::ReadSteering()
         return InputExtender::GetAxis2D("Horizontal", "Vertical");
 
     // Pointing high is a stick pulled back.
-    return Scale(PointerSteering::PointerDeflection(*m_Camera), {1, -1});
+    const Vector2 pointer = PointerSteering::PointerDeflection(*m_Camera);
+    return Vector2{PointerShaped(pointer.x), -PointerShaped(pointer.y)};
+}
+
+float EternalMrOmbry::PointerShaped(float a_Deflection) const
+{
+    const float beyond = std::max(std::abs(a_Deflection) - m_PointerDeadZone, 0.0f) / (1 - m_PointerDeadZone);
+    return std::copysign(std::pow(std::min(beyond, 1.0f), m_PointerCurve), a_Deflection);
 }
 
 void EternalMrOmbry::Turn(Vector2 a_Steering)

@@ -32,11 +32,16 @@ public:
     float m_TurnSpeed = 0, m_TurnThreshold = 0;
     float m_BankingSpeed = 0, m_MaxBankingAngle = 0;
 
+    /// The pointer steers from where it rests: within this share of the way from the middle of the view to its edge
+    /// it steers not at all, and beyond it the deflection grows by this power, gently at first, to full at the edge.
+    float m_PointerDeadZone = 0, m_PointerCurve = 1;
+
 private:
     void OnComponentCreated() override;
     void OnFrame() override;
     void OnTriggerEnter(engine::Collider& a_Other) override;
     engine::Vector2 ReadSteering();
+    float PointerShaped(float a_Deflection) const;
     void Turn(engine::Vector2 a_Steering);
     void UpdateSpeed();
     void Move();

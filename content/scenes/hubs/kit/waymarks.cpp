@@ -4,6 +4,7 @@
 #include "content/ui/widgets.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
+#include "game/shell/ui/frame_edge.h"
 
 #include <optional>
 
@@ -83,12 +84,14 @@ private:
         std::optional<size_t> nearest[2];
         float distance[2] = {};
         for (size_t i = 0; i < m_Marks.size(); ++i) {
-            const Vector3 seen = camera->WorldToViewportPoint(m_Marks[i].place);
-            const bool isAhead = seen.x > 0.97f, isBehind = seen.x < 0.03f && m_Marks[i].isKnown && !m_Marks[i].isDone;
-            if (seen.z <= 0 || (!isAhead && !isBehind))
+            // Read as every pointer to something out of view reads it, so that one behind the camera has a side too.
+            const Vector2 way = Corvel::WayFromMiddleOfView(*camera, m_Marks[i].place);
+            const bool isOut = !Corvel::IsWithin(way, {0.47f, INFINITY});
+            const bool isAhead = isOut && way.x > 0, isBehind = isOut && way.x < 0;
+            if (!isAhead && !(isBehind && m_Marks[i].isKnown && !m_Marks[i].isDone))
                 continue;
             const int side = isAhead ? 1 : 0;
-            const float beyond = isAhead ? seen.x - 1 : -seen.x;
+            const float beyond = std::abs(way.x) - 0.5f;
             if (!nearest[side] || beyond < distance[side]) {
                 nearest[side] = i;
                 distance[side] = beyond;

@@ -1,7 +1,9 @@
 #include "engine/physics/rigid_body.h"
+#include "engine/ui/canvas.h"
 #include "game/hub/walking/corvel_character.h"
 #include "game/minigames/eternal/eternal_corvel.h"
 #include "game/minigames/eternal/eternal_mr_ombry.h"
+#include "game/minigames/eternal/light_pointer.h"
 #include "tests/game/minigames/rules_test.h"
 
 using namespace engine;
@@ -149,6 +151,43 @@ TEST_F(EternalTest, TheBoyIsHeldByARequesterThatNoOtherCanRelease)
     holder.UnpauseMovement();
     Hold(Key::Up, 1);
     EXPECT_GT(animator.GetFloat("Speed"), 0.9f);
+}
+
+// The screen's buttons sit in its corners: wherever the light lies, in view or out of it, ahead or behind, the arrow
+// stands clear of them, on the side to turn to.
+TEST_F(EternalTest, TheArrowToTheLightTurnsTheRightWayAndKeepsOutOfTheCorners)
+{
+    Launch();
+    auto& pointer = Spawn<Canvas>().GetObject().AddComponent<LightPointer>();
+    pointer.m_Flight = m_Flight;
+    pointer.m_Group = pointer.GetObject().AddComponent<CanvasGroup>();
+    pointer.m_Arrow = RectTransform::Of(AddRectangle(pointer.GetObject(), "Arrow", Placement::Sized({64, 64})));
+    pointer.m_IsLit = [] { return true; };
+    pointer.m_EdgeInset = 64;
+    pointer.m_CornerClearance = 120;
+    pointer.m_FadeInRate = pointer.m_FadeOutRate = 1;
+
+    // Beyond the corners of the view and just inside them, as the camera sees them, and behind it, high up.
+    const Camera& camera = *Camera::Main();
+    const Vector3 behind = camera.GetTransform().Position() + Vector3{100, 400, -100};
+    for (const Vector3 place : {Vector3{1.3f, 1.3f, 20},
+                                {-0.3f, -0.3f, 20},
+                                {1.4f, 1.2f, 20},
+                                {0.96f, 0.93f, 20},
+                                {0.04f, 0.95f, 20},
+                                {0.6f, 0.4f, 20},
+                                camera.WorldToViewportPoint(behind)}) {
+        pointer.m_Target = place.z > 0 ? camera.ViewportToWorldPoint(place) : behind;
+        RunFrames();
+        const Vector2 half = RectTransform::Of(pointer.GetObject()).Size() / 2;
+        const Vector2 at = pointer.m_Arrow->AnchoredPosition();
+        EXPECT_FALSE(std::abs(at.x) > half.x - 120 && std::abs(at.y) > half.y - 120)
+            << "in a corner at " << at.x << ", " << at.y << " for " << place.x << ", " << place.y;
+        EXPECT_TRUE(std::abs(at.x) <= half.x && std::abs(at.y) <= half.y) << place.x << ", " << place.y;
+        if (place.z > 0) {
+            EXPECT_EQ(at.x > 0, place.x > 0.5f) << place.x << ", " << place.y;
+        }
+    }
 }
 
 } // namespace
