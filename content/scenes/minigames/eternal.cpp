@@ -266,10 +266,12 @@ private:
         m_Overlay->FadeOut();
         m_Bars->LerpIn();
         PlayEffect(Effect::Success);
-        // First what has happened, then what it means.
-        m_Arrival->FadeIn();
-        Invoke([this] { m_Arrival->FadeOut(); }, 2.6f);
-        Invoke([this] { m_Caption->FadeIn(); }, 3.4f);
+        // First what has happened, then what it means, each on the bar once it has slid in, where no edge of it
+        // crosses the words.
+        constexpr float BAR_IN_SECONDS = 0.6f;
+        Invoke([this] { m_Arrival->FadeIn(); }, BAR_IN_SECONDS);
+        Invoke([this] { m_Arrival->FadeOut(); }, BAR_IN_SECONDS + 2.6f);
+        Invoke([this] { m_Caption->FadeIn(); }, BAR_IN_SECONDS + 3.4f);
         StartRoutine(FlyAway());
         co_await WaitForSeconds{SECONDS};
 

@@ -86,7 +86,9 @@ private:
         for (size_t i = 0; i < m_Marks.size(); ++i) {
             // Read as every pointer to something out of view reads it, so that one behind the camera has a side too.
             const Vector2 way = Corvel::WayFromMiddleOfView(*camera, m_Marks[i].place);
-            const bool isOut = !Corvel::IsWithin(way, {0.47f, INFINITY});
+            // Out once no part of its card can show at the screen's edge, so that the card and its tag are never
+            // seen side by side.
+            const bool isOut = !Corvel::IsWithin(way, {0.57f, INFINITY});
             const bool isAhead = isOut && way.x > 0, isBehind = isOut && way.x < 0;
             if (!isAhead && !(isBehind && m_Marks[i].isKnown && !m_Marks[i].isDone))
                 continue;
