@@ -151,15 +151,15 @@ TEST_F(KeysInCockles, AHeldKeyDigsOnceHoweverSoonTheKeyboardRepeatsWhileQuickTap
     EXPECT_EQ(hole.InteractionStep(), 4) << "each quick tap digs";
 }
 
-// Twenty cockles are many to look for: once a few are left, a tag at the edge shows the way to the nearest.
-TEST_F(KeysInCockles, WhileNoneOfTheLastFewIsInViewATagAtTheEdgePointsToTheNearest)
+// Twenty cockles are many to look for: while none that is left is in view, a tag at the edge shows the way to the
+// nearest.
+TEST_F(KeysInCockles, WhileNoCockleThatIsLeftIsInViewATagAtTheEdgePointsToTheNearest)
 {
     BootInto("Cockles");
     const auto& hand = The<CocklesHand>();
     const auto& tag = SceneManager::FindObject("Last few")->RequireComponent<CanvasGroup>();
-    CollectCockles(*this, 16);
     RunSeconds(0.5f);
-    EXPECT_EQ(tag.Alpha(), 0) << "four are not the last few";
+    EXPECT_EQ(tag.Alpha(), 0) << "the bed begins with cockles in view";
     CollectCockles(*this, 17);
 
     std::vector<Vector3> left;

@@ -29,11 +29,12 @@ void LastFewHint::OnLateFrame()
             Quicken(*spot->m_BubbleParticles);
     }
 
-    // The nearest to the middle of the view, unless one is in it.
-    bool isWanted = isLastFew;
+    // The nearest to the middle of the view, unless one is in it: however many are left, a player who sees none
+    // is shown which way to look.
+    bool isWanted = !left.empty();
     Vector2 way;
     float nearest = INFINITY;
-    for (const CocklesCollectible* spot : isLastFew ? left : std::vector<const CocklesCollectible*>{}) {
+    for (const CocklesCollectible* spot : left) {
         const Vector2 away = WayFromMiddleOfView(*camera, spot->GetTransform().Position());
         if (IsWithin(away, m_InView))
             isWanted = false;
