@@ -85,9 +85,8 @@ void AddReeds()
     AddTerms({
         {"story.reeds.1",
          "The sailors brought Mr Ombry a fish every day\nuntil the reeds turned gold.\nHe bore his fame well.",
-         "Les marins lui offrirent un poisson par jour\njusqu’à ce que les roseaux jaunissent.\nM.\u00A0Ombry portait "
-         "bien "
-         "la gloire."},
+         "Les marins lui offrirent un poisson par jour\njusqu’à ce que les roseaux jaunissent.\nLa gloire allait bien "
+         "à M.\u00A0Ombry."},
         {"story.reeds.2",
          "It was time for the flock to go south.\nBut they were young birds, and did not know the way,\nso they "
          "waited.",

@@ -85,6 +85,8 @@ struct Shot {
     Vector3 to, toTarget;
     float seconds = 16;
     Ref<SceneObject> dressing;
+    /// What this view leaves out, as the winter's view leaves out the spring's flowers.
+    Ref<SceneObject> leftOut;
 };
 
 /// Each page of the story has its own view. A cut comes while no words are up.
@@ -96,9 +98,12 @@ public:
     void Cut(std::size_t a_Shot)
     {
         StopAllRoutines();
-        for (const Shot& shot : m_Shots)
+        for (const Shot& shot : m_Shots) {
             if (shot.dressing)
                 shot.dressing->SetActive(&shot == &m_Shots.at(a_Shot));
+            if (shot.leftOut)
+                shot.leftOut->SetActive(&shot != &m_Shots.at(a_Shot));
+        }
         StartRoutine(Corvel::TimedBlend(m_Shots.at(a_Shot).seconds, [this, a_Shot](float a_Share) {
             const Shot& shot = m_Shots.at(a_Shot);
             const float eased = SmoothStep(0, 1, a_Share);
@@ -131,6 +136,8 @@ ControllerPtr ReturningOmbry()
     return controller;
 }
 
+constexpr const char* SPRING_FLOWERS = "Spring Flowers";
+
 Shore AddSpringBeach(SceneBuilder& a_Scene)
 {
     const Shore shore = AddShore(a_Scene, DAWN, {.area = {-16, -8, 32, 26}, .clearings = {{-4, -8, 8, 14}}});
@@ -146,8 +153,10 @@ Shore AddSpringBeach(SceneBuilder& a_Scene)
     Shore unkept = shore;
     unkept.isKeptClear = [](Vector2, float) { return false; };
     unkept.Strew(batch, {Variants(GrassTuft, 6), {-7, -2.6f, 14, 1.6f}, 0.6f, aside, {0.4f, 0.7f}, Stuff::Grass});
-    unkept.Strew(batch, {Variants(Flowers, 6), {-7, -2.6f, 14, 2.4f}, 0.4f, aside, {0.9f, 1.4f}, Stuff::Grass});
     batch.AddTo(*shore.root);
+    SceneryBatch flowers;
+    unkept.Strew(flowers, {Variants(Flowers, 6), {-7, -2.6f, 14, 2.4f}, 0.4f, aside, {0.9f, 1.4f}, Stuff::Grass});
+    flowers.AddTo(shore.root->AddChild(SPRING_FLOWERS));
     return shore;
 }
 
@@ -211,9 +220,10 @@ void BuildEnding(SceneBuilder& a_Scene)
         {throughReeds, ground + Vector3{-0.5f, 0.5f, 0.3f}, ground + Vector3{-4.05f, 0.8f, -2.3f},
          ground + Vector3{-0.4f, 0.5f, 0.2f}, 16, &AddReedBed(shore, throughReeds, 59)},
         // The track and the boy who sits beside it stay in view all the way, at every shape of window, and the boat
-        // keeps to the right of the words.
+        // keeps to the right of the words. It is winter, so the spring's flowers are not out yet.
         {ground + Vector3{-0.3f, 1.45f, -5.6f}, ground + Vector3{-0.4f, 0.1f, 0.6f},
-         ground + Vector3{0.1f, 1.3f, -4.2f}, ground + Vector3{-0.05f, 0.1f, 2.2f}, 16, &AddLoneTrack(shore)},
+         ground + Vector3{0.1f, 1.3f, -4.2f}, ground + Vector3{-0.05f, 0.1f, 2.2f}, 16, &AddLoneTrack(shore),
+         &shore.root->GetTransform().Find(SPRING_FLOWERS)->GetObject()},
         // Looking up a little, so that the trees on the dunes stand below the words.
         {ground + Vector3{1.9f, 0.75f, 2.6f}, ground + Vector3{-0.8f, 0.9f, 0}, ground + Vector3{1.5f, 0.72f, 2.1f},
          ground + Vector3{-0.8f, 0.85f, 0}},
