@@ -42,7 +42,7 @@ void AddAboutText()
          "On rough nights she hangs a lamp on the gable and sits up until every boat is counted.",
          "Dorrimund ravaude les filets de tous les bateaux de la côte, et on la paie surtout en poissons et en "
          "nouvelles. C’est la tante de Corvel, et la cabane est à elle.\n\n"
-         "Elle l’a bâtie avec ce dont la mer ne voulait plus. La porte fut une écoutille, la table fut une porte, et "
+         "Elle l’a bâtie avec ce dont la mer ne voulait plus. La porte avait été une écoutille, la table une porte, et "
          "l’une des poutres porte encore la moitié d’un nom de navire.\n\n"
          "Elle parle peu avant midi, et guère plus après. Ce qu’elle dit sert toujours\u00A0: ne tourne jamais le dos "
          "à une vague\u202F; un nœud qu’on ne peut défaire est un mauvais nœud\u202F; nourris ton hôte d’abord, "

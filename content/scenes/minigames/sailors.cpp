@@ -278,7 +278,7 @@ SceneObject& AddWayOn(SceneObject& a_Row, SailorsDialogWindow& a_Dialog, std::st
     Button& button = AddButton(a_Row, {.name = std::move(a_Name),
                                        .term = std::move(a_Term),
                                        .icon = a_Icon,
-                                       .placement = Placement::Sized({360, theme::TOUCH_SIZE}),
+                                       .placement = Placement::Sized({400, theme::TOUCH_SIZE}),
                                        .focus = a_Focus,
                                        .onPaper = true});
     button.m_OnClick.Subscribe(a_Dialog, a_Icon == Icon::Retry ? &SailorsDialogWindow::PlayAgain
@@ -291,7 +291,7 @@ SceneObject& AddWayOn(SceneObject& a_Row, SailorsDialogWindow& a_Dialog, std::st
 /// usual keys take it as well as its own.
 SailorsDialogWindow& AddResultDialog(SceneBuilder& a_Scene, SailorsMrOmbry& a_Flight)
 {
-    constexpr Vector2 SIZE{840, 320};
+    constexpr Vector2 SIZE{880, 320};
     SceneObject& canvas = AddScreenCanvas(a_Scene, "Result", theme::DIALOG);
     auto& dialog = canvas.AddComponent<SailorsDialogWindow>();
     dialog.m_SailorsMrOmbry = a_Flight;
