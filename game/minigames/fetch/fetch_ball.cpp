@@ -30,7 +30,7 @@ void FetchBall::ThrowBall()
         return m_Throwable->EndDrag();
 
     const Vector3 fromCamera = GetTransform().Position() - m_MainCamera->GetTransform().Position();
-    // Space or A lets go as the sling is now; letting go of the stick or the keys throws as it was drawn deepest.
+    // Whether Space or A lets go or the stick and the keys do, the sling throws as hard as it was drawn deepest.
     const Vector3 pull = m_Pull.deepest.Length() > m_Input.Length() ? m_Pull.deepest : m_Input;
     m_Throwable->DoThrowAbsolute(StickThrowForce(pull, fromCamera, m_ControllerReleaseForceMultiplier));
 }
