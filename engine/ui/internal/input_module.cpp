@@ -250,10 +250,13 @@ Selectable* InputModule::FindNeighbour(const Selectable& a_From, Vector2 a_Direc
         if (ahead <= std::max(Dot(from.Size(), along), Dot(to.Size(), along)) / 2)
             continue;
 
-        // A control in the same row or column wins over a nearer one that is off to the side.
+        // A control in the same row or column wins over a nearer one that is off to the side, even one in the row
+        // or column next to it that overlaps this one along the way: the two share a row while the middle of each
+        // lies within the other's breadth, or within the larger's.
         const Vector2 reach = (from.Size() + to.Size()) / 2;
         const float aside = std::abs(Dot(offset, across));
-        const float cost = ahead - Dot(reach, along) + 3 * std::max(aside - Dot(reach, across), 0.0f) + aside / 8;
+        const float breadth = std::max(Dot(from.Size(), across), Dot(to.Size(), across)) / 2;
+        const float cost = ahead - Dot(reach, along) + 3 * std::max(aside - breadth, 0.0f) + aside / 8;
         if (cost < bestCost && IsReachable(*control)) {
             best = control.Get();
             bestCost = cost;

@@ -131,6 +131,22 @@ TEST_F(ControlsTest, APadWalksToTheNearestUsableButton)
     EXPECT_EQ(m_Clicks, "baside") << "the press that brings the selection back presses nothing";
 }
 
+// As the cards of a gallery are laid out: the second row is shorter and stands between the first row's cards.
+TEST_F(ControlsTest, ArrowsKeepToTheRowOfAGridWhoseRowsAreStaggered)
+{
+    for (int card = 0; card < 3; ++card)
+        AddButton("a" + std::to_string(card), {210.0f * float(card), 0});
+    Button& first = AddButton("b0", {105, -70});
+    AddButton("b1", {315, -70});
+    first.Select();
+    PressKey(Key::Right);
+    EXPECT_EQ(SelectedName(), "b1");
+    PressKey(Key::Right);
+    EXPECT_EQ(SelectedName(), "a2") << "past the row's end, the nearest ahead";
+    PressKey(Key::Left);
+    EXPECT_EQ(SelectedName(), "a1");
+}
+
 TEST_F(ControlsTest, AButtonInTheWorldIsClickedWhereTheCameraShowsIt)
 {
     Camera& camera = Spawn<Camera>();
