@@ -35,9 +35,10 @@ void DunesCorvel::EnablePuppetBehaviours(bool a_Enabled)
 Vector2 DunesCorvel::ReadInput() const
 {
     // A held mouse button is a finger on the screen, where the mouse is, unless it presses a button of the overlay.
-    const bool isPointerDown =
-        !Input::Touches().empty() || (InputExtender::RecievingInput() && Input::GetMouseButton(MouseButton::Left) &&
-                                      !UserInterface::IsPointerOverUi());
+    // A finger counts as the gateway hears it, as its place is read, so the one that closed the help is not yet one.
+    const bool isPointerDown = InputExtender::GetTouchOngoing() ||
+                               (InputExtender::RecievingInput() && Input::GetMouseButton(MouseButton::Left) &&
+                                !UserInterface::IsPointerOverUi());
     return isPointerDown ? PointerSteering::PointerDeflection(*m_Camera)
                          : InputExtender::GetAxis2D("Horizontal", "Vertical");
 }
