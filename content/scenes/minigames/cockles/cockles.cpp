@@ -25,11 +25,11 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphics/text.h"
 #include "game/hub/utilities/invoke_events.h"
+#include "game/minigames/cockles/cockle_way_hint.h"
 #include "game/minigames/cockles/cockles_camera.h"
 #include "game/minigames/cockles/cockles_collectible.h"
 #include "game/minigames/cockles/cockles_hand.h"
 #include "game/minigames/cockles/cockles_spawner.h"
-#include "game/minigames/cockles/last_few_hint.h"
 #include "game/shell/overlay/minigame_origin_info.h"
 #include "game/shell/overlay/minigame_ui.h"
 #include "game/shell/transitions/transition_manager.h"
@@ -354,11 +354,11 @@ CocklesHand& AddHand(SceneBuilder& a_Scene)
     return object.AddComponent<CocklesHand>();
 }
 
-void AddLastFewHint(SceneObject& a_Hud)
+void AddCockleWayHint(SceneObject& a_Hud)
 {
     SceneObject& tag =
         AddShape(a_Hud, "Last few", Placement::At(Anchor::CENTRE, {}, {76, 76}), theme::PAPER, 38).GetObject();
-    auto& hint = tag.AddComponent<LastFewHint>();
+    auto& hint = tag.AddComponent<CockleWayHint>();
     hint.m_Tag = RectTransform::Of(tag);
     hint.m_LastFew = LAST_FEW;
     hint.m_RateScale = 1.8f;
@@ -389,7 +389,7 @@ void AddTally(SceneBuilder& a_Scene, CocklesHand& a_Hand)
     faint.color = theme::FAINT_INK;
     a_Hand.m_Counter = AddText(tally, "", Placement::At(Anchor::LEFT, {58, 0}, {46, 48}), large, Anchor::RIGHT);
     a_Hand.m_Counter->SetText("0");
-    AddLastFewHint(hud);
+    AddCockleWayHint(hud);
     AddText(tally, "", Placement::At(Anchor::LEFT, {110, 0}, {60, 48}), faint, Anchor::LEFT)
         .SetText(fmt::format("/ {}", COCKLES));
 

@@ -1,4 +1,4 @@
-#include "game/minigames/cockles/last_few_hint.h"
+#include "game/minigames/cockles/cockle_way_hint.h"
 
 #include "engine/core/time.h"
 #include "engine/host/screen.h"
@@ -11,7 +11,7 @@ using namespace engine;
 
 namespace Corvel {
 
-void LastFewHint::OnLateFrame()
+void CockleWayHint::OnLateFrame()
 {
     const Camera* camera = Camera::Main();
     if (!camera)
@@ -58,7 +58,7 @@ void LastFewHint::OnLateFrame()
     m_Arrow->SetLocalEulerAngles({0, 0, std::atan2(onScreen.y, onScreen.x) * RAD_TO_DEG});
 }
 
-void LastFewHint::Quicken(SceneObject& a_Breath) const
+void CockleWayHint::Quicken(SceneObject& a_Breath) const
 {
     for (ParticleSystem* particles : a_Breath.GetComponentsInChildren<ParticleSystem>()) {
         particles->m_Settings.rateOverTime *= m_RateScale;

@@ -9,7 +9,7 @@ namespace Corvel {
 /// On the tag of the screen's canvas: the last few cockles breathe harder, and while no cockle that is left is in view
 /// the tag stands at the edge of the screen and points the way to the nearest. The tag fades in and out with its
 /// group.
-class LastFewHint : public engine::Component {
+class CockleWayHint : public engine::Component {
 public:
     engine::Ref<engine::RectTransform> m_Tag;
     engine::Ref<engine::CanvasGroup> m_Group;
