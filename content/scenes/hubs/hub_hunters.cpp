@@ -24,6 +24,8 @@ constexpr float HIDE = 2;
 
 /// Where the story stops the boy, and its shots look past him and the pelican from low down.
 constexpr std::array PASSAGES{-38.0f, -26.0f, -13.0f, -1.0f, 13.0f, 26.0f, 38.0f};
+/// Where the hunters' rowing boat lies on the sand, across the x and z of the ground.
+constexpr Vector2 BOAT{-8.4f, 4.4f};
 
 /// While he waves at the flock he turns to it, his back to the camera, so that both arms are seen swinging over his
 /// head; afterwards he turns back the way he was walking.
@@ -56,9 +58,11 @@ private:
 /// nobody in the story's shots.
 void StrewReeds(const Hub& a_Hub, SceneryBatch& a_Batch)
 {
+    // None grows through the beached boat.
     const auto inBeds = [](Vector3 a_Point) {
         return SmoothStep(0.42f, 0.15f, std::abs(a_Point.y + 0.1f)) *
-               SmoothStep(-0.15f, 0.25f, Noise({a_Point.x / 5, a_Point.z / 7}, 3)) * 0.75f;
+               SmoothStep(-0.15f, 0.25f, Noise({a_Point.x / 5, a_Point.z / 7}, 3)) * 0.75f *
+               SmoothStep(2, 2.8f, Distance(a_Point.XZ(), BOAT));
     };
     const Rect trail = a_Hub.AroundTrail(0);
     a_Hub.shore.Strew(
@@ -146,7 +150,7 @@ void BuildHubHunters(SceneBuilder& a_Scene)
             marks.Rest(BootPrint(isLeft).Move({0, 0.06f, 0}), at.x, at.y, yaw, 1.6f);
         }
     }
-    marks.Put(RowingBoat().Turn(0, 0, -9).Move({0, 0.15f, 0}), -8.4f, 4.4f, -40);
+    marks.Put(RowingBoat().Turn(0, 0, -9).Move({0, 0.15f, 0}), BOAT.x, BOAT.y, -40);
     marks.Put(HuntersHide(), HIDE, 2.9f, -12);
     marks.Put(Barrel(), HIDE + 1.7f, 2.3f, 0, 0.8f);
     for (const Vector3 place : {Vector3{-2.2f, 7.5f, 80}, {-1, 8.8f, -70}, {-8.2f, 7.4f, 110}, {-3.4f, 9, -100}})
