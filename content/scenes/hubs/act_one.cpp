@@ -42,9 +42,10 @@ void AddHome(const Hub& a_Hub, Landmarks& a_Marks)
 
 void AddPastimes(const Hub& a_Hub, Landmarks& a_Marks)
 {
+    // The pail and the spade stand by the ring, within its reach, so that the boy who stops at them is there.
     AddPastime(a_Hub, COCKLES, MinigameFlags::Cockles);
-    a_Marks.Put(FilledPail(Color::Hex(0xF1E2CB)), COCKLES + 1.9f, 2.3f);
-    a_Marks.Put(Spade(), COCKLES + 2.4f, 2.6f, 15);
+    a_Marks.Put(FilledPail(Color::Hex(0xF1E2CB)), COCKLES + 0.6f, 2.3f);
+    a_Marks.Put(Spade(), COCKLES + 1.05f, 2.6f, 15);
     for (int i = 0; i < 9; ++i)
         a_Marks.Put(Shell(i), COCKLES - 2.6f + i * 0.62f, 2.2f + std::sin(i * 2.4f) * 0.6f, i * 70.0f, 1.3f);
 
@@ -53,7 +54,7 @@ void AddPastimes(const Hub& a_Hub, Landmarks& a_Marks)
     a_Marks.Put(SandCastle(), DRAWING - 4.2f, 2.8f, 20);
 
     AddPastime(a_Hub, FEEDING, MinigameFlags::Feeding);
-    a_Marks.Put(FilledPail(Color::Hex(0xA9C4D4)), FEEDING + 1.6f, 2.2f);
+    a_Marks.Put(FilledPail(Color::Hex(0xA9C4D4)), FEEDING + 1.1f, 2.2f);
     a_Marks.PutPelicans({{FEEDING + 2.4f, 2.3f, -115}, {FEEDING + 3.7f, 3.3f, -100}, {FEEDING - 2.9f, 3, 120}});
 }
 

@@ -24,7 +24,8 @@ using namespace Corvel::SceneTransitions;
 namespace content {
 namespace {
 
-constexpr float ZONE_LENGTH = 3;
+/// Along the trail: the ring and what stands by it, the pennant and a pastime's things, are all within it.
+constexpr float ZONE_LENGTH = 4.4f;
 constexpr float RING_RADIUS = 1.1f;
 constexpr float POLE_HEIGHT = 1.85f;
 constexpr float CARD_HEIGHT = 2.65f;
