@@ -36,7 +36,7 @@ void AddMinigameHelpText()
 
         {"feeding.name", "Feeding time", "L’heure du repas"},
         {"feeding.opening",
-         "Everyone is hungry. Flick a fish from the bucket into an open bill, and give each bird its share, or "
+         "Everyone is hungry. Throw a fish from the bucket into an open bill, and give each bird its share, or "
          "someone will sulk.",
          "Tout le monde a faim. Lancez un poisson du seau dans un bec ouvert, et servez chacun à son tour, sinon "
          "quelqu’un va bouder."},
@@ -51,7 +51,7 @@ void AddMinigameHelpText()
          "Tout le monde a eu son poisson. Continuez à partager, et personne ne boude."},
 
         {"fetch.name", "Fetch", "Va chercher"},
-        {"fetch.opening", "Mr Ombry is pretending not to care. Pick up the ball and flick it as far as you can.",
+        {"fetch.opening", "Mr Ombry is pretending not to care. Pick up the ball and throw it as far as you can.",
          "M.\u00A0Ombry fait semblant de s’en moquer. Prenez la balle et lancez-la aussi loin que possible."},
         {"fetch.committed", "Three flights out to sea for one ball. Mr Ombry has stopped pretending.",
          "Trois envols vers la mer pour une seule balle. M.\u00A0Ombry ne fait plus semblant."},
