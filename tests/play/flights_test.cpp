@@ -188,6 +188,8 @@ TEST_P(FlightsTest, TheFreeFlightGivesHimTheSkyForAWhileBeforeTheCutsceneAndTheE
     const std::string shining = "Follow the arrow";
     EXPECT_TRUE(RunUntil([&] { return test::IsTextShown(shining); }, 35)) << "the player is told where to go";
     EXPECT_GT(Time::Now() - start, 25);
+    RunSeconds(12);
+    EXPECT_TRUE(test::IsTextShown(shining)) << "what the arrow is for stays on the screen while he looks";
     test::PlayEternal(*this);
     EXPECT_TRUE(RunUntil([] { return test::IsTextShown("has reached the light"); }, 1)) << "he is told at once";
     EXPECT_TRUE(RunUntil([] { return test::IsTextShown("kept a place for him"); }));

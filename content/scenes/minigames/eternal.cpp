@@ -371,8 +371,10 @@ void BuildEternal(SceneBuilder& a_Scene)
     AddChaseCamera(a_Scene, flight.GetTransform(), shore);
     flight.m_EndingCutscene =
         AddFarewell(a_Scene, flight, AddMinigameOverlay(a_Scene, MinigameFlags::Eternal), mood.sun.heading);
+    // The line stays up until he is there, so that the arrow's meaning is on the screen for as long as it shows.
     AddMilestone(
-        a_Scene, "eternal.light", [&light] { return light.IsLit(); }, [&flight] { return !flight.IsEnabled(); });
+        a_Scene, "eternal.light", [&light] { return light.IsLit(); }, [&flight] { return !flight.IsEnabled(); },
+        INFINITY);
     AddLightPointer(a_Scene, light, flight);
 
     AddSoundscape(a_Scene,

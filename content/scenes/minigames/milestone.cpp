@@ -30,9 +30,8 @@ bool IsOpeningTextShown(Ref<Corvel::MinigameUI>& a_Overlay)
 } // namespace
 
 void AddMilestone(SceneBuilder& a_Scene, const std::string& a_Term, std::function<bool()> a_IsReached,
-                  std::function<bool()> a_IsOver)
+                  std::function<bool()> a_IsOver, float a_ShownSeconds)
 {
-    constexpr float SHOWN_SECONDS = 8;
     SceneObject& canvas = AddScreenCanvas(a_Scene, "Milestone", theme::HUD);
     SceneObject& paper =
         AddPanel(canvas, "Milestone", Placement::At(Anchor::TOP, {0, -theme::SCREEN_MARGIN}, {760, 84}));
@@ -44,7 +43,8 @@ void AddMilestone(SceneBuilder& a_Scene, const std::string& a_Term, std::functio
     auto& delay = canvas.AddComponent<Corvel::DelayCallback>();
     delay.m_OnCallback.Subscribe(fader, &FadeInOut::FadeOut);
     canvas.AddComponent<LateStep>([&fader, &delay, isReached = std::move(a_IsReached), isOver = std::move(a_IsOver),
-                                   isSaid = false, isGone = false, overlay = Ref<Corvel::MinigameUI>()]() mutable {
+                                   a_ShownSeconds, isSaid = false, isGone = false,
+                                   overlay = Ref<Corvel::MinigameUI>()]() mutable {
         if (isSaid && !isGone && isOver && isOver()) {
             isGone = true;
             delay.ClearRoutine();
@@ -54,7 +54,8 @@ void AddMilestone(SceneBuilder& a_Scene, const std::string& a_Term, std::functio
             return;
         isSaid = true;
         fader.FadeIn();
-        delay.StartDelayedCallback(SHOWN_SECONDS);
+        if (std::isfinite(a_ShownSeconds))
+            delay.StartDelayedCallback(a_ShownSeconds);
         PlayEffect(Effect::Chime, 0.6f);
     });
 }

@@ -11,8 +11,9 @@ namespace content {
 
 /// A line at the head of the screen, once the opening text has gone from there, the first time that `a_IsReached`
 /// answers true, which goes again after a while: the pastimes have no end, so the player is told when he has done what
-/// they ask. It goes at once when `a_IsOver` answers true, for a pastime that ends while it shows.
+/// they ask. It goes at once when `a_IsOver` answers true, for a pastime that ends while it shows. It shows for
+/// `a_ShownSeconds` of game time, or until it is over when that is infinite.
 void AddMilestone(engine::SceneBuilder& a_Scene, const std::string& a_Term, std::function<bool()> a_IsReached,
-                  std::function<bool()> a_IsOver = {});
+                  std::function<bool()> a_IsOver = {}, float a_ShownSeconds = 8);
 
 } // namespace content
