@@ -133,7 +133,7 @@ void AddMinigameHelpText()
         {"eternal.name", "Free flight", "Vol libre"},
         {"eternal.opening", "The whole sky is his. Steer and beat your wings; when the light shines, fly into it.",
          "Tout le ciel est à lui. Dirigez, battez des ailes, et quand la lumière brillera, volez vers elle."},
-        {"eternal.light", "The lighthouse is shining. Follow the arrow and fly into its light.",
+        {"eternal.light", "The lighthouse is shining. Follow the arrow into its light.",
          "Le phare s’est allumé. Suivez la flèche et entrez dans sa lumière."},
         {"eternal.reached", "Mr Ombry has reached the light.", "M.\u00A0Ombry a atteint la lumière."},
         {"eternal.help.pointer", "Point where you want to fly. Hold to beat your wings.",
