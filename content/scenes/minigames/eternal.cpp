@@ -166,8 +166,10 @@ void AddLightPointer(SceneBuilder& a_Scene, const Kindling& a_Light, const Etern
     auto& group = canvas.AddComponent<CanvasGroup>();
     group.SetAlpha(0);
     group.SetBlocksRaycasts(false);
-    Image& arrow = AddShape(canvas, "Arrow", Placement::Sized({64, 64}), theme::CORAL, 32);
-    AddIcon(arrow.GetObject(), Icon::Next, Placement::Fill(10), theme::PAPER);
+    // The lamp's own warm light, so that it reads as the way to the light and not as a button that goes on.
+    constexpr Color LAMPLIGHT = Color::Hex(0xFFE29A);
+    Image& arrow = AddShape(canvas, "Arrow", Placement::Sized({64, 64}), LAMPLIGHT, 32);
+    AddIcon(arrow.GetObject(), Icon::Next, Placement::Fill(10), theme::DEEP_CORAL);
     auto& pointer = canvas.AddComponent<LightPointer>();
     pointer.m_IsLit = [&a_Light] { return a_Light.IsLit(); };
     pointer.m_Flight = a_Flight;
