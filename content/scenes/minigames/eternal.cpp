@@ -135,7 +135,8 @@ Kindling& AddGathering(SceneBuilder& a_Scene)
     gathering.SetTag(EternalMrOmbry::GAME_END_VOLUME_TAG);
     auto& volume = gathering.AddComponent<CapsuleCollider>();
     volume.m_IsTrigger = true;
-    volume.m_Radius = GATHERING_RADIUS;
+    // The light's glow reaches past its shaft, so that a bird steered by hand past the lighthouse is in it.
+    volume.m_Radius = GATHERING_RADIUS * 1.6f;
     volume.m_Height = 260;
     auto& kindling = gathering.AddComponent<Kindling>();
     kindling.m_Volume = volume;
