@@ -176,7 +176,9 @@ void AddLightPointer(SceneBuilder& a_Scene, const Kindling& a_Light, const Etern
     pointer.m_Flight = a_Flight;
     pointer.m_Group = group;
     pointer.m_Arrow = arrow.GetRectTransform();
-    pointer.m_Target = GATHERING;
+    // At the lantern's height rather than the middle of the beam's reach, which lies above a bird flying low, where the
+    // arrow would stand at the top of the screen over the words that say what it is for. Any height is in the light.
+    pointer.m_Target = GATHERING.WithY(14);
     pointer.m_EdgeInset = 64;
     // Past the corner buttons of the overlay, and half the arrow beside them.
     pointer.m_CornerClearance = theme::SCREEN_MARGIN + theme::TOUCH_SIZE + 32 + 12;
