@@ -11,7 +11,7 @@
 #include "content/scenes/hubs/kit/landmarks.h"
 #include "content/scenes/hubs/kit/story.h"
 #include "engine/animation/animator.h"
-#include "game/hub/utilities/timed_blend.h"
+#include "game/hub/utilities/turn_to_face.h"
 #include "game/hub/walking/corvel_hub_controller.h"
 
 using namespace engine;
@@ -26,33 +26,6 @@ constexpr float HIDE = 2;
 constexpr std::array PASSAGES{-38.0f, -26.0f, -13.0f, -1.0f, 13.0f, 26.0f, 38.0f};
 /// Where the hunters' rowing boat lies on the sand, across the x and z of the ground.
 constexpr Vector2 BOAT{-8.4f, 4.4f};
-
-/// While he waves at the flock he turns to it, his back to the camera, so that both arms are seen swinging over his
-/// head; afterwards he turns back the way he was walking.
-class FaceTheFlock : public Component {
-public:
-    Ref<Transform> m_Boy;
-    Vector3 m_Flock;
-
-    void Turn()
-    {
-        m_Walking = m_Boy->Rotation();
-        const Vector3 way = (m_Flock - m_Boy->Position()).WithY(0);
-        BlendTo(Quaternion::LookRotation(way));
-    }
-    void TurnBack() { BlendTo(m_Walking); }
-
-private:
-    void BlendTo(Quaternion a_To)
-    {
-        StopAllRoutines();
-        StartRoutine(TimedBlend(0.5f, [this, from = m_Boy->Rotation(), a_To](float a_Share) {
-            m_Boy->SetRotation(Slerp(from, a_To, SmoothStep(0, 1, a_Share)));
-        }));
-    }
-
-    Quaternion m_Walking;
-};
 
 /// Beds of reeds in the shallows, with gaps that show the water, and low ones before the trail where they hide
 /// nobody in the story's shots.
@@ -106,9 +79,11 @@ void BuildHubHunters(SceneBuilder& a_Scene)
     const std::vector<StoryBeat> beats = AddStory(hub, "story.reeds", {PASSAGES.begin(), PASSAGES.end()});
     // He shouts and waves his arms at the flock for as long as the words say so.
     Animator* boy = hub.corvel->GetObject().GetComponentInChildren<Animator>();
-    auto& facing = hub.corvel->GetObject().AddComponent<FaceTheFlock>();
-    facing.m_Boy = hub.corvel->GetTransform();
-    facing.m_Flock = hub.OnTrail(14.5f, 6);
+    // While he waves at the flock he turns to it, his back to the camera, so that both arms are seen swinging over
+    // his head; afterwards he turns back the way he was walking.
+    auto& facing = hub.corvel->GetObject().AddComponent<TurnToFace>();
+    facing.m_Subject = hub.corvel->GetTransform();
+    facing.m_Place = hub.OnTrail(14.5f, 6);
     beats[4].onShown.Subscribe([boy, &facing] {
         boy->SetBool("Waving", true);
         facing.Turn();
