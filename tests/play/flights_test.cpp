@@ -197,7 +197,8 @@ TEST_P(FlightsTest, TheFreeFlightGivesHimTheSkyForAWhileBeforeTheCutsceneAndTheE
 }
 
 // A mouse left to rest a little off the middle of the view must not carry him off in a slow circle, and the turn must
-// grow gently towards the edge, so that steering by where the pointer rests can be done by hand.
+// begin just beyond that and grow gently towards the edge, so that steering by where the pointer rests can be done by
+// hand: not nothing for a third of the way out and then a sudden turn.
 TEST_F(GameTest, InTheFreeFlightAPointerRestingNearTheMiddleFliesHimStraightAndOneFurtherOutTurnsHimMore)
 {
     BootInto("Eternal");
@@ -213,6 +214,9 @@ TEST_F(GameTest, InTheFreeFlightAPointerRestingNearTheMiddleFliesHimStraightAndO
         return SignedDegrees(std::atan2(after.x, after.z) * RAD_TO_DEG - std::atan2(before.x, before.z) * RAD_TO_DEG);
     };
     EXPECT_NEAR(turnOver({0.6f, 0.42f}, 3), 0, 0.5f);
+    const float aLittleOut = turnOver({0.66f, 0.5f}, 1);
+    EXPECT_GT(aLittleOut, 3);
+    EXPECT_LT(aLittleOut, 12);
     const float halfWay = turnOver({0.8f, 0.5f}, 1), atTheEdge = turnOver({0.96f, 0.5f}, 1);
     EXPECT_GT(halfWay, 5);
     EXPECT_GT(atTheEdge, 2 * halfWay);

@@ -182,6 +182,8 @@ void AddLightPointer(SceneBuilder& a_Scene, const Kindling& a_Light, const Etern
     pointer.m_EdgeInset = 64;
     // Past the corner buttons of the overlay, and half the arrow beside them.
     pointer.m_CornerClearance = theme::SCREEN_MARGIN + theme::TOUCH_SIZE + 32 + 12;
+    // Below the line that says what it is for, and half the arrow under it.
+    pointer.m_TopClearance = theme::SCREEN_MARGIN + MILESTONE_HEIGHT + 32 + 8;
     pointer.m_FadeInRate = 2;
     pointer.m_FadeOutRate = 4;
 }
@@ -216,8 +218,8 @@ EternalMrOmbry& AddFlier(SceneBuilder& a_Scene, const Shore& a_Shore)
     flight.m_BankingSpeed = 80;
     flight.m_MaxBankingAngle = 38;
     // A pointer resting near the middle flies him straight on, and one must go well out to turn him hard.
-    flight.m_PointerDeadZone = 0.2f;
-    flight.m_PointerCurve = 1.7f;
+    flight.m_PointerDeadZone = 0.22f;
+    flight.m_PointerCurve = 1.6f;
 
     // The centre lies below the sea, which makes the sphere a low, wide dome.
     flight.m_ReferencePoint = a_Scene.Add("Leash", {0, -210, 90}).GetTransform();

@@ -34,7 +34,7 @@ void AddMilestone(SceneBuilder& a_Scene, const std::string& a_Term, std::functio
 {
     SceneObject& canvas = AddScreenCanvas(a_Scene, "Milestone", theme::HUD);
     SceneObject& paper =
-        AddPanel(canvas, "Milestone", Placement::At(Anchor::TOP, {0, -theme::SCREEN_MARGIN}, {760, 84}));
+        AddPanel(canvas, "Milestone", Placement::At(Anchor::TOP, {0, -theme::SCREEN_MARGIN}, {760, MILESTONE_HEIGHT}));
     theme::TextStyle story = theme::STORY;
     story.size = 28;
     AddText(paper, a_Term, Placement::Fill(24, 8, 24, 8), story);

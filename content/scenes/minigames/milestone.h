@@ -9,6 +9,9 @@ class SceneBuilder;
 
 namespace content {
 
+/// Canvas units from the top to the bottom of a milestone's line, less the screen's margin above it.
+inline constexpr float MILESTONE_HEIGHT = 84;
+
 /// A line at the head of the screen, once the opening text has gone from there, the first time that `a_IsReached`
 /// answers true, which goes again after a while: the pastimes have no end, so the player is told when he has done what
 /// they ask. It goes at once when `a_IsOver` answers true, for a pastime that ends while it shows. It shows for

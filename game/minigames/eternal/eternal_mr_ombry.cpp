@@ -44,8 +44,12 @@ Vector2 EternalMrOmbry::ReadSteering()
 
 float EternalMrOmbry::PointerShaped(float a_Deflection) const
 {
-    const float beyond = std::max(std::abs(a_Deflection) - m_PointerDeadZone, 0.0f) / (1 - m_PointerDeadZone);
-    return std::copysign(std::pow(std::min(beyond, 1.0f), m_PointerCurve), a_Deflection);
+    if (std::abs(a_Deflection) <= m_PointerDeadZone)
+        return 0;
+    const float beyond = std::min((std::abs(a_Deflection) - m_PointerDeadZone) / (1 - m_PointerDeadZone), 1.0f);
+    // With a still middle of its own, the turn starts just past the steering's dead zone where that middle ends.
+    const float least = m_PointerDeadZone > 0 ? std::min(std::nextafter(m_TurnThreshold, 1.0f), 1.0f) : 0;
+    return std::copysign(least + (1 - least) * std::pow(beyond, m_PointerCurve), a_Deflection);
 }
 
 void EternalMrOmbry::Turn(Vector2 a_Steering)

@@ -34,6 +34,8 @@ public:
 
     /// The pointer steers from where it rests: within this share of the way from the middle of the view to its edge
     /// it steers not at all, and beyond it the deflection grows by this power, gently at first, to full at the edge.
+    /// With a still middle, it starts at the steering's dead zone, so that the turn begins at once where the middle
+    /// ends, rather than some way further out and then fast.
     float m_PointerDeadZone = 0, m_PointerCurve = 1;
 
 private:

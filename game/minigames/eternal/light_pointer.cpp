@@ -19,14 +19,18 @@ void LightPointer::OnLateFrame()
 
     const Vector2 size = RectTransform::Of(GetObject()).Size();
     const Vector2 half = size / 2 - Vector2{m_EdgeInset, m_EdgeInset};
+    const float highest = size.y / 2 - std::max(m_TopClearance, m_EdgeInset);
     const Vector2 way = Scale(WayFromMiddleOfView(*camera, m_Target), size);
     if (IsWithin(way, half - Vector2{0, m_EdgeInset})) {
-        m_Arrow->SetAnchoredPosition(ClearOfCorners(way + Vector2{0, m_EdgeInset}, size / 2));
-        m_Arrow->GetTransform().SetLocalRotation(Quaternion::Euler(0, 0, -90));
+        const bool isOver = way.y + m_EdgeInset <= highest;
+        m_Arrow->SetAnchoredPosition(ClearOfCorners(way + Vector2{0, isOver ? m_EdgeInset : -m_EdgeInset}, size / 2));
+        m_Arrow->GetTransform().SetLocalRotation(Quaternion::Euler(0, 0, isOver ? -90 : 90));
         return;
     }
     // Out of view, the arrow keeps to the edge on the side to turn to; behind him, to the nearer side.
-    m_Arrow->SetAnchoredPosition(ClearOfCorners(OnFrameEdge(way, half), size / 2));
+    Vector2 place = ClearOfCorners(OnFrameEdge(way, half), size / 2);
+    place.y = std::min(place.y, highest);
+    m_Arrow->SetAnchoredPosition(place);
     m_Arrow->GetTransform().SetLocalRotation(Quaternion::Euler(0, 0, std::atan2(way.y, way.x) * RAD_TO_DEG));
 }
 

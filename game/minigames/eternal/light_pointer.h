@@ -11,7 +11,8 @@ class EternalMrOmbry;
 
 /// On a screen canvas: once the light shines, an arrow at the edge of the screen turns towards it wherever the bird
 /// flies, and hangs over it, pointing down, while it is in view. It never stands in a corner of the screen, where the
-/// screen's own buttons are.
+/// screen's own buttons are, nor in the band along the top, where the words on the light stand: a light in view
+/// high up has the arrow under it, pointing up.
 class LightPointer : public engine::Component {
 public:
     engine::Ref<const EternalMrOmbry> m_Flight;
@@ -25,6 +26,8 @@ public:
     float m_EdgeInset = 0;
     /// Canvas units, each way from a corner of the screen, that the arrow's middle keeps out of.
     float m_CornerClearance = 0;
+    /// Canvas units down from the top of the screen that the arrow's middle keeps below.
+    float m_TopClearance = 0;
     /// Of the arrow's alpha, a second.
     float m_FadeInRate = 0, m_FadeOutRate = 0;
 

@@ -153,9 +153,9 @@ TEST_F(EternalTest, TheBoyIsHeldByARequesterThatNoOtherCanRelease)
     EXPECT_GT(animator.GetFloat("Speed"), 0.9f);
 }
 
-// The screen's buttons sit in its corners: wherever the light lies, in view or out of it, ahead or behind, the arrow
-// stands clear of them, on the side to turn to.
-TEST_F(EternalTest, TheArrowToTheLightTurnsTheRightWayAndKeepsOutOfTheCorners)
+// The screen's buttons sit in its corners and the words on the light along its top: wherever the light lies, in view
+// or out of it, ahead or behind, the arrow stands clear of them, on the side to turn to, and points at a light in view.
+TEST_F(EternalTest, TheArrowToTheLightTurnsTheRightWayAndKeepsOutOfTheCornersAndTheWords)
 {
     Launch();
     auto& pointer = Spawn<Canvas>().GetObject().AddComponent<LightPointer>();
@@ -165,6 +165,7 @@ TEST_F(EternalTest, TheArrowToTheLightTurnsTheRightWayAndKeepsOutOfTheCorners)
     pointer.m_IsLit = [] { return true; };
     pointer.m_EdgeInset = 64;
     pointer.m_CornerClearance = 120;
+    pointer.m_TopClearance = 150;
     pointer.m_FadeInRate = pointer.m_FadeOutRate = 1;
 
     // Beyond the corners of the view and just inside them, as the camera sees them, and behind it, high up.
@@ -176,6 +177,8 @@ TEST_F(EternalTest, TheArrowToTheLightTurnsTheRightWayAndKeepsOutOfTheCorners)
                                 {0.96f, 0.93f, 20},
                                 {0.04f, 0.95f, 20},
                                 {0.6f, 0.4f, 20},
+                                {0.5f, 0.9f, 20},
+                                {0.5f, 1.4f, 20},
                                 camera.WorldToViewportPoint(behind)}) {
         pointer.m_Target = place.z > 0 ? camera.ViewportToWorldPoint(place) : behind;
         RunFrames();
@@ -184,8 +187,15 @@ TEST_F(EternalTest, TheArrowToTheLightTurnsTheRightWayAndKeepsOutOfTheCorners)
         EXPECT_FALSE(std::abs(at.x) > half.x - 120 && std::abs(at.y) > half.y - 120)
             << "in a corner at " << at.x << ", " << at.y << " for " << place.x << ", " << place.y;
         EXPECT_TRUE(std::abs(at.x) <= half.x && std::abs(at.y) <= half.y) << place.x << ", " << place.y;
+        EXPECT_LE(at.y, half.y - 150) << "among the words for " << place.x << ", " << place.y;
         if (place.z > 0) {
             EXPECT_EQ(at.x > 0, place.x > 0.5f) << place.x << ", " << place.y;
+        }
+        if (place.z > 0 && std::abs(place.x - 0.5f) < 0.4f && std::abs(place.y - 0.5f) < 0.4f) {
+            // It points from where it stands at the light.
+            const Vector2 light = Scale(Vector2{place.x - 0.5f, place.y - 0.5f}, half * 2);
+            const Vector3 pointing = pointer.m_Arrow->GetTransform().LocalRotation() * Vector3::RIGHT;
+            EXPECT_GT(Dot(Vector2{pointing.x, pointing.y}, (light - at).Normalised()), 0.9f) << place.x << ", " << place.y;
         }
     }
 }
