@@ -198,7 +198,7 @@ TEST_P(FlightsTest, TheFreeFlightGivesHimTheSkyForAWhileBeforeTheCutsceneAndTheE
 
 // A mouse left to rest a little off the middle of the view must not carry him off in a slow circle, and the turn must
 // begin just beyond that and grow gently towards the edge, so that steering by where the pointer rests can be done by
-// hand: not nothing for a third of the way out and then a sudden turn.
+// hand: not nothing for a third of the way out and then a sudden turn. He leans with the pointer all the way.
 TEST_F(GameTest, InTheFreeFlightAPointerRestingNearTheMiddleFliesHimStraightAndOneFurtherOutTurnsHimMore)
 {
     BootInto("Eternal");
@@ -214,6 +214,7 @@ TEST_F(GameTest, InTheFreeFlightAPointerRestingNearTheMiddleFliesHimStraightAndO
         return SignedDegrees(std::atan2(after.x, after.z) * RAD_TO_DEG - std::atan2(before.x, before.z) * RAD_TO_DEG);
     };
     EXPECT_NEAR(turnOver({0.6f, 0.42f}, 3), 0, 0.5f);
+    EXPECT_LT(SignedDegrees(bird.EulerAngles().z), -4) << "he leans as the pointer goes out, though he does not turn";
     const float aLittleOut = turnOver({0.66f, 0.5f}, 1);
     EXPECT_GT(aLittleOut, 3);
     EXPECT_LT(aLittleOut, 12);

@@ -1,5 +1,6 @@
 #include "game/hub/world/main_menu_spawner.h"
 
+#include "engine/core/log.h"
 #include "engine/scene/scene_manager.h"
 #include "game/hub/walking/corvel_hub_controller.h"
 #include "game/shell/achievements/presence_system.h"
@@ -58,6 +59,13 @@ Routine MainMenuSpawner::LoadMenu()
     const AsyncOperation load = SceneManager::LoadAsync(MainMenuManager::MENU_SCENE, LoadMode::Additive);
     co_await load;
     m_MainMenuManager = SceneManager::FindComponent<MainMenuManager>();
+    if (!m_MainMenuManager) {
+        // A menu that cannot be shown must not leave the boy waiting for it.
+        Log::Error(fmt::format("The scene {} has no MainMenuManager", MainMenuManager::MENU_SCENE));
+        MainMenuManager::SetMenuIsActive(false);
+        HandOverToCorvel();
+        co_return;
+    }
     m_MainMenuManager->SetUpStartButton({*this, &MainMenuSpawner::HandOverToCorvel});
     m_MainMenuManager->SetUpMinigameSelectButton();
 }

@@ -26,40 +26,45 @@ void EternalMrOmbry::OnComponentCreated()
 
 void EternalMrOmbry::OnFrame()
 {
-    Turn(ReadSteering());
+    const Steering steering = ReadSteering();
+    Turn(steering.turn, steering.lean);
     UpdateSpeed();
     Move();
 }
 
-Vector2 EternalMrOmbry::ReadSteering()
+EternalMrOmbry::Steering EternalMrOmbry::ReadSteering()
 {
     m_Steering.Update();
-    if (!m_Steering.IsTrackingPointer())
-        return InputExtender::GetAxis2D("Horizontal", "Vertical");
+    if (!m_Steering.IsTrackingPointer()) {
+        const Vector2 stick = InputExtender::GetAxis2D("Horizontal", "Vertical");
+        return {stick, stick.x};
+    }
 
-    // Pointing high is a stick pulled back.
+    // Pointing high is a stick pulled back. He leans as the pointer goes out, in the still middle too, so that the
+    // player sees it read before it turns him.
     const Vector2 pointer = PointerSteering::PointerDeflection(*m_Camera);
-    return Vector2{PointerShaped(pointer.x), -PointerShaped(pointer.y)};
+    return {{PointerShaped(pointer.x), -PointerShaped(pointer.y)}, pointer.x};
 }
 
 float EternalMrOmbry::PointerShaped(float a_Deflection) const
 {
     if (std::abs(a_Deflection) <= m_PointerDeadZone)
         return 0;
-    const float beyond = std::min((std::abs(a_Deflection) - m_PointerDeadZone) / (1 - m_PointerDeadZone), 1.0f);
+    const float beyond =
+        Clamp((std::abs(a_Deflection) - m_PointerDeadZone) / std::max(1 - m_PointerDeadZone, 1e-3f), 0.0f, 1.0f);
     // With a still middle of its own, the turn starts just past the steering's dead zone where that middle ends.
     const float least = m_PointerDeadZone > 0 ? std::min(std::nextafter(m_TurnThreshold, 1.0f), 1.0f) : 0;
     return std::copysign(least + (1 - least) * std::pow(beyond, m_PointerCurve), a_Deflection);
 }
 
-void EternalMrOmbry::Turn(Vector2 a_Steering)
+void EternalMrOmbry::Turn(Vector2 a_Steering, float a_Lean)
 {
     const auto turnFor = [this](float a_Deflection) {
         return std::abs(a_Deflection) > m_TurnThreshold ? a_Deflection * m_TurnSpeed * Time::Delta() : 0;
     };
     m_CurrentRotationAroundYAxis += turnFor(a_Steering.x);
     m_CurrentRotationAroundXAxis = Clamp(m_CurrentRotationAroundXAxis + turnFor(a_Steering.y), -MAX_PITCH, MAX_PITCH);
-    m_DesiredBankingAngle = -a_Steering.x * m_MaxBankingAngle;
+    m_DesiredBankingAngle = -a_Lean * m_MaxBankingAngle;
     m_CurrentBankingAngle = MoveTowards(m_CurrentBankingAngle, m_DesiredBankingAngle, m_BankingSpeed * Time::Delta());
     GetTransform().SetEulerAngles({m_CurrentRotationAroundXAxis, m_CurrentRotationAroundYAxis, m_CurrentBankingAngle});
 }

@@ -42,9 +42,14 @@ private:
     void OnComponentCreated() override;
     void OnFrame() override;
     void OnTriggerEnter(engine::Collider& a_Other) override;
-    engine::Vector2 ReadSteering();
+    struct Steering {
+        /// Sideways and up or down, as a stick's; and sideways before any shaping, for the bank.
+        engine::Vector2 turn;
+        float lean = 0;
+    };
+    Steering ReadSteering();
     float PointerShaped(float a_Deflection) const;
-    void Turn(engine::Vector2 a_Steering);
+    void Turn(engine::Vector2 a_Steering, float a_Lean);
     void UpdateSpeed();
     void Move();
     engine::Routine PauseBetweenFlaps();

@@ -56,7 +56,8 @@ void WalkTest::StartHub(std::function<void(SceneBuilder&)> a_Furnish)
         m_Corvel->m_pathToFollow = m_Path;
         a_Furnish(a_Scene);
     };
-    m_Game.scenes = {{"Hub", buildHub}, {"Game", [](SceneBuilder&) {}}};
+    // Any scenes that the test has named already come after these.
+    m_Game.scenes.insert(m_Game.scenes.begin(), {{"Hub", buildHub}, {"Game", [](SceneBuilder&) {}}});
     m_Game.inputMap = {{"HubMoveHorizontal", {.keys = {Key::Right}, .negativeKeys = {Key::Left}}},
                        {"HubMoveVertical", {.keys = {Key::Up}}},
                        {"HubInteract", {.keys = {Key::Space}}},

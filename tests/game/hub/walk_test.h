@@ -12,7 +12,8 @@ namespace test {
 /// empty scene "Game".
 class WalkTest : public EngineTest {
 public:
-    /// `a_Furnish` adds to the hub each time that it is built.
+    /// `a_Furnish` adds to the hub each time that it is built. Scenes already in `m_Game.scenes` are kept, after the
+    /// two.
     void StartHub(std::function<void(engine::SceneBuilder&)> a_Furnish = [](engine::SceneBuilder&) {});
 
     /// How far along x he goes while the key is held for so long, and a moment after.

@@ -3,6 +3,10 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphics/image.h"
 #include "game/hub/world/dismissable_world_space_text.h"
+#include "game/hub/world/main_menu_spawner.h"
+#include "game/shell/menus/main_menu_manager.h"
+#include "game/shell/ui/cinematic_bars.h"
+#include "game/shell/ui/fade_in_out.h"
 #include "tests/game/hub/walk_test.h"
 
 using namespace engine;
@@ -127,6 +131,30 @@ TEST_F(WalkTest, AStoryTextHoldsHimUntilItHasBeenUpLongEnoughAndIsDismissed)
         EXPECT_EQ(std::exchange(dismissals, 0), 1);
         EXPECT_NEAR(Walk(Key::Right, 1), returnsControl ? 2 : 0, 0.2f);
     }
+}
+
+// The menu over the hub holds him until the player leaves it; a menu scene that has no menu in it must not hold him
+// for ever.
+TEST_F(WalkTest, AMenuSceneWithoutItsMenuLeavesHimFreeToWalk)
+{
+    m_Game.scenes = {{MainMenuManager::MENU_SCENE, [](SceneBuilder&) {}}};
+    StartHub([this](SceneBuilder& a_Scene) {
+        SceneObject& root = a_Scene.Add<Canvas>("Bars").GetObject();
+        auto& bars = root.AddComponent<CinematicBars>();
+        bars.m_TopContainer = RectTransform::Of(AddRectangle(root, "Top", Placement::Strip(1, 100, 100)));
+        bars.m_BottomContainer = RectTransform::Of(AddRectangle(root, "Bottom", Placement::Strip(0, -50, 50)));
+        SceneObject& prompt = root.AddChild("Prompt");
+        prompt.AddComponent<CanvasGroup>();
+        bars.m_ContinuePrompt = prompt.AddComponent<FadeInOut>();
+        auto& spawner = a_Scene.Add<MainMenuSpawner>("Menu");
+        spawner.m_LoadMainMenuFirstTime = true;
+        spawner.m_CinematicBars = bars;
+        spawner.m_Corvel = m_Corvel;
+    });
+    RunSeconds(0.5f);
+    EXPECT_EQ(TakeErrors(), std::vector<std::string>{"The scene MainMenu has no MainMenuManager"});
+    EXPECT_FALSE(MainMenuManager::MenuIsActive());
+    EXPECT_GT(Walk(Key::Right, 1), 1);
 }
 
 } // namespace
