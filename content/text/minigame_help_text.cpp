@@ -47,8 +47,8 @@ void AddMinigameHelpText()
          "pour lancer."},
         {"feeding.help.pad", "A takes a fish. Pull it back with the stick, like a sling, and let go to throw.",
          "A prend un poisson. Tirez-le en arrière avec le stick, comme une fronde, et lâchez pour lancer."},
-        {"feeding.all_fed", "Everybody has had a fish. Keep sharing, and nobody sulks.",
-         "Tout le monde a eu son poisson. Continuez à partager, et personne ne boude."},
+        {"feeding.all_fed", "Everybody has had a fish. Share some more, or go back whenever you like.",
+         "Tout le monde a eu son poisson. Partagez encore, ou repartez quand vous voulez."},
 
         {"fetch.name", "Fetch", "Va chercher"},
         {"fetch.opening", "Mr Ombry is pretending not to care. Pick up the ball and throw it as far as you can.",

@@ -2,11 +2,13 @@
 #include "content/ui/minigame_overlay.h"
 #include "engine/render/camera.h"
 #include "engine/ui/localization.h"
+#include "framework/persistence/preferences/local_player_prefs.h"
 #include "game/hub/ground/deformable_mesh.h"
 #include "game/hub/ground/footstep_manager.h"
 #include "game/hub/hotspots/mini_game_hot_spot.h"
 #include "game/hub/pelican/ai_pelican.h"
 #include "game/hub/walking/corvel_character.h"
+#include "game/shell/progress/save_system.h"
 #include "game/shell/transitions/scene_transition_info.h"
 #include "game/shell/transitions/transition_manager.h"
 #include "tests/play/players/hub_player.h"
@@ -290,5 +292,30 @@ TEST_F(GameTest, TheSandpitTakesADent)
 }
 
 INSTANTIATE_TEST_SUITE_P(Alone, KeyboardHubsTest, testing::Values(Device::Keyboard), testing::PrintToStringParamName());
+
+using PlacesFromRemember = GameTest;
+
+// The way back from a place that the remember screen opened leads to the remember screen; the menu's button that names
+// the title screen still leads to the title's first screen.
+TEST_F(PlacesFromRemember, TheMenusTitleButtonLeadsToTheTitlesFirstScreen)
+{
+    Start();
+    QNT::LocalPlayerPrefs::SetInt(SaveSystem::UNLOCKED_HUBS_STATE, int(HubFlags::ActOne | HubFlags::ActTwo));
+    SaveSystem::SetRememberUnlocked(true);
+    Boot();
+    Use("Remember");
+    Use("HubActTwo");
+    ASSERT_TRUE(Reaches("HubActTwo"));
+    for (int look = 0; look < 40 && !CanUse("Menu"); ++look) {
+        DismissStory(*this);
+        RunSeconds(0.25f);
+    }
+    Use("Menu");
+    ASSERT_TRUE(RunUntil(
+        [] { return CanUse("Title") && !SceneTransitions::TransitionManager::IsCurrentlyLoadingScene(); }, 10));
+    Use("Title");
+    ASSERT_TRUE(Reaches("Title"));
+    EXPECT_TRUE(RunUntil([] { return CanUse("New game"); }, 5));
+}
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "game/shell/menus/main_menu_manager.h"
 #include "game/shell/menus/menu_widgets.h"
 #include "game/shell/menus/minigame_select.h"
+#include "game/shell/menus/remember_screen.h"
 #include "game/shell/overlay/minigame_origin_info.h"
 #include "game/shell/transitions/scene_reference.h"
 #include "game/shell/transitions/scene_transition_info.h"
@@ -44,7 +45,11 @@ void BuildMainMenu(SceneBuilder& a_Scene)
     manager.m_MinigameMenubutton->SetInteractable(false);
     manager.m_MinigameMenubutton->m_OnClick.Subscribe(manager, &MainMenuManager::LoadMinigameSelect);
 
-    addButton("Title", "menu.title", Icon::Home).m_OnClick.Subscribe([] { TransitionManager::PopAllAndPush("Title"); });
+    // The title's own first screen, even in a place that the remember screen opened.
+    addButton("Title", "menu.title", Icon::Home).m_OnClick.Subscribe([] {
+        if (TransitionManager::PopAllAndPush("Title"))
+            RememberScreen::ForgetReturn();
+    });
 
     manager.m_QuitButton = addButton("Quit", "menu.quit", Icon::Power);
     manager.m_QuitButton->m_OnClick.Subscribe(canvas.AddComponent<QuitApplication>(), &QuitApplication::Quit);

@@ -87,6 +87,8 @@ public:
     /// True once after this screen has opened a place or a pastime, so that the way back from it comes back
     /// here, where it was chosen, and not to the title's first screen.
     static bool TakeReturn();
+    /// The player has asked for the title itself, wherever he is.
+    static void ForgetReturn() { TakeReturn(); }
 
 private:
     struct State {

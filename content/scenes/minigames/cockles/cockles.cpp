@@ -371,9 +371,10 @@ void AddCockleWayHint(SceneObject& a_Hud)
     hint.m_Group->SetBlocksRaycasts(false);
     AddIcon(tag, Icon::Shell, Placement::Fill(18), theme::CORAL);
     SceneObject& turn = AddRectangle(tag, "Turn", Placement::Fill());
+    // A solid pointer, large enough to read as the way to go and not as a badge on the shell.
     SceneObject& arrow =
-        AddShape(turn, "Arrow", Placement::At(Anchor::RIGHT, {14, 0}, {34, 34}), theme::CORAL, 17).GetObject();
-    AddIcon(arrow, Icon::Next, Placement::Fill(5), theme::PAPER);
+        AddShape(turn, "Arrow", Placement::At(Anchor::RIGHT, {22, 0}, {42, 42}), theme::CORAL, 21).GetObject();
+    AddIcon(arrow, Icon::Play, Placement::Fill(10), theme::PAPER);
     hint.m_Arrow = turn.GetTransform();
 }
 
