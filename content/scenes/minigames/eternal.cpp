@@ -259,6 +259,8 @@ public:
     Ref<FadeInOut> m_Caption;
     Ref<Transform> m_Flock;
     Ref<VirtualCamera> m_Shot;
+    /// Over the whole view, under the bars.
+    Ref<CanvasGroup> m_Glow;
     float m_SunHeading = 0;
 
 private:
@@ -273,6 +275,7 @@ private:
         m_Overlay->FadeOut();
         m_Bars->LerpIn();
         PlayEffect(Effect::Success);
+        StartRoutine(Glow());
         // First what has happened, then what it means, each on the bar once it has slid in, where no edge of it
         // crosses the words.
         constexpr float BAR_IN_SECONDS = 0.6f;
@@ -287,6 +290,18 @@ private:
             TransitionManager::Pop();
         else
             TransitionManager::PopAndPush("Ending");
+    }
+
+    /// He flies into the light: it fills the view, wherever the camera looks, and clears as the words come.
+    Routine Glow()
+    {
+        constexpr float RISE = 0.3f, FALL = 1.6f, BRIGHTEST = 0.8f;
+        for (float seconds = 0; seconds < RISE + FALL; seconds += Time::Delta()) {
+            m_Glow->SetAlpha(BRIGHTEST *
+                             (seconds < RISE ? SmoothStep(0, RISE, seconds) : SmoothStep(RISE + FALL, RISE, seconds)));
+            co_await NextFrame{};
+        }
+        m_Glow->SetAlpha(0);
     }
 
     Routine FlyAway()
@@ -329,6 +344,12 @@ SceneObject& AddFarewell(SceneBuilder& a_Scene, EternalMrOmbry& a_Flight, UIInit
     shot.m_Follow = root.GetTransform();
     shot.m_FollowsHeading = true;
     shot.m_LookAt = a_Flight.GetTransform();
+
+    SceneObject& glow = AddScreenCanvas(a_Scene, "Glow", theme::HUD);
+    AddRectangle(glow, "Light", Placement::Fill()).AddComponent<Image>().SetColor(Color::Hex(0xFFF3C4));
+    farewell.m_Glow = glow.AddComponent<CanvasGroup>();
+    farewell.m_Glow->SetAlpha(0);
+    farewell.m_Glow->SetBlocksRaycasts(false);
 
     SceneObject& canvas = AddScreenCanvas(a_Scene, "Caption", theme::OVERLAY);
     theme::TextStyle style = theme::STORY;
