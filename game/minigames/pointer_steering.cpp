@@ -1,6 +1,8 @@
 #include "game/minigames/pointer_steering.h"
 
 #include "engine/render/camera.h"
+#include "engine/ui/controls/selectable.h"
+#include "engine/ui/user_interface.h"
 #include "game/shell/input/input_extender.h"
 
 using namespace engine;
@@ -29,7 +31,12 @@ float PointerSteering::Horizontal(const Camera& a_Camera) const
 
 Vector2 PointerSteering::PointerDeflection(const Camera& a_Camera)
 {
-    return a_Camera.ScreenToViewportPoint(InputExtender::GetTouchOrMouseScreenPosition()) * 2 - Vector2{1, 1};
+    const Vector2 screen = InputExtender::GetTouchOrMouseScreenPosition();
+    // A pointer on one of the screen's buttons, as on the help in a corner, is going for the button: it steers not
+    // at all, rather than hard to that corner.
+    if (const SceneObject* under = UserInterface::ObjectAt(screen); under && under->GetComponentInParent<Selectable>())
+        return {};
+    return a_Camera.ScreenToViewportPoint(screen) * 2 - Vector2{1, 1};
 }
 
 } // namespace Corvel

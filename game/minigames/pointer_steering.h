@@ -19,7 +19,8 @@ public:
     /// The "Horizontal" axis, or the pointer from -1 at the view's left edge to 1 at its right and no further.
     float Horizontal(const engine::Camera& a_Camera) const;
 
-    /// The finger or the mouse, from (-1, -1) at the view's bottom left to (1, 1) at its top right.
+    /// The finger or the mouse, from (-1, -1) at the view's bottom left to (1, 1) at its top right; the middle while
+    /// it is on one of the screen's buttons.
     static engine::Vector2 PointerDeflection(const engine::Camera& a_Camera);
 
 private:

@@ -1,6 +1,8 @@
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
+#include "engine/ui/controls/selectable.h"
+#include "engine/ui/rect_transform.h"
 #include "game/minigames/eternal/eternal_mr_ombry.h"
 #include "game/minigames/sailors/sailors_dialog_window.h"
 #include "game/minigames/sailors/sailors_mr_ombry.h"
@@ -87,10 +89,13 @@ TEST_P(FlightsTest, EachFailureWidensTheGapAndTheSecondMayBeSkippedButNotByTheRe
     BootInto("Sailors");
     const Transform& marker = *The<SailorsMrOmbry>().m_RightGoalMarker;
     EXPECT_EQ(marker.Position().x, 5);
+    EXPECT_TRUE(test::CanUse("Help"));
     FlyIntoTheRocks();
     PressKey(Key::N);
     EXPECT_FALSE(test::CanUse("Skip") || test::CanUse("Quit"));
+    EXPECT_FALSE(test::CanUse("Help")) << "over the result, where help is not to be had";
     Do("TryAgain", Key::Space, PadButton::South);
+    EXPECT_TRUE(RunUntil([] { return test::CanUse("Help"); }, 2));
 
     EXPECT_EQ(marker.Position().x, 7.5f);
     FlyIntoTheRocks();
@@ -104,6 +109,24 @@ TEST_P(FlightsTest, EachFailureWidensTheGapAndTheSecondMayBeSkippedButNotByTheRe
     Do("Skip", Key::N, PadButton::North);
     EXPECT_TRUE(Reaches("HubHunters"));
     EXPECT_FALSE(HasEarned(AchievementID::OUR_HERO));
+}
+
+// Going for the help in the corner, the mouse passes through the side of the view that pushes him: on the button
+// itself it must not push him on, while the help is read and after it is closed.
+TEST_F(GameTest, AMouseOnTheHelpButtonDoesNotPushTheRescuedBird)
+{
+    BootInto("Sailors");
+    const Transform& bird = The<SailorsMrOmbry>().GetTransform();
+    const Vector2 onHelp = Camera::Main()->ScreenToViewportPoint(
+        RectTransform::Of(test::FindControl("Help")->GetObject()).ScreenRect().Centre());
+    const auto sideways = [&](Vector2 a_Pointer) {
+        const float from = bird.Position().x;
+        Point(a_Pointer, false);
+        RunSeconds(0.8f);
+        return bird.Position().x - from;
+    };
+    EXPECT_NEAR(sideways(onHelp), 0, 0.05f);
+    EXPECT_GT(sideways({onHelp.x, 0.5f}), 0.3f) << "beside it, at the same side, he is pushed";
 }
 
 TEST_P(FlightsTest, FromTheMenuTheRescueCanBeQuitButNotSkipped)

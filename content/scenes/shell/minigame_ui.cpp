@@ -125,7 +125,12 @@ void BuildMinigameUI(SceneBuilder& a_Scene)
     overlay.m_MinigamesToDisableMenuButton = {MinigameFlags::Sailors, MinigameFlags::Eternal};
     overlay.m_BackButton = AddCornerButton(canvas, "Back", Icon::Back, Anchor::TOP_LEFT);
     overlay.m_BackButton->m_OnClick.Subscribe(overlay, &MinigameUI::ReturnToPreviousScene);
-    AddCornerButton(canvas, "Help", Icon::Help, Anchor::TOP_RIGHT).m_OnClick.Subscribe(overlay, &MinigameUI::Help);
+    Button& helpButton = AddCornerButton(canvas, "Help", Icon::Help, Anchor::TOP_RIGHT);
+    helpButton.m_OnClick.Subscribe(overlay, &MinigameUI::Help);
+    // Where help is not to be had, as over the rescue's result, its button does not offer it.
+    canvas.AddComponent<LateStep>([&helpButton, &overlay] {
+        helpButton.GetObject().SetActive(overlay.IsHelpAvailable());
+    });
 
     const HelpDialog help = AddHelpDialog(canvas);
     overlay.m_HelpDialog = help.dialog;

@@ -36,6 +36,7 @@ public:
 
     /// Forbidding help also closes it, and the opening text.
     void SetHelpAvailable(bool a_Available);
+    bool IsHelpAvailable() const { return m_AllowHelp; }
     void Help();
 
     /// Leaves the minigame, once.
