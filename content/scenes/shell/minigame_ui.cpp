@@ -128,9 +128,8 @@ void BuildMinigameUI(SceneBuilder& a_Scene)
     Button& helpButton = AddCornerButton(canvas, "Help", Icon::Help, Anchor::TOP_RIGHT);
     helpButton.m_OnClick.Subscribe(overlay, &MinigameUI::Help);
     // Where help is not to be had, as over the rescue's result, its button does not offer it.
-    canvas.AddComponent<LateStep>([&helpButton, &overlay] {
-        helpButton.GetObject().SetActive(overlay.IsHelpAvailable());
-    });
+    canvas.AddComponent<LateStep>(
+        [&helpButton, &overlay] { helpButton.GetObject().SetActive(overlay.IsHelpAvailable()); });
 
     const HelpDialog help = AddHelpDialog(canvas);
     overlay.m_HelpDialog = help.dialog;
