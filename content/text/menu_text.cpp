@@ -20,6 +20,8 @@ void AddMenuText()
         {"menu.about", "About and settings", "À propos et réglages"},
         {"menu.quit", "Quit", "Quitter"},
         {"menu.title", "Title screen", "Écran titre"},
+        {"minigame.how_to_play", "How to play: the ? button, H, or Start",
+         "Comment jouer\u00A0: le bouton ?, H ou Start"},
         {"menu.start", "Walk on", "Reprendre la route"},
         {"menu.sign_out", "Ctrl+Shift+Delete signs out and erases all progress",
          "Ctrl+Maj+Suppr vous déconnecte et efface toute la progression"},

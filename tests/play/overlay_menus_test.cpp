@@ -150,7 +150,7 @@ TEST_F(OverlayMenusTest, HelpReplacesTheOpeningTextClosesAtItsKeyAndCanBeForbidd
     TransitionManager::Push("Cockles");
     ASSERT_TRUE(Reaches("Cockles"));
     EXPECT_EQ(MenuState(), "[Cockles]") << "the overlay has merged";
-    EXPECT_THAT(ShownTexts(), testing::ElementsAre(testing::HasSubstr("tide")));
+    EXPECT_THAT(ShownTexts(), testing::ElementsAre(testing::HasSubstr("tide"), testing::HasSubstr("How to play")));
 
     Tap(CentreOf("Help"));
     RunSeconds(3);

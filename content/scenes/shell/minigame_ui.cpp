@@ -33,9 +33,13 @@ ConsoleDependentUI& AddPiece(SceneObject& a_Parent, const Destination<MinigameFl
 ConsoleDependentUI& AddOpeningText(SceneObject& a_Canvas, const Destination<MinigameFlags>& a_Minigame)
 {
     ConsoleDependentUI& piece =
-        AddPiece(a_Canvas, a_Minigame, Placement::At(Anchor::TOP, {0, -theme::SCREEN_MARGIN}, {700, 104}));
+        AddPiece(a_Canvas, a_Minigame, Placement::At(Anchor::TOP, {0, -theme::SCREEN_MARGIN}, {700, 136}));
     SceneObject& panel = AddPanel(*piece.m_Mobile, "Panel", Placement::Fill());
-    AddText(panel, std::string(a_Minigame.term) + ".opening", Placement::Fill(30, 10, 30, 10), theme::BODY);
+    AddText(panel, std::string(a_Minigame.term) + ".opening", Placement::Fill(30, 38, 30, 10), theme::BODY);
+    // What it is for comes first; how it is played, by each kind of input, is one press away.
+    theme::TextStyle aside = theme::CAPTION;
+    aside.size = 19;
+    AddText(panel, "minigame.how_to_play", Placement::Strip(0, 10, 26, 30), aside);
 
     FadeInOut& fader = AddFader(piece.GetObject(), false, 0.7f);
     auto& delay = piece.GetObject().AddComponent<DelayCallback>();

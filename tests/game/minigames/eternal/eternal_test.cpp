@@ -195,7 +195,8 @@ TEST_F(EternalTest, TheArrowToTheLightTurnsTheRightWayAndKeepsOutOfTheCornersAnd
             // It points from where it stands at the light.
             const Vector2 light = Scale(Vector2{place.x - 0.5f, place.y - 0.5f}, half * 2);
             const Vector3 pointing = pointer.m_Arrow->GetTransform().LocalRotation() * Vector3::RIGHT;
-            EXPECT_GT(Dot(Vector2{pointing.x, pointing.y}, (light - at).Normalised()), 0.9f) << place.x << ", " << place.y;
+            EXPECT_GT(Dot(Vector2{pointing.x, pointing.y}, (light - at).Normalised()), 0.9f)
+                << place.x << ", " << place.y;
         }
     }
 }
