@@ -1,5 +1,7 @@
 #include "engine/audio/audio_source.h"
+#include "engine/host/screen.h"
 #include "game/minigames/steering/steerable_agent.h"
+#include "game/minigames/swimming/swimming_boat.h"
 #include "game/minigames/swimming/swimming_content.h"
 #include "game/minigames/swimming/swimming_corvel.h"
 #include "game/minigames/swimming/swimming_music.h"
@@ -51,6 +53,37 @@ TEST_P(SwimmingTest, InTheShallowsHeSwimsToEitherSideAndUpAndEarnsNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, SwimmingTest, test::DeviceTest::AllDevices());
+
+struct JumpInByPointerTest : test::DeviceTest {};
+
+// The boat runs on after the sail is let go, and a hand holds a press for a moment: the place that he jumps into
+// must be the one that the label named as his finger or the button went down, not where the boat has got to since;
+// and back aboard he is still there.
+TEST_P(JumpInByPointerTest, HeDivesWhereTheLabelSaidAsThePressWentDown)
+{
+    BootInto("Swimming");
+    const Transform& boat = The<SwimmingBoat>().GetTransform();
+    Point({0.5f, 0.5f}, true);
+    ASSERT_TRUE(RunUntil([&] { return boat.Position().z > 29; }, 10));
+    Point({0.5f, 0.5f}, false);
+    ASSERT_TRUE(RunUntil([&] { return boat.Position().z > 31.6f; }, 5));
+    ASSERT_TRUE(test::IsTextShown("Coral garden"));
+
+    const Vector2 pixels = test::CentreOf("JumpIn"), button{pixels.x / Screen::Size().x, pixels.y / Screen::Size().y};
+    Point(button, true);
+    RunSeconds(0.2f);
+    Point(button, false);
+    RunFrames(2);
+    EXPECT_EQ(int(The<SwimmingContent>().ID()), int(SwimmingContentFlags::ShallowTwo));
+    EXPECT_EQ(The<SwimmingCorvel>().State(), State::InitialDive);
+
+    // The boat has waited for him where he left it.
+    test::ClimbAboard(*this);
+    RunSeconds(2);
+    EXPECT_TRUE(test::IsTextShown("Coral garden"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Pointers, JumpInByPointerTest, ::testing::Values(test::Device::Touch, test::Device::Mouse));
 
 struct BayTest : test::GameTest {
     void SetUp() override

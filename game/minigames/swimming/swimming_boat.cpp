@@ -21,6 +21,14 @@ void SwimmingBoat::OnComponentCreated()
     m_Animator = GetObject().GetComponentInChildren<Animator>();
 }
 
+// While he is in the water the boat waits where he left it, so he climbs back aboard a boat at rest and in the place
+// that he dived from, which is still the one that the note names.
+void SwimmingBoat::OnDisabled()
+{
+    m_CurrentForwardBackwardSpeed = m_TargetForwardBackwardSpeed = 0;
+    m_CurrentTurnRate = m_TargetTurnRate = 0;
+}
+
 void SwimmingBoat::SetTargets()
 {
     Vector2 input{InputExtender::GetAxisRaw("Horizontal"), InputExtender::GetAxisRaw("Vertical")};

@@ -23,6 +23,7 @@ public:
 
 private:
     void OnComponentCreated() override;
+    void OnDisabled() override;
     void OnFrame() override { Move(); }
     void Move();
     void SetTargets();

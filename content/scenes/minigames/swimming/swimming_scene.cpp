@@ -164,19 +164,22 @@ void AddControls(SceneBuilder& a_Scene, SwimmingModeManager& a_Manager)
     swapper.m_SwimmingUI = AddRectangle(canvas, "Swimming");
     AddGloom(*swapper.m_SwimmingUI, a_Manager.m_Corvel->GetTransform());
 
-    const auto addButton = [&](const char* a_Name, const char* a_Term, Icon a_Icon,
-                               void (SwimmingModeManager::*a_Switch)()) {
-        Button& button =
-            AddButton(canvas, {a_Name, a_Term, a_Icon,
-                               Placement::At(Anchor::BOTTOM_RIGHT, {-MARGIN, MARGIN}, {290, theme::TOUCH_SIZE}),
-                               Focus::PointerOnly});
-        button.m_OnClick.Subscribe(a_Manager, a_Switch);
-        return Ref(button.GetObject());
+    const auto addButton = [&](const char* a_Name, const char* a_Term, Icon a_Icon) -> Button& {
+        return AddButton(canvas, {a_Name, a_Term, a_Icon,
+                                  Placement::At(Anchor::BOTTOM_RIGHT, {-MARGIN, MARGIN}, {290, theme::TOUCH_SIZE}),
+                                  Focus::PointerOnly});
     };
-    a_Manager.m_SailingButton =
-        addButton("JumpIn", "swimming.jump_in", Icon::Dive, &SwimmingModeManager::SwitchToSwimming);
-    a_Manager.m_SwimmingButton =
-        addButton("Aboard", "swimming.aboard", Icon::Boat, &SwimmingModeManager::SwitchToSailing);
+    // He jumps as the press goes down, into the place that the note names then: the boat runs on after the sail is
+    // let go, and by the time a hand has lifted it may have crossed into the next place.
+    Button& jumpIn = addButton("JumpIn", "swimming.jump_in", Icon::Dive);
+    jumpIn.GetObject().AddComponent<PointerTrigger>().m_OnPointerDown.Subscribe(a_Manager, [&jumpIn, &a_Manager] {
+        if (jumpIn.AcceptsInput())
+            a_Manager.SwitchToSwimming();
+    });
+    a_Manager.m_SailingButton = jumpIn.GetObject();
+    Button& aboard = addButton("Aboard", "swimming.aboard", Icon::Boat);
+    aboard.m_OnClick.Subscribe(a_Manager, &SwimmingModeManager::SwitchToSailing);
+    a_Manager.m_SwimmingButton = aboard.GetObject();
     a_Manager.m_SwimmingButton->SetActive(false);
 
     const auto addNote = [&](SceneObject& a_Parent, const std::string& a_Term, float a_Width) -> Text& {
