@@ -112,8 +112,10 @@ void Draw(Sprite& a_Card, HubFlags a_Hub)
         Sun(a_Card, {150, 47}, 12);
         Cloud(a_Card, {104, 24}, 0.9f, Color::Hex(0xFFE6DA));
         Shore(a_Card);
-        a_Card.Fill("M24 54 H66 V84 H24 Z", WOOD).Fill("M17 56 L45 33 L73 56 Z", theme::DEEP_CORAL);
-        a_Card.Fill("M32 64 H43 V84 H32 Z", theme::INK).Fill("M50 63 H60 V72 H50 Z", LAMP);
+        // The hut as it stands on the shore: blue boards, a tin roof and a yellow door.
+        a_Card.Fill("M24 54 H66 V84 H24 Z", Color::Hex(0x86B0B4)).Fill("M17 56 L45 33 L73 56 Z", Color::Hex(0xB8604A));
+        a_Card.Fill("M31 63 H44 V84 H31 Z", Color::Hex(0xF6EFE0)).Fill("M33 65 H42 V84 H33 Z", Color::Hex(0xE0B25C));
+        a_Card.Fill("M50 63 H60 V72 H50 Z", LAMP);
         Tuft(a_Card, {80, 90}, 0.9f);
         Tuft(a_Card, {178, 94}, 1.1f);
         break;
