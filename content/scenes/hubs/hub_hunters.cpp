@@ -92,6 +92,15 @@ void BuildHubHunters(SceneBuilder& a_Scene)
         boy->SetBool("Waving", false);
         facing.TurnBack();
     });
+    // While he looks at Mr Ombry for a long time, he faces him.
+    auto& facingOmbry = hub.corvel->GetObject().AddComponent<TurnToFace>();
+    facingOmbry.m_Subject = hub.corvel->GetTransform();
+    facingOmbry.m_Seconds = 0.8f;
+    beats[6].onShown.Subscribe([&facingOmbry, bill = hub.ombrysGrip] {
+        facingOmbry.m_Place = bill->Position();
+        facingOmbry.Turn();
+    });
+    beats[6].onDismissed.Subscribe([&facingOmbry] { facingOmbry.TurnBack(); });
     AddWayOn(hub, MinigameFlags::Eternal);
 
     Landmarks marks(hub);
