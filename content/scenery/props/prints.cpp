@@ -56,7 +56,8 @@ Shape BootPrint(bool a_IsLeft)
 {
     // A broad sole and a square heel with sand between them, where the boot's waist does not touch: that gap is what
     // tells a boot from a dash at a distance. The tread is pressed a little deeper across the sole.
-    constexpr Color SOLE = Color::Hex(0x4E3B2B), TREAD = Color::Hex(0x382A1E);
+    // Damp sand pressed down, darker than the dry sand round it but not black.
+    constexpr Color SOLE = Color::Hex(0x7A6046), TREAD = Color::Hex(0x634D37);
     Shape print = Outline({{0, 0.118f},
                            {-0.04f, 0.126f},
                            {-0.05f, 0.19f},
@@ -91,13 +92,19 @@ Shape BootPrint(bool a_IsLeft)
 Shape MudPatch(Vector2 a_Size, int a_Seed)
 {
     std::vector<Vector2> corners{{0, 0}};
-    constexpr int CORNERS = 14;
+    constexpr int CORNERS = 28;
     for (int corner = CORNERS; corner >= 0; --corner) {
         const float angle = 2 * PI * float(corner) / CORNERS;
-        const float reach = 0.8f + 0.2f * std::sin(angle * 3 + float(a_Seed)) + 0.1f * std::cos(angle * 5);
+        const float reach = 0.8f + 0.2f * std::sin(angle * 3 + float(a_Seed)) + 0.1f * std::cos(angle * 5) +
+                            0.06f * std::sin(angle * 11 + float(a_Seed) * 2);
         corners.push_back({std::cos(angle) * a_Size.x / 2 * reach, std::sin(angle) * a_Size.y / 2 * reach});
     }
-    return Outline(corners, false).Paint(Color::Hex(0x7E6549));
+    // Wettest and darkest in the middle, drying out to nearly the sand's own colour at its ragged edge.
+    const float across = std::max(a_Size.x, a_Size.y) / 2;
+    return Outline(corners, false).PaintVertices([across](Vector3 a_Point) {
+        return Lerp(Color::Hex(0x8A6E50), Color::Hex(0xC8AB84),
+                    SmoothStep(0.2f, 0.85f, a_Point.XZ().Length() / across));
+    });
 }
 
 Shape WebbedFootprint()
