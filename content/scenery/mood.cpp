@@ -78,6 +78,7 @@ constinit const Mood NIGHT_GALE{
     .sun = {-20, 10},
     .sunSize = 0.8f,
     .night = true,
+    .overcast = true,
     .light = {-55, 38},
     .keyLight = {0.24f, 0.32f, 0.43f},
     .skyLight = {0.27f, 0.35f, 0.58f},

@@ -23,7 +23,8 @@ struct Mood {
     Color sunDisc;
     Bearing sun; ///< Where it is drawn: low enough to be in the picture.
     float sunSize = 1;
-    bool night = false; ///< Stars, and the moon for the sun.
+    bool night = false;    ///< Stars, and the moon for the sun.
+    bool overcast = false; ///< Clouds hide the stars and veil the sun or the moon.
 
     Bearing light; ///< Where it shines from: high enough for shadows to be short and faces lit.
     Color keyLight, skyLight, groundLight;
