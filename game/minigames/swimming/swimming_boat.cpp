@@ -21,8 +21,8 @@ void SwimmingBoat::OnComponentCreated()
     m_Animator = GetObject().GetComponentInChildren<Animator>();
 }
 
-// While he is in the water the boat waits where he left it, so he climbs back aboard a boat at rest and in the place
-// that he dived from, which is still the one that the note names.
+// He climbs back aboard a boat at rest, which does not pick up the way it had when he jumped and coast on out of the
+// place that he dived in, and that its note still names.
 void SwimmingBoat::OnDisabled()
 {
     m_CurrentForwardBackwardSpeed = m_TargetForwardBackwardSpeed = 0;
