@@ -87,24 +87,51 @@ TEST_P(DunesTest, TheBoyWaitsForInputThenTumblesThroughThreeResetsInOnePiece)
     EXPECT_TRUE(isPraised);
 }
 
-// The words say "touch or click": one press of either sets him rolling where it pressed.
-class PointersOnTheDunes : public test::DeviceTest {};
-
-TEST_P(PointersOnTheDunes, OnePressOnASideRollsTheBoyThatWay)
+// The words say "touch or click": one press of either sets him rolling where it pressed, as a moment on an arrow or
+// the stick does.
+TEST_P(DunesTest, OnePressOnASideRollsTheBoyThatWayOnTheScreen)
 {
     BootInto("DunesRoll");
     const auto& tumbler = The<DunesCorvel>();
+    const Transform& camera = tumbler.m_Camera->GetTransform();
+    EXPECT_GT(Dot(camera.Forward(), Vector3::FORWARD), 0.8f) << "he is seen from behind, rolling away down the slope";
     const Vector3 start = tumbler.GetTransform().Position();
-    Point({0.9f, 0.5f}, true);
+    UsesPointer() ? Point({0.9f, 0.5f}, true) : Steer({1, 0});
     RunFrames(6);
     Release();
     RunSeconds(1.5f);
     const Vector3 moved = tumbler.GetTransform().Position() - start;
-    EXPECT_GT(moved.x * tumbler.m_Camera->GetTransform().Right().x, 0.3f) << "towards the side that was pressed";
+    EXPECT_GT(moved.x * camera.Right().x, 0.3f) << "towards the side that was pressed, across the slope";
+}
+
+// "Down tucks into a ball", or a press low on the screen: a newcomer holds it, at the frame rate of a window drawn
+// without a graphics card, and he keeps rolling until he is praised.
+TEST_P(DunesTest, TheTuckedBoyKeepsRollingUntilHeIsPraised)
+{
+    m_FrameTime = 1.0f / 24;
+    BootInto("DunesRoll");
+    RunSeconds(3); // The opening words.
+    const Transform& boy = The<DunesCorvel>().GetTransform();
+    UsesPointer() ? Point({0.5f, 0.2f}, true) : Steer({0, -1});
+    float lastZ = boy.Position().z, downhill = 0, praisedAfter = -1;
+    std::vector<float> downhillEachFrame;
+    for (float rolled = 0; rolled < 40 && praisedAfter < 0; rolled += m_FrameTime) {
+        RunFrames();
+        const float z = boy.Position().z;
+        downhill += std::remainder(z - std::exchange(lastZ, z), content::SLOPE_STRETCH);
+        downhillEachFrame.push_back(downhill);
+        if (test::IsTextShown("All that way down, rolling!"))
+            praisedAfter = rolled;
+    }
+    Release();
+    EXPECT_GE(praisedAfter, 0) << "within 40 s of rolling";
+    const auto second = std::size_t(1 / m_FrameTime);
+    float leastInFiveSeconds = downhill;
+    for (std::size_t i = second; i + 5 * second < downhillEachFrame.size(); ++i)
+        leastInFiveSeconds = std::min(leastInFiveSeconds, downhillEachFrame[i + 5 * second] - downhillEachFrame[i]);
+    EXPECT_GT(leastInFiveSeconds, 8) << "he never lies still";
 }
 
 INSTANTIATE_TEST_SUITE_P(, DunesTest, test::DeviceTest::AllDevices(), testing::PrintToStringParamName());
-INSTANTIATE_TEST_SUITE_P(, PointersOnTheDunes, testing::Values(test::Device::Touch, test::Device::Mouse),
-                         testing::PrintToStringParamName());
 
 } // namespace

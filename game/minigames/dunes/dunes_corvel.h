@@ -13,7 +13,7 @@ namespace Corvel {
 class DunesMrOmbry;
 
 /// The boy tumbling down the dunes as a puppet. He waits, pinned to his animation, for the first input.
-/// He is seen from the front, so input to the right pushes him to his own left.
+/// Input to the right pushes him toward the left of his own frame, so a scene turns that frame to face the camera.
 class DunesCorvel : public DunesRider {
 public:
     enum class RollState { Neutral, Forward, Log };

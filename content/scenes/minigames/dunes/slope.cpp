@@ -3,7 +3,6 @@
 #include "content/kit/late_step.h"
 #include "content/kit/noise.h"
 #include "content/kit/primitives.h"
-#include "content/scenery/cameras.h"
 #include "content/scenery/effects.h"
 #include "content/scenery/props/buildings.h"
 #include "content/scenery/props/plants.h"
@@ -220,10 +219,15 @@ void AddFarDunes(SceneObject& a_Root, Camera& a_Camera)
 {
     const auto height = [](Vector2 a_Place) {
         const float away = SmoothStep(25, 70, Scale(a_Place, {1.5f, 1}).Length());
-        const float uphill = std::min(Fall(a_Place.y), 21 - std::abs(a_Place.x) * 0.09f);
+        // Down the slope and to the sides the sand runs into a hollow, with more dunes rising beyond it to the horizon.
+        constexpr float FAR_FLOOR = -2;
+        float fall = Fall(a_Place.y);
+        if (fall < FAR_FLOOR)
+            fall = Lerp(fall, FAR_FLOOR, SmoothStep(80, 185, a_Place.Length()));
+        const float uphill = std::min(fall, 21 - std::abs(a_Place.x) * 0.09f);
         return uphill + Lerp(-3, 2.5f + FractalNoise(a_Place / 38, 2, 9) * 6, away);
     };
-    Shape hills = HeightField({-180, -150, 330, 200}, 8, height, 0.22f).PaintVertices([](Vector3 a_Point) {
+    Shape hills = HeightField({-220, -150, 420, 340}, 8, height, 0.22f).PaintVertices([](Vector3 a_Point) {
         return Lerp(LIT_SAND, GREEN_GRASS,
                     SmoothStep(-0.3f, 0.5f, Noise(a_Point.XZ() / 21, 4)) * SmoothStep(4, 22, std::abs(a_Point.x)));
     });
@@ -268,7 +272,7 @@ void AddResetVolume(SceneObject& a_Root)
 
 Vector3 OnSlope(float a_X, float a_Z) { return {a_X, HeightAt({a_X, a_Z}), a_Z}; }
 
-Slope AddSlope(SceneBuilder& a_Scene, Vector3 a_Start, float a_CameraDistance)
+Slope AddSlope(SceneBuilder& a_Scene, Vector3 a_Start, const CameraDefinition& a_View)
 {
     Mood mood = NOON.TurnedBy(40);
     mood.hazeDistance = 260;
@@ -278,8 +282,9 @@ Slope AddSlope(SceneBuilder& a_Scene, Vector3 a_Start, float a_CameraDistance)
     sun.RequireComponent<Corvel::AdvancedLightCookie>().SetEnabled(false); // Cloud shadows would jump at a reset.
     AddPostEffects(root, mood);
 
-    const Vector3 eye = a_Start + Vector3{-0.42f, 0.13f, 0.9f} * a_CameraDistance;
-    const Slope slope{&AddMainCamera(a_Scene, {.position = eye, .pitch = -4, .yaw = 155, .fieldOfView = 56}),
+    CameraDefinition view = a_View;
+    view.position += a_Start;
+    const Slope slope{&AddMainCamera(a_Scene, view),
                       HeightField(Steps(-9, 9, 1.5f), Steps(-16, SLOPE_STRETCH + 16, 1.6f), HeightAt).ToMesh()};
     root.AddComponent<MeshCollider>().SetMesh(slope.ground);
     AddStretches(root);

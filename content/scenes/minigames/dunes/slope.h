@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/scenery/cameras.h"
 #include "engine/render/mesh.h"
 
 namespace engine {
@@ -26,8 +27,8 @@ struct Slope {
     std::shared_ptr<engine::Mesh> ground;
 };
 
-/// With a camera that looks back up at a rider who starts at `a_Start`.
-Slope AddSlope(engine::SceneBuilder& a_Scene, engine::Vector3 a_Start, float a_CameraDistance);
+/// With a camera on a rider who starts at `a_Start`, placed by `a_View`, whose position is from that start.
+Slope AddSlope(engine::SceneBuilder& a_Scene, engine::Vector3 a_Start, const CameraDefinition& a_View);
 
 /// What the reset volume looks for. A rider must meet it only once, however many colliders it has.
 void AddResetSensor(engine::SceneObject& a_Rider);

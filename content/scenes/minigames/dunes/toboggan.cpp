@@ -219,7 +219,10 @@ void BuildDunes(SceneBuilder& a_Scene)
     auto& toboggan = object.AddComponent<DunesToboggan>();
     Tune(toboggan);
     toboggan.m_DirectionalReference = a_Scene.Add("Downhill", {}, downhill).GetTransform();
-    toboggan.m_Camera = AddSlope(a_Scene, object.GetTransform().Position(), 3.7f).camera;
+    // Seen from the front and a little aside, since steering to the right turns it to its own left.
+    const CameraDefinition view{
+        .position = Vector3{-0.42f, 0.13f, 0.9f} * 3.7f, .pitch = -4, .yaw = 155, .fieldOfView = 56};
+    toboggan.m_Camera = AddSlope(a_Scene, object.GetTransform().Position(), view).camera;
     // After the toboggan, which puts the camera in place first.
     AddRush(a_Scene.Add("Rush"), *toboggan.m_Camera, body);
 

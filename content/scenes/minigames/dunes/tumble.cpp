@@ -28,6 +28,10 @@ namespace {
 
 using Bone = CorvelBone;
 
+/// His frame leans back this far, so that its down runs down the sand and only a little into it: a tuck then sends
+/// him on down the slope. Pushed straight down, his hips would be pressed into the sand until it held him.
+constexpr float TUCK_TILT = 70;
+
 /// His limbs do not collide with each other.
 constexpr int LIMB_LAYER = FIRST_FREE_LAYER + 1;
 
@@ -73,9 +77,10 @@ private:
     Ref<Puppet> m_Puppet;
 };
 
-Puppet& AddPuppet(SceneObject& a_Boy, const Rig& a_Rig)
+/// The ragdoll goes under `a_Body`, and carries `a_Root` along with it.
+Puppet& AddPuppet(SceneObject& a_Body, Transform& a_Root, const Rig& a_Rig)
 {
-    auto& puppet = a_Boy.AddChild("Puppet").AddComponent<Puppet>();
+    auto& puppet = a_Body.AddChild("Puppet").AddComponent<Puppet>();
     for (const Limb& limb : LIMBS) {
         SceneObject& parent =
             limb.parent < 0 ? puppet.GetObject() : puppet.m_Muscles[std::size_t(limb.parent)].body->GetObject();
@@ -94,8 +99,7 @@ Puppet& AddPuppet(SceneObject& a_Boy, const Rig& a_Rig)
         body.m_MaxAngularVelocity = 13;
         puppet.m_Muscles.push_back({body, a_Rig.Bone(limb.bone), limb.parent, limb.strength, limb.maxDeviation});
     }
-    a_Boy.AddChild("Behaviours").AddComponent<Minigames::SandSurfing::BehaviourUpdatePosition>().m_RootParent =
-        a_Boy.GetTransform();
+    a_Body.AddChild("Behaviours").AddComponent<Minigames::SandSurfing::BehaviourUpdatePosition>().m_RootParent = a_Root;
     puppet.GetObject().AddComponent<LooseSand>(puppet);
     return puppet;
 }
@@ -163,7 +167,7 @@ ControllerPtr TumblerAnimator()
     return controller;
 }
 
-DunesMrOmbry& AddFollower(SceneBuilder& a_Scene, Transform& a_Boy, const Slope& a_Slope)
+DunesMrOmbry& AddFollower(SceneBuilder& a_Scene, Transform& a_Target, const Slope& a_Slope)
 {
     auto& navigation = a_Scene.Add<NavMesh>("Navigation");
     navigation.m_Settings.cellSize = 0.5f;
@@ -183,15 +187,16 @@ DunesMrOmbry& AddFollower(SceneBuilder& a_Scene, Transform& a_Boy, const Slope& 
     auto& agent = bird.AddComponent<NavMeshAgent>();
     agent.m_Speed = 8;
     agent.m_Acceleration = 10;
-    agent.m_StoppingDistance = 2.2f;
+    agent.m_StoppingDistance = 1.5f;
     auto& follower = bird.AddComponent<DunesMrOmbry>();
-    follower.m_Corvel = a_Boy;
+    follower.m_Corvel = a_Target;
     return follower;
 }
 
 /// The overlay knows one ride down the dunes, and has the toboggan's words for it.
-/// He rolls slower than the toboggan runs, so he is praised sooner.
-constexpr float FAR_DOWN = 150;
+/// He rolls slower than the toboggan runs, so he is praised sooner: within half a minute of rolling, or sooner
+/// when he tucks, and a little later when he hugs an edge.
+constexpr float FAR_DOWN = 105;
 
 void UseTumbleWords()
 {
@@ -210,9 +215,13 @@ void BuildDunesRoll(SceneBuilder& a_Scene)
 {
     // The root follows his hips wherever they are, so it is those that the camera is set up for.
     const float hipHeight = CorvelSkeleton()[Bone::Hips].position.y;
-    SceneObject& boy = a_Scene.Add("Corvel", OnSlope(0, 8) + Vector3::UP * (hipHeight + 0.02f));
-    const Character model = AddCorvel(boy.AddChild("Model", Vector3::DOWN * hipHeight), TumblerAnimator());
-    RigidBody& hips = *AddPuppet(boy, model.rig).m_Muscles.front().body;
+    // He is seen from behind, up the slope, so his frame faces the camera: a push toward its left is then one to the
+    // right of the screen. He himself stands upright within it, facing downhill.
+    const Quaternion frame = Quaternion::Euler(TUCK_TILT, 180, 0);
+    SceneObject& boy = a_Scene.Add("Corvel", OnSlope(0, 8) + Vector3::UP * (hipHeight + 0.02f), frame);
+    SceneObject& body = boy.AddChild("Upright", {}, frame.Inverse());
+    const Character model = AddCorvel(body.AddChild("Model", Vector3::DOWN * hipHeight), TumblerAnimator());
+    RigidBody& hips = *AddPuppet(body, boy.GetTransform(), model.rig).m_Muscles.front().body;
     AddResetSensor(boy);
     AddAmbienceLoop(boy, Ambience::SandSlide, [&hips] { return hips.Velocity().Length() / 7; });
     const auto travelled = std::make_shared<float>(0.0f);
@@ -224,12 +233,15 @@ void BuildDunesRoll(SceneBuilder& a_Scene)
     tumbler.m_MovementDrag = 0.3f;
     tumbler.m_SandParticleEmissionThresholdVelocity = 2;
     tumbler.m_PuppetRigidbody = hips;
-    tumbler.m_SandParticles = AddPlume(boy.AddChild("Plume", {0, -0.15f, -0.3f}));
+    tumbler.m_SandParticles = AddPlume(body.AddChild("Plume", {0, -0.15f, -0.3f}));
     tumbler.m_SandParticles->m_Settings.rateOverTime = 110;
 
-    const Slope slope = AddSlope(a_Scene, boy.GetTransform().Position(), 3.7f);
+    // Behind him and above, looking down the way he goes, far enough back that Mr Ombry hurries along in view.
+    const CameraDefinition view{.position = {0, 3.2f, -8}, .pitch = 14, .fieldOfView = 50};
+    const Slope slope = AddSlope(a_Scene, boy.GetTransform().Position(), view);
     tumbler.m_Camera = slope.camera;
-    tumbler.m_MrOmbry = AddFollower(a_Scene, boy.GetTransform(), slope);
+    // Mr Ombry makes for a place at his side, so that he does not come along in the line between him and the camera.
+    tumbler.m_MrOmbry = AddFollower(a_Scene, body.AddChild("Beside Him", {1.5f, 0, 0}).GetTransform(), slope);
 
     UIInitializer& overlay = AddMinigameOverlay(a_Scene, MinigameFlags::Dunes);
     overlay.AttachOnUILoaded(UseTumbleWords);
