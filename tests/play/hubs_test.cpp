@@ -306,10 +306,7 @@ TEST_F(PlacesFromRemember, TheMenusTitleButtonLeadsToTheTitlesFirstScreen)
     Use("Remember");
     Use("HubActTwo");
     ASSERT_TRUE(Reaches("HubActTwo"));
-    for (int look = 0; look < 40 && !CanUse("Menu"); ++look) {
-        DismissStory(*this);
-        RunSeconds(0.25f);
-    }
+    ASSERT_TRUE(ReadOnToTheMenuButton(*this));
     Use("Menu");
     ASSERT_TRUE(RunUntil(
         [] { return CanUse("Title") && !SceneTransitions::TransitionManager::IsCurrentlyLoadingScene(); }, 10));

@@ -44,10 +44,7 @@ TEST_F(CocklesFromTheSelect, TheLastCockleOffersTheWayBackToTheMenuOverTheShore)
     Boot();
     Use("New game");
     ASSERT_TRUE(Reaches("HubActOne"));
-    for (int look = 0; look < 40 && !CanUse("Menu"); ++look) {
-        DismissStory(*this);
-        RunSeconds(0.25f);
-    }
+    ASSERT_TRUE(ReadOnToTheMenuButton(*this));
     Use("Menu");
     ASSERT_TRUE(RunUntil([] { return CanUse("Minigames"); }, 10));
     Use("Minigames");

@@ -48,6 +48,15 @@ bool DismissStory(GameTest& a_Test)
     return true;
 }
 
+bool ReadOnToTheMenuButton(GameTest& a_Test)
+{
+    for (int look = 0; look < 40 && !CanUse("Menu"); ++look) {
+        DismissStory(a_Test);
+        a_Test.RunSeconds(0.25f);
+    }
+    return CanUse("Menu");
+}
+
 void WalkTo(GameTest& a_Test, float a_X)
 {
     const CorvelCharacter* corvel = &GameTest::The<CorvelCharacter>();

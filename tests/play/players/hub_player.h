@@ -20,6 +20,10 @@ void WalkTo(GameTest& a_Test, float a_X);
 /// Dismisses a passage if one is waiting for that, and answers whether one was.
 bool DismissStory(GameTest& a_Test);
 
+/// Reads on through the passages that the hub opens with until the menu's button on the shore can be used, and
+/// answers whether it can.
+bool ReadOnToTheMenuButton(GameTest& a_Test);
+
 /// Starts in the ending, reads it through and waits for the title.
 void ReadEnding(GameTest& a_Test);
 
