@@ -108,9 +108,10 @@ void AddMinigameHelpText()
         {"sanctuary.opening", "Corvel shuts his eyes and imagines wings. Swipe or steer to climb, swoop and turn.",
          "Corvel ferme les yeux et s’imagine des ailes. Glissez ou dirigez pour monter, piquer et virer."},
         {"sanctuary.help.pointer", "Swipe up or down to climb or swoop, and left or right to fly that way.",
-         "Glissez vers le haut ou le bas pour monter ou piquer, à gauche ou à droite pour voler de ce côté."},
+         "Glissez vers le haut ou le bas pour monter ou piquer, à\u00A0gauche ou à\u00A0droite pour voler de ce "
+         "côté."},
         {"sanctuary.help.keys", "Up and down climb and swoop. Left and right turn round.",
-         "Haut et bas pour monter et piquer. Gauche et droite pour virer."},
+         "Haut et bas\u00A0: monter et piquer. Gauche et droite\u00A0: virer."},
         {"sanctuary.help.pad", "The stick climbs, swoops and turns round.", "Le stick fait monter, piquer et virer."},
 
         {"sailors.name", "The rescue", "Le sauvetage"},
