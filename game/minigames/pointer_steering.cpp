@@ -1,9 +1,12 @@
 #include "game/minigames/pointer_steering.h"
 
+#include "engine/core/per_run.h"
 #include "engine/render/camera.h"
 #include "engine/ui/controls/selectable.h"
 #include "engine/ui/user_interface.h"
 #include "game/shell/input/input_extender.h"
+
+#include <optional>
 
 using namespace engine;
 
@@ -29,6 +32,17 @@ float PointerSteering::Horizontal(const Camera& a_Camera) const
     return m_TrackingMouseOrTouch ? Clamp(PointerDeflection(a_Camera).x, -1, 1) : InputExtender::GetAxis("Horizontal");
 }
 
+namespace {
+
+struct ParkedPointer {
+    std::optional<Vector2> at;
+};
+
+/// A hand that lets go of a button moves the pointer a little; any more is a move.
+constexpr float STILL_PIXELS = 6;
+
+} // namespace
+
 Vector2 PointerSteering::PointerDeflection(const Camera& a_Camera)
 {
     const Vector2 screen = InputExtender::GetTouchOrMouseScreenPosition();
@@ -36,7 +50,14 @@ Vector2 PointerSteering::PointerDeflection(const Camera& a_Camera)
     // at all, rather than hard to that corner.
     if (const SceneObject* under = UserInterface::ObjectAt(screen); under && under->GetComponentInParent<Selectable>())
         return {};
+    std::optional<Vector2>& parked = PerRun<ParkedPointer>().at;
+    if (parked && Distance(*parked, screen) > STILL_PIXELS)
+        parked.reset();
+    if (parked)
+        return {};
     return a_Camera.ScreenToViewportPoint(screen) * 2 - Vector2{1, 1};
 }
+
+void PointerSteering::Park() { PerRun<ParkedPointer>().at = InputExtender::GetTouchOrMouseScreenPosition(); }
 
 } // namespace Corvel

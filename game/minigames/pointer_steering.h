@@ -20,8 +20,11 @@ public:
     float Horizontal(const engine::Camera& a_Camera) const;
 
     /// The finger or the mouse, from (-1, -1) at the view's bottom left to (1, 1) at its top right; the middle while
-    /// it is on one of the screen's buttons.
+    /// it is on one of the screen's buttons, or still where `Park` found it.
     static engine::Vector2 PointerDeflection(const engine::Camera& a_Camera);
+
+    /// For a button that starts a flight under the pointer that pressed it: until the pointer moves, it steers nothing.
+    static void Park();
 
 private:
     bool m_TrackingMouseOrTouch = false;

@@ -88,6 +88,7 @@ TEST_P(FlightsTest, EachFailureWidensTheGapAndTheSecondMayBeSkippedButNotByTheRe
 {
     BootInto("Sailors");
     const Transform& marker = *The<SailorsMrOmbry>().m_RightGoalMarker;
+    const Transform& bird = The<SailorsMrOmbry>().GetTransform();
     EXPECT_EQ(marker.Position().x, 5);
     EXPECT_TRUE(test::CanUse("Help"));
     FlyIntoTheRocks();
@@ -101,8 +102,12 @@ TEST_P(FlightsTest, EachFailureWidensTheGapAndTheSecondMayBeSkippedButNotByTheRe
     FlyIntoTheRocks();
     EXPECT_TRUE(test::CanUse("Skip"));
     Do("TryAgain", Key::Space, PadButton::South);
+    const float from = bird.Position().x;
     RunSeconds(1);
     EXPECT_FALSE(test::IsTextShown("Blown off course"));
+    if (UsesPointer()) {
+        EXPECT_NEAR(bird.Position().x, from, 0.05f) << "the pointer left where it pressed \"Try again\" pushes nothing";
+    }
     EXPECT_EQ(marker.Position().x, 9);
 
     FlyIntoTheRocks();

@@ -23,6 +23,7 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/user_interface.h"
 #include "game/hub/utilities/invoke_events.h"
+#include "game/minigames/pointer_steering.h"
 #include "game/minigames/sailors/sailors_dialog_window.h"
 #include "game/minigames/sailors/sailors_mr_ombry.h"
 #include "game/shell/overlay/minigame_origin_info.h"
@@ -283,6 +284,9 @@ SceneObject& AddWayOn(SceneObject& a_Row, SailorsDialogWindow& a_Dialog, std::st
                                        .onPaper = true});
     button.m_OnClick.Subscribe(a_Dialog, a_Icon == Icon::Retry ? &SailorsDialogWindow::PlayAgain
                                                                : &SailorsDialogWindow::NextScene);
+    // The pointer that pressed "Try again" rests beside the middle, where it would push him from the start.
+    if (a_Icon == Icon::Retry)
+        button.m_OnClick.Subscribe(&PointerSteering::Park);
     return button.GetObject();
 }
 
