@@ -95,7 +95,7 @@ void AddReeds()
         {"story.reeds.3", "One evening the sign was lying in the mud,\nand there were boot marks all around it.",
          "Un soir, l’écriteau gisait dans la vase,\navec des traces de bottes tout autour."},
         {"story.reeds.4", "Wooden ducks. A screen to hide behind.\nHunters, and they would be back at first light.",
-         "Des canards de bois. Un affût de roseaux.\nDes chasseurs, et ils reviendraient à l’aube."},
+         "Des canards de bois. Un affût de roseaux.\nDes chasseurs. Ils reviendraient à l’aube."},
         {"story.reeds.5",
          "Corvel shouted and waved his arms.\nThe flock only looked at him.\nThey would follow nobody but one of their "
          "own.",
