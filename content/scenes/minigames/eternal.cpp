@@ -135,8 +135,9 @@ Kindling& AddGathering(SceneBuilder& a_Scene)
     gathering.SetTag(EternalMrOmbry::GAME_END_VOLUME_TAG);
     auto& volume = gathering.AddComponent<CapsuleCollider>();
     volume.m_IsTrigger = true;
-    // The light's glow reaches past its shaft, so that a bird steered by hand past the lighthouse is in it.
-    volume.m_Radius = GATHERING_RADIUS * 1.6f;
+    // The light's glow reaches well past its shaft, so that a bird steered by hand close past the lighthouse is in
+    // it; reaching it washes the whole view with its light.
+    volume.m_Radius = GATHERING_RADIUS * 2.6f;
     volume.m_Height = 260;
     auto& kindling = gathering.AddComponent<Kindling>();
     kindling.m_Volume = volume;
