@@ -14,6 +14,7 @@
 #include "content/ui/letterbox.h"
 #include "engine/animation/animator.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/post_process.h"
 #include "engine/ui/graphics/text.h"
 #include "game/hub/utilities/invoke_events.h"
 #include "game/hub/utilities/timed_blend.h"
@@ -186,10 +187,13 @@ SceneObject& AddReedBed(const Shore& a_Shore, Vector3 a_View, float a_Heading)
     return bed;
 }
 
-/// One line of a boy's steps, down to the sea and back.
+/// One line of a boy's steps, down to the sea and back, in a winter's thin, cold light.
 SceneObject& AddLoneTrack(const Shore& a_Shore)
 {
     SceneObject& track = a_Shore.root->AddChild("Lone Track");
+    PostProcessVolume& winter = AddPostEffects(track, DAWN);
+    winter.m_Profile.colorGrading = ColorGrading{
+        .filter = {0.84f, 0.92f, 1.06f}, .lift = {0.02f, 0.03f, 0.06f}, .contrast = 0.96f, .saturation = 0.55f};
     SceneryBatch batch;
     AddTrack(a_Shore, batch,
              {{{0.1f, -4.6f}, {0.25f, -2.4f}, {0.55f, -0.9f}, {1.3f, 1}, {2, 2.6f}, {2.6f, 4.4f}}, 0.34f},
