@@ -135,7 +135,7 @@ void AddMinigameHelpText()
         {"eternal.opening", "The whole sky is his. Steer and beat your wings; when the light shines, fly into it.",
          "Tout le ciel est à lui. Dirigez, battez des ailes, et quand la lumière brillera, volez vers elle."},
         {"eternal.light", "The lighthouse is shining. Follow the arrow into its light.",
-         "Le phare s’est allumé. Suivez la flèche et entrez dans sa lumière."},
+         "Le phare s’est allumé. Suivez la flèche jusqu’à sa lumière."},
         {"eternal.reached", "Mr Ombry has reached the light.", "M.\u00A0Ombry a atteint la lumière."},
         {"eternal.help.pointer",
          "Point to a side to turn that way, and to the middle to fly straight. Hold to beat your wings.",
