@@ -232,6 +232,34 @@ TEST_F(CanvasTest, NoBreakSpacesHoldTheirWordsTogetherAndDrawNothingInAFaceThatL
     EXPECT_LE(text.TextSize().x, text.GetRectTransform().Size().x + 0.5f);
 }
 
+// A word alone on a paragraph's last line looks dropped: in as many lines, a narrower setting gives it company; where
+// that would take another line, it stays alone.
+TEST_F(CanvasTest, AParagraphDoesNotEndInAWordOnItsOwnWhereAsManyLinesCanAvoidIt)
+{
+    Text& text = AddRectangle<Text>(Root(), "Text", Placement::Sized({300, 200}));
+    text.m_Font = "Quicksand";
+    text.m_FontSize = 20;
+    text.m_LineSpacing = 1;
+    text.SetText("aaaa bbbb cccc");
+    RunFrames();
+    const float threeWords = text.TextSize().x;
+    text.GetRectTransform().SetSizeDelta({threeWords + 2, 200});
+
+    text.SetText("aaaa bbbb cccc dddd");
+    RunFrames();
+    EXPECT_EQ(text.TextSize().y, 40);
+    EXPECT_LT(text.TextSize().x, threeWords * 0.8f) << "two words on each line, not three and one";
+
+    text.SetText("aaaa bbbb cccc\naaaa bbbb cccc dddd");
+    RunFrames();
+    EXPECT_EQ(text.TextSize().y, 60) << "each paragraph is set by itself";
+    EXPECT_NEAR(text.TextSize().x, threeWords, 0.5f);
+
+    text.SetText("aaaabbbbcccc dddd");
+    RunFrames();
+    EXPECT_EQ(text.TextSize().y, 40) << "a word that cannot come down with another stays alone";
+}
+
 TEST_F(CanvasTest, TermsFollowTheLanguage)
 {
     Localization::SetLanguages({"English", "Français"});
