@@ -115,19 +115,19 @@ void AddMinigameHelpText()
         {"sanctuary.help.pad", "The stick climbs, swoops and turns round.", "Le stick fait monter, piquer et virer."},
 
         {"sailors.name", "The rescue", "Le sauvetage"},
-        {"sailors.opening", "Keep Mr Ombry's head pointed between the two lamps, and push back against each gust.",
+        {"sailors.opening", "Keep Mr Ombry’s head pointed between the two lamps, and push back against each gust.",
          "Gardez la tête de M.\u00A0Ombry pointée entre les deux feux, et repoussez chaque rafale."},
         {"sailors.help.pointer",
          "Point or touch left or right of the middle to push him that way. He drifts on until pushed back.",
          "Pointez ou touchez à gauche ou à droite du milieu pour le pousser de ce côté. Il dérive jusqu’à ce qu’on le "
          "repousse."},
         {"sailors.help.keys",
-         "Left and right push him sideways, and he drifts on until pushed back. Spray blows in from a gust's side.",
+         "Left and right push him sideways, and he drifts on until pushed back. Spray blows in from a gust’s side.",
          "Gauche et droite le poussent de côté, et il dérive jusqu’à ce qu’on le repousse. Les embruns viennent du "
          "côté "
          "de la rafale."},
         {"sailors.help.pad",
-         "The stick pushes him sideways, and he drifts on until pushed back. Spray blows in from a gust's side.",
+         "The stick pushes him sideways, and he drifts on until pushed back. Spray blows in from a gust’s side.",
          "Le stick le pousse de côté, et il dérive jusqu’à ce qu’on le repousse. Les embruns viennent du côté de la "
          "rafale."},
 
