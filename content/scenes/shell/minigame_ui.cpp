@@ -129,11 +129,9 @@ void BuildMinigameUI(SceneBuilder& a_Scene)
     overlay.m_MinigamesToDisableMenuButton = {MinigameFlags::Sailors, MinigameFlags::Eternal};
     overlay.m_BackButton = AddCornerButton(canvas, "Back", Icon::Back, Anchor::TOP_LEFT);
     overlay.m_BackButton->m_OnClick.Subscribe(overlay, &MinigameUI::ReturnToPreviousScene);
-    Button& helpButton = AddCornerButton(canvas, "Help", Icon::Help, Anchor::TOP_RIGHT);
-    helpButton.m_OnClick.Subscribe(overlay, &MinigameUI::Help);
-    // Where help is not to be had, as over the rescue's result, its button does not offer it.
-    canvas.AddComponent<LateStep>(
-        [&helpButton, &overlay] { helpButton.GetObject().SetActive(overlay.IsHelpAvailable()); });
+    // Where help is not to be had, as over the rescue's result, the overlay hides its button.
+    overlay.m_HelpButton = AddCornerButton(canvas, "Help", Icon::Help, Anchor::TOP_RIGHT);
+    overlay.m_HelpButton->m_OnClick.Subscribe(overlay, &MinigameUI::Help);
 
     const HelpDialog help = AddHelpDialog(canvas);
     overlay.m_HelpDialog = help.dialog;

@@ -47,6 +47,8 @@ ConsoleDependentUI* MinigameUI::GetActiveUI(MinigameFlags a_Minigame) const
 void MinigameUI::SetHelpAvailable(bool a_Available)
 {
     m_AllowHelp = a_Available;
+    if (m_HelpButton)
+        m_HelpButton->GetObject().SetActive(a_Available);
     if (a_Available)
         return;
     m_HelpDialog->RequireComponent<FadeInOut>().CutOut();

@@ -15,6 +15,8 @@ public:
     /// Carries a `FadeInOut` and a `DelayCallback`, which is raised when the help has been up for a while.
     engine::Ref<engine::SceneObject> m_HelpDialog;
     engine::Ref<engine::Button> m_BackButton;
+    /// Shown only while help is to be had; may be unset.
+    engine::Ref<engine::Button> m_HelpButton;
     std::vector<engine::Ref<ConsoleDependentUI>> m_MinigameHelpObjects;
 
     /// Each carries a `FadeInOut`.
@@ -36,7 +38,6 @@ public:
 
     /// Forbidding help also closes it, and the opening text.
     void SetHelpAvailable(bool a_Available);
-    bool IsHelpAvailable() const { return m_AllowHelp; }
     void Help();
 
     /// Leaves the minigame, once.
