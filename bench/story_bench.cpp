@@ -3,6 +3,8 @@
 #include "engine/render/rendering.h"
 #include "engine/runtime/engine.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/render/camera.h"
+#include "game/minigames/pointer_steering.h"
 #include "game/shell/transitions/transition_manager.h"
 #include "tests/play/story_scenes.h"
 #include "tests/support/virtual_input.h"
@@ -83,7 +85,34 @@ void PlayScene(benchmark::State& a_State, const char* a_Scene)
                         {"resident_mb", ResidentMegabytes()}};
 }
 
+/// What reading the pointer costs a pastime that steers by it, once a frame: the free flight in mid-play, with the
+/// pointer over the sky and then over its help button, against the cost of that scene's whole frame.
+void ReadPointer(benchmark::State& a_State, Vector2 a_Pointer)
+{
+    const auto folder = std::filesystem::temp_directory_path() / "corvel-bench";
+    std::filesystem::remove_all(folder);
+    Engine engine(app::DefineGame(), {.dataFolder = folder, .headless = true});
+    while (SceneManager::ActiveScene().Name() != "Title" || TransitionManager::IsCurrentlyLoadingScene())
+        engine.Frame(Time::FIXED_DELTA, Engine::Drawing::Skip);
+    TransitionManager::PopAndPush("Eternal");
+    while (SceneManager::ActiveScene().Name() != "Eternal" || TransitionManager::IsCurrentlyLoadingScene())
+        engine.Frame(Time::FIXED_DELTA, Engine::Drawing::Skip);
+    test::MoveMouse(a_Pointer);
+    for (int frame = 0; frame < LEAD_IN_FRAMES; ++frame)
+        engine.Frame(Time::FIXED_DELTA, Engine::Drawing::Skip);
+    const Camera& camera = *Camera::Main();
+    for (auto _ : a_State)
+        benchmark::DoNotOptimize(Corvel::PointerSteering::PointerDeflection(camera));
+    std::vector<FrameCost> costs;
+    for (int frame = 0; frame < MEASURED_FRAMES; ++frame)
+        costs.push_back(engine.Frame(Time::FIXED_DELTA, Engine::Drawing::Draw));
+    a_State.counters = {{"frame_ms", Milliseconds(costs, &FrameCost::total, 50)}};
+}
+
 const bool REGISTERED = [] {
+    benchmark::RegisterBenchmark("ReadPointer/Sky", ReadPointer, Vector2{900, 300})->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("ReadPointer/HelpButton", ReadPointer, Vector2{1224, 664})
+        ->Unit(benchmark::kMicrosecond);
     for (const char* scene : test::STORY_SCENES) {
         benchmark::RegisterBenchmark((std::string("Story/") + scene).c_str(), PlayScene, scene)
             ->Iterations(MEASURED_FRAMES)
