@@ -109,8 +109,20 @@ void Text::Paint(Painter& a_Painter)
             baseline -= m_LineSpacing * setting.fontSize;
         }
     };
-    if (m_ShadowColor.a > 0)
-        paintLines(m_ShadowOffset, m_ShadowColor.WithAlpha(m_ShadowColor.a * ShownColor().a));
+    if (m_ShadowColor.a > 0) {
+        const Color shadow = m_ShadowColor.WithAlpha(m_ShadowColor.a * ShownColor().a);
+        if (m_ShadowSpread > 0) {
+            // Eight copies round the offset, each fainter, which together are as dark as one where they overlap.
+            constexpr int COPIES = 8;
+            const Color faint = shadow.WithAlpha(1 - std::pow(1 - shadow.a, 2.0f / COPIES));
+            for (int i = 0; i < COPIES; ++i) {
+                const float angle = float(i) * 2 * PI / COPIES;
+                paintLines(m_ShadowOffset + Vector2{std::cos(angle), std::sin(angle)} * m_ShadowSpread, faint);
+            }
+        } else {
+            paintLines(m_ShadowOffset, shadow);
+        }
+    }
     paintLines({}, ShownColor());
 }
 

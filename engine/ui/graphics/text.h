@@ -33,6 +33,9 @@ public:
     /// A copy behind the text that lifts it off a busy picture.
     Color m_ShadowColor = Color::CLEAR;
     Vector2 m_ShadowOffset{0, -2};
+    /// How far the shadow also spreads round the letters, in canvas units, as a halo that keeps lines of the picture
+    /// from running through them.
+    float m_ShadowSpread = 0;
 
     Text();
     ~Text() override;

@@ -55,6 +55,7 @@ Passage AddPassage(SceneObject& a_Shot, const std::string& a_Term, CinematicBars
     words.SetColor(a_IsDark ? theme::PAPER : theme::INK);
     words.m_ShadowColor = a_IsDark ? theme::INK : theme::PAPER.WithAlpha(0.55f);
     words.m_ShadowOffset = {0, -1.5f};
+    words.m_ShadowSpread = 2.5f;
 
     auto& dissolve = canvas.AddComponent<TextDissolveEffect>();
     dissolve.m_DissolveInTime = 1.4f;
