@@ -1,5 +1,7 @@
 #include "content/scenes/minigames/drawing/grooves.h"
+#include "engine/host/screen.h"
 #include "engine/render/camera.h"
+#include "engine/render/line_renderer.h"
 #include "engine/render/material.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphics/text.h"
@@ -10,6 +12,7 @@
 #include "game/minigames/cockles/cockles_spawner.h"
 #include "game/minigames/drawing/drawing_beach.h"
 #include "game/minigames/drawing/drawing_camera.h"
+#include "game/minigames/drawing/drawing_line.h"
 #include "game/minigames/drawing/sand_drawing_hub_texture.h"
 #include "game/shell/menus/main_menu_manager.h"
 #include "game/shell/progress/save_system.h"
@@ -202,6 +205,43 @@ TEST_F(KeysInCockles, WhileNoCockleThatIsLeftIsInViewATagAtTheEdgePointsToTheNea
     DigAt(*this, *NearestCockle(hand.GetTransform().Position()), 0);
     RunSeconds(0.5f);
     EXPECT_EQ(tag.Alpha(), 0) << "not while one is in view";
+}
+
+class PointersInDrawing : public DeviceTest {};
+INSTANTIATE_TEST_SUITE_P(Devices, PointersInDrawing, ::testing::Values(Device::Mouse, Device::Touch));
+
+// A hand that goes for help presses its button, and help hears no release of that press: neither may leave a line
+// from the corner, nor join the next stroke to it.
+TEST_P(PointersInDrawing, GoingForHelpAndTappingItAwayDrawNothing)
+{
+    BootInto("Drawing");
+    RunSeconds(1);
+    ASSERT_TRUE(RunUntil([] { return CanUse("Help"); }, 3));
+    const Vector2 corner = CentreOf("Help");
+    const Vector2 help{corner.x / Screen::Size().x, corner.y / Screen::Size().y};
+    const auto press = [&](Vector2 a_At) {
+        Point(a_At, true);
+        RunSeconds(0.15f);
+        Point(a_At, false);
+        RunSeconds(0.5f);
+    };
+    press(help);
+    ASSERT_TRUE(IsTextShown("Sand drawing"));
+    Point({0.78f, 0.68f}, false);
+    RunSeconds(0.3f);
+    press({0.78f, 0.68f});
+    ASSERT_FALSE(IsTextShown("Sand drawing"));
+
+    constexpr float ALONG = -0.5f;
+    DrawStroke(*this, {{-1, ALONG}, {1, ALONG}});
+    const auto lines = SceneManager::FindComponents<DrawingLine>();
+    EXPECT_EQ(lines.size(), 1u);
+    for (const DrawingLine* line : lines) {
+        for (const Vector3 point : line->GetComponent<LineRenderer>()->Positions()) {
+            EXPECT_NEAR(point.z, ALONG, 0.2f) << "a line towards the help's corner, at x " << point.x;
+            EXPECT_LT(std::abs(point.x), 1.2f);
+        }
+    }
 }
 
 TEST_P(SandGames, TheHubShowsTheVeryPixelsThatWereDrawnAfterTheLastWave)

@@ -1,7 +1,9 @@
 #include "game/minigames/drawing/drawing_stick.h"
 
 #include "engine/core/time.h"
+#include "engine/input/input.h"
 #include "engine/render/particle_system.h"
+#include "engine/ui/user_interface.h"
 #include "game/minigames/drawing/drawing_beach.h"
 #include "game/minigames/drawing/drawing_line.h"
 #include "game/minigames/ground_plane.h"
@@ -14,6 +16,19 @@ namespace Corvel {
 bool DrawingStick::GetDrawButtonDown() { return InputExtender::GetTouchDown() || InputExtender::GetButtonDown("Draw"); }
 
 bool DrawingStick::GetDrawButtonUp() { return InputExtender::GetTouchUp() || InputExtender::GetButtonUp("Draw"); }
+
+bool DrawingStick::GetDrawButton() { return InputExtender::GetTouchOngoing() || InputExtender::GetButton("Draw"); }
+
+namespace {
+
+/// A finger or the mouse that came down on one of the screen's buttons is pressing the button, not the sand.
+bool IsPressOnTheInterface()
+{
+    return (InputExtender::GetTouchDown() || Input::GetMouseButtonDown(MouseButton::Left)) &&
+           UserInterface::IsPointerOverUi();
+}
+
+} // namespace
 
 void DrawingStick::OnComponentCreated() { m_StickDefaultHeight = m_StickModel->GetTransform().Position().y; }
 
@@ -28,13 +43,14 @@ void DrawingStick::OnFrame()
     UpdateStickUpDown();
 
     if (m_CurrentDrawingLine) {
-        if (GetDrawButtonUp() || m_Beach->IsResetting()) {
+        // A panel that opens over the game, as help does, takes the press, and its release is never heard.
+        if (GetDrawButtonUp() || !GetDrawButton() || m_Beach->IsResetting()) {
             EndLine();
             return;
         }
         ExtendLine();
     }
-    if (GetDrawButtonDown() && !m_Beach->IsResetting())
+    if (GetDrawButtonDown() && !m_Beach->IsResetting() && !IsPressOnTheInterface())
         StartLine();
 }
 

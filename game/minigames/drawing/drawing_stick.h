@@ -33,6 +33,7 @@ public:
 
     static bool GetDrawButtonDown();
     static bool GetDrawButtonUp();
+    static bool GetDrawButton();
 
 private:
     void OnComponentCreated() override;
