@@ -117,7 +117,7 @@ TEST_P(FlightsTest, EachFailureWidensTheGapAndTheSecondMayBeSkippedButNotByTheRe
 }
 
 // Going for the help in the corner, the mouse passes through the side of the view that pushes him: on the button
-// itself it must not push him on, while the help is read and after it is closed.
+// itself, and where it tapped help away, it must not push him on.
 TEST_F(GameTest, AMouseOnTheHelpButtonDoesNotPushTheRescuedBird)
 {
     BootInto("Sailors");
@@ -131,7 +131,22 @@ TEST_F(GameTest, AMouseOnTheHelpButtonDoesNotPushTheRescuedBird)
         return bird.Position().x - from;
     };
     EXPECT_NEAR(sideways(onHelp), 0, 0.05f);
-    EXPECT_GT(sideways({onHelp.x, 0.5f}), 0.3f) << "beside it, at the same side, he is pushed";
+
+    // Help tapped away on the right: the pointer resting where it tapped pushes him only once it moves on.
+    const auto press = [&](Vector2 a_At) {
+        Point(a_At, true);
+        RunSeconds(0.15f);
+        Point(a_At, false);
+    };
+    press(onHelp);
+    RunSeconds(0.5f);
+    ASSERT_TRUE(test::IsTextShown("The rescue"));
+    const float before = bird.Position().x;
+    press({0.9f, 0.5f});
+    RunSeconds(0.8f);
+    ASSERT_FALSE(test::IsTextShown("The rescue"));
+    EXPECT_NEAR(bird.Position().x, before, 0.05f) << "where help was tapped away";
+    EXPECT_GT(sideways({0.92f, 0.5f}), 0.3f) << "moved on, the pointer pushes him";
 }
 
 TEST_P(FlightsTest, FromTheMenuTheRescueCanBeQuitButNotSkipped)

@@ -5,6 +5,7 @@
 #include "content/ui/gallery.h"
 #include "engine/scene/scene.h"
 #include "game/hub/utilities/invoke_events.h"
+#include "game/minigames/pointer_steering.h"
 #include "game/minigames/swimming/swimming_ui.h"
 #include "game/shell/transitions/transition_manager.h"
 #include "game/shell/ui/delay_callback.h"
@@ -114,6 +115,9 @@ HelpDialog AddHelpDialog(SceneObject& a_Canvas)
         closing->Subscribe(fader, &FadeInOut::FadeOut);
         closing->Subscribe(delay, &DelayCallback::ClearRoutine);
     }
+    // The pointer that tapped help away rests where it tapped, which in a pastime steered by pointer would push at
+    // once, perhaps hard to a side.
+    close.m_OnClick.Subscribe(&PointerSteering::Park);
     return {dialog, page};
 }
 
