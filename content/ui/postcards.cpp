@@ -166,6 +166,8 @@ void Draw(Sprite& a_Card, MinigameFlags a_Minigame)
         break;
     case MinigameFlags::Feeding:
         Shore(a_Card);
+        // Three, as on the beach: one further back between the two.
+        DrawPelican(a_Card, {{122, 74}, 38, true});
         DrawPelican(a_Card, {{36, 92}, 56});
         DrawPelican(a_Card, {{164, 94}, 66, true});
         Fish(a_Card, {98, 24}, 1.3f, theme::CORAL);
