@@ -22,6 +22,7 @@ void AddMenuText()
         {"menu.title", "Title screen", "Écran titre"},
         {"minigame.how_to_play", "How to play: the ? button, H, or Start",
          "Comment jouer\u00A0: le bouton ?, H ou Start"},
+        {"minigame.help_waits", "The game waits while help is open.", "Le jeu attend tant que l’aide est ouverte."},
         {"menu.start", "Walk on", "Reprendre la route"},
         {"menu.sign_out", "Ctrl+Shift+Delete signs out and erases all progress",
          "Ctrl+Maj+Suppr vous déconnecte et efface toute la progression"},

@@ -53,6 +53,10 @@ void AddMinigameHelpText()
         {"fetch.name", "Fetch", "Va chercher"},
         {"fetch.opening", "Mr Ombry is pretending not to care. Pick up the ball and throw it as far as you can.",
          "M.\u00A0Ombry fait semblant de s’en moquer. Prenez la balle et lancez-la aussi loin que possible."},
+        {"fetch.once", "Out to sea and back with the ball. Mr Ombry is still pretending not to care.",
+         "Jusqu’à la mer et retour avec la balle. M.\u00A0Ombry fait toujours semblant de s’en moquer."},
+        {"fetch.twice", "Twice now. Mr Ombry is finding it hard to pretend.",
+         "Et de deux. M.\u00A0Ombry a du mal à faire semblant."},
         {"fetch.committed", "Three flights out to sea for one ball. Mr Ombry has stopped pretending.",
          "Trois envols vers la mer pour une seule balle. M.\u00A0Ombry ne fait plus semblant."},
         {"fetch.help.pointer", "Drag the ball and flick it towards the sea.",
@@ -78,6 +82,8 @@ void AddMinigameHelpText()
          "Espace pour plonger. Maintenez une flèche et pressez Espace pour nager. Tab pour remonter à bord."},
         {"swimming.help.pad", "A dives. Hold the stick and tap A to swim. X climbs aboard.",
          "A pour plonger. Maintenez le stick et pressez A pour nager. X pour remonter à bord."},
+        {"swimming.deep", "All the way down to the sea floor! Dive again, or go back whenever you like.",
+         "Jusqu’au fond de la mer\u202F! Plongez encore, ou repartez quand vous voulez."},
 
         {"dunes.name", "The dunes", "Les dunes"},
         {"dunes.opening", "It is a long way down. Lean left and right, and hold on.",
@@ -87,8 +93,9 @@ void AddMinigameHelpText()
         {"dunes.help.keys", "Arrows steer. Hold Space to go faster.",
          "Flèches pour tourner. Maintenez Espace pour accélérer."},
         {"dunes.help.pad", "The stick steers. Hold A to go faster.", "Stick pour tourner. Maintenez A pour accélérer."},
-        {"dunes.far", "All that way down, and still on the toboggan! Mr Ombry has not let go once.",
-         "Tout ce chemin, et toujours sur la luge\u202F! M.\u00A0Ombry n’a pas lâché une seule fois."},
+        {"dunes.far", "All that way down, and Mr Ombry has not let go once! Ride on, or go back whenever you like.",
+         "Tout ce chemin, et M.\u00A0Ombry n’a pas lâché une seule fois\u202F! Continuez, ou repartez quand vous "
+         "voulez."},
 
         // The tumble shares the dunes' overlay, with these words in place of the toboggan's.
         {"roll.name", "Head over heels", "Les roulades"},
@@ -101,8 +108,8 @@ void AddMinigameHelpText()
          "Gauche et droite pour rouler de côté. Bas pour faire la boule."},
         {"roll.help.pad", "The stick rolls sideways. Down tucks into a ball.",
          "Le stick fait rouler de côté. Bas pour faire la boule."},
-        {"roll.far", "All that way down, rolling! Corvel is sand from head to toe.",
-         "Tout ce chemin en roulant\u202F! Corvel a du sable jusqu’aux oreilles."},
+        {"roll.far", "All that way down, rolling! Roll on, or go back whenever you like.",
+         "Tout ce chemin en roulant\u202F! Roulez encore, ou repartez quand vous voulez."},
 
         {"sanctuary.name", "The sanctuary", "La réserve"},
         {"sanctuary.opening", "Corvel shuts his eyes and imagines wings. Swipe or steer to climb, swoop and turn.",
@@ -113,6 +120,8 @@ void AddMinigameHelpText()
         {"sanctuary.help.keys", "Up and down climb and swoop. Left and right turn round.",
          "Haut et bas\u00A0: monter et piquer. Gauche et droite\u00A0: virer."},
         {"sanctuary.help.pad", "The stick climbs, swoops and turns round.", "Le stick fait monter, piquer et virer."},
+        {"sanctuary.turns", "Round and round with the birds! Fly on, or go back whenever you like.",
+         "Corvel vire et tourne avec les oiseaux\u202F! Volez encore, ou repartez quand vous voulez."},
 
         {"sailors.name", "The rescue", "Le sauvetage"},
         {"sailors.opening", "Keep Mr Ombry’s head pointed between the two lamps, and push back against each gust.",

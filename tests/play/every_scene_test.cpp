@@ -89,6 +89,38 @@ TEST_P(StoryShapesTest, EveryWordStaysInsideATallWindowAndLargeEnoughToRead)
     }
 }
 
+// The lines that tell a player he has done what a pastime asks show only after play, so they are measured unseen:
+// each fits its paper in both languages, shrinking a little at most.
+using MilestonesTest = test::GameTest;
+
+TEST_F(MilestonesTest, EveryPastimesLinesFitTheirPaperInBothLanguages)
+{
+    int checked = 0;
+    for (const char* scene : {"Feeding", "Fetch", "Dunes", "DunesRoll", "Swimming", "Sanctuary"}) {
+        m_Options.startScene = scene;
+        Start();
+        RunFrames();
+        for (const std::string& language : Localization::Languages()) {
+            Localization::SetCurrentLanguage(language);
+            for (const Canvas* canvas : SceneManager::FindComponents<Canvas>()) {
+                if (canvas->GetObject().Name() != "Milestone")
+                    continue;
+                for (Text* text : canvas->GetObject().GetComponentsInChildren<Text>(true)) {
+                    SCOPED_TRACE(testing::Message() << scene << " " << language << ": \"" << text->GetText() << "\"");
+                    ++checked;
+                    text->m_Fit = TextFit::None;
+                    text->m_FontSize *= 0.9f;
+                    EXPECT_LE(text->TextSize().y, text->GetRectTransform().Size().y);
+                    EXPECT_LE(text->TextSize().x, text->GetRectTransform().Size().x + 1);
+                    text->m_FontSize /= 0.9f;
+                    text->m_Fit = TextFit::Shrink;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(checked, 2 * 8);
+}
+
 INSTANTIATE_TEST_SUITE_P(, StoryShapesTest, testing::ValuesIn(test::STORY_SCENES),
                          [](const auto& a_Info) { return std::string(a_Info.param); });
 

@@ -182,8 +182,10 @@ TEST_P(FlightsTest, FifteenTurnsOverTheSanctuaryLeaveItsRingWhole)
     BootInto("Sanctuary");
     RunSeconds(20);
     EXPECT_FALSE(HasEarned(AchievementID::BORN_TO_FLY));
+    EXPECT_FALSE(test::IsTextShown("Round and round"));
     test::PlaySanctuary(*this);
     EXPECT_TRUE(HasEarned(AchievementID::BORN_TO_FLY));
+    EXPECT_TRUE(RunUntil([] { return test::IsTextShown("Round and round"); }, 3)) << "the player is told";
 
     const auto& ring = The<SanctuaryEnvironmentManager>();
     std::vector<float> places;

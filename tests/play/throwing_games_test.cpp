@@ -28,7 +28,12 @@ TEST_P(ThrowingGames, ThreeTripsToTheSeaShowCommitmentAtAnyFrameRate)
         m_FrameTime = 1.0f / float(rate);
         m_Options.dataFolder = folder / std::to_string(rate);
         BootInto("Fetch");
-        ThrowToSea(*this, 2);
+        // Each trip before it is told as he brings the ball back, and its line gives way to the next.
+        ThrowToSea(*this, 1);
+        EXPECT_TRUE(RunUntil([] { return IsTextShown("Out to sea and back"); }, 5)) << rate;
+        ThrowToSea(*this, 1);
+        EXPECT_TRUE(RunUntil([] { return IsTextShown("Twice now"); }, 5)) << rate;
+        EXPECT_FALSE(IsTextShown("Out to sea and back")) << rate;
         EXPECT_FALSE(IsTextShown("Three flights"));
 
         // The line comes when what it says can be seen: not while he flies home with the third ball.

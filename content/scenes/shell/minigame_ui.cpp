@@ -101,8 +101,12 @@ HelpDialog AddHelpDialog(SceneObject& a_Canvas)
 {
     SceneObject& dialog = AddRectangle(a_Canvas, "Help dialog", Placement::Fill());
     dialog.AddComponent<Image>().SetColor(theme::INK.WithAlpha(0.3f));
-    SceneObject& page = AddPanel(dialog, "Help page", Placement::Sized({780, 310}));
+    SceneObject& page = AddPanel(dialog, "Help page", Placement::Sized({780, 340}));
     AddIcon(page, Icon::Close, Placement::At(Anchor::TOP_RIGHT, {-26, -26}, {28, 28}), theme::FAINT_INK);
+    // Behind the panel nothing moves, which a player who sees only the panel cannot tell.
+    theme::TextStyle aside = theme::CAPTION;
+    aside.size = 19;
+    AddText(page, "minigame.help_waits", Placement::Strip(0, 18, 26, 30), aside);
 
     FadeInOut& fader = AddFader(dialog, false, 0.2f);
     auto& delay = dialog.AddComponent<DelayCallback>();

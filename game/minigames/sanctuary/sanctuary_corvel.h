@@ -20,6 +20,9 @@ public:
 
     static constexpr int TURNS_FOR_ACHIEVEMENT = 15;
 
+    /// Turns round made since the flight began.
+    int Turns() const { return m_Turns; }
+
     /// Degrees a second at which the pitch follows its target.
     float m_SteerUpDownRate = 0;
 

@@ -43,6 +43,9 @@ public:
 
     SwimmingState State() const { return m_SwimmingState; }
 
+    /// Whether he has swum down as deep as a dive can take him, where the water is deepest.
+    bool HasBeenDeepest() const { return m_HasHitDeepest; }
+
     /// Takes the depth of the water; he stays one unit above its floor.
     void SetMaxSwimmingDepth(float a_MaxSwimmingDepth) { m_MaxSwimmingDepth = a_MaxSwimmingDepth - 1; }
     void ResetCorvelAnim();

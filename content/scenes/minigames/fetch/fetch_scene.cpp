@@ -203,10 +203,17 @@ void BuildFetch(SceneBuilder& a_Scene)
     AddThrowingCorvel(a_Scene, CorvelsPlace(), CORVEL_YAW, ball);
     AddSoundscape(a_Scene, {.music = Music::Play});
     AddMinigameOverlay(a_Scene, MinigameFlags::Fetch);
-    // Said once he is back on the beach with the ball, where the camera sees him, and not while he flies home.
-    AddMilestone(a_Scene, "fetch.committed", [&pelican] {
-        return pelican.TimesInWater() >= FetchMrOmbry::TIMES_IN_WATER_FOR_ACHIEVEMENT && !pelican.IsFlying();
-    });
+    // Each trip is told once he is back on the beach with the ball, where the camera sees him, and not while he
+    // flies home; the line of a trip goes as the next one reaches the sea.
+    const auto isBackFrom = [&pelican](int a_Trips) {
+        return [&pelican, a_Trips] { return pelican.TimesInWater() >= a_Trips && !pelican.IsFlying(); };
+    };
+    const auto isOut = [&pelican](int a_Trips) {
+        return [&pelican, a_Trips] { return pelican.TimesInWater() >= a_Trips; };
+    };
+    AddMilestone(a_Scene, "fetch.once", isBackFrom(1), isOut(2));
+    AddMilestone(a_Scene, "fetch.twice", isBackFrom(2), isOut(3));
+    AddMilestone(a_Scene, "fetch.committed", isBackFrom(FetchMrOmbry::TIMES_IN_WATER_FOR_ACHIEVEMENT));
 }
 
 } // namespace content

@@ -11,6 +11,7 @@
 #include "content/scenery/props/plants.h"
 #include "content/scenery/props/stones.h"
 #include "content/scenery/shore.h"
+#include "content/scenes/minigames/milestone.h"
 #include "content/scenes/minigames/sanctuary/marsh_birds.h"
 #include "content/sound/soundscape.h"
 #include "content/ui/minigame_overlay.h"
@@ -427,6 +428,8 @@ void BuildSanctuary(SceneBuilder& a_Scene)
     camera.m_HorizonPoint = a_Scene.Add("Horizon", {0, -3, 70}).GetTransform();
 
     AddMinigameOverlay(a_Scene, MinigameFlags::Sanctuary);
+    AddMilestone(a_Scene, "sanctuary.turns",
+                 [&flier] { return flier.Turns() >= SanctuaryCorvel::TURNS_FOR_ACHIEVEMENT; });
     AddSoundscape(a_Scene, {.music = Music::Flight, .ambience = {{Ambience::Reeds}, {Ambience::Slipstream, 0.4f}}});
 }
 

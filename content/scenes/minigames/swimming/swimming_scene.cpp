@@ -7,6 +7,7 @@
 #include "content/scenery/effects.h"
 #include "content/scenery/props/buildings.h"
 #include "content/scenery/props/stones.h"
+#include "content/scenes/minigames/milestone.h"
 #include "content/scenes/minigames/swimming/bay.h"
 #include "content/scenes/minigames/swimming/dinghy.h"
 #include "content/scenes/minigames/swimming/fish.h"
@@ -218,6 +219,7 @@ void BuildSwimming(SceneBuilder& a_Scene)
     swimming.SetActive(false);
     manager.m_Swimming = swimming;
     manager.m_Corvel = AddSwimmer(a_Scene, swimming, AddMusic(a_Scene));
+    AddMilestone(a_Scene, "swimming.deep", [&corvel = *manager.m_Corvel] { return corvel.HasBeenDeepest(); });
     manager.m_SplashParticles = manager.m_Corvel->m_SplashParticles->GetObject();
     AddOpenWater(swimming, shore);
     AddSchools(manager);
