@@ -24,6 +24,7 @@
 #include "game/shell/ui/fade_in_out.h"
 
 #include <memory>
+#include <optional>
 #include <utility>
 
 using namespace engine;
@@ -166,12 +167,23 @@ void AddWalkingHint(const Hub& a_Hub)
     AddIcon(panel, Icon::Footprints, Placement::At(Anchor::LEFT, {22, 0}, {32, 32}), theme::CORAL);
     AddText(panel, "hub.hint.walk", Placement::Fill(64, 4, 24, 4), theme::INSTRUCTION);
 
-    // It waits for the story's opening words to be read, and comes once, unless the boy comes back to the hub.
+    // It waits for the story's opening words to be read, and comes once, unless the boy comes back to the hub. Once
+    // he has walked a few steps the player has found out how, and it goes.
     FadeInOut& fader = AddFader(canvas, false);
     auto isDone = std::make_shared<bool>(false);
-    a_Hub.bars->m_OnLerpOutStart.Subscribe(fader, [&fader, isDone] {
-        if (!std::exchange(*isDone, true))
+    auto shownAt = std::make_shared<std::optional<float>>();
+    a_Hub.bars->m_OnLerpOutStart.Subscribe(fader, [&fader, isDone, shownAt, &boy = a_Hub.corvel->GetTransform()] {
+        if (!std::exchange(*isDone, true)) {
             fader.FadeIn();
+            *shownAt = boy.Position().x;
+        }
+    });
+    canvas.AddComponent<LateStep>([&fader, shownAt, &boy = a_Hub.corvel->GetTransform()] {
+        constexpr float STEPS = 4;
+        if (*shownAt && std::abs(boy.Position().x - **shownAt) > STEPS) {
+            shownAt->reset();
+            fader.FadeOut();
+        }
     });
     a_Hub.bars->m_OnLerpInStart.Subscribe(fader, &FadeInOut::FadeOut);
     a_Hub.bars->m_OnCutIn.Subscribe(fader, &FadeInOut::CutOut);
