@@ -47,6 +47,7 @@ constexpr Vector3 START{-62, 4.2f, -14};
 constexpr Vector2 LIGHTHOUSE{95, 120};
 constexpr Vector3 GATHERING{LIGHTHOUSE.x, 30, LIGHTHOUSE.y};
 constexpr float GATHERING_RADIUS = 13;
+constexpr float LIGHTHOUSE_SCALE = 1.3f;
 constexpr float CRUISING_SPEED = 9;
 
 struct Islet {
@@ -73,7 +74,8 @@ void AddLandmarks(const Shore& a_Shore)
     AddChimneySmoke(AddHut(a_Shore, {a_Shore.OnGround(-71, -4), 200}).AddChild("Smoke", {1.1f, 4.4f, 0.6f}));
     SceneryBatch batch(90);
     batch.Add(*Jetty(22).ToMesh(), {{-50, 0, 4}, 10});
-    batch.Add(*Lighthouse().ToMesh(), {a_Shore.OnGround(LIGHTHOUSE.x, LIGHTHOUSE.y) - Vector3::UP * 0.5f, 0, 1.3f});
+    batch.Add(*Lighthouse().ToMesh(),
+              {a_Shore.OnGround(LIGHTHOUSE.x, LIGHTHOUSE.y) - Vector3::UP * 0.5f, 0, LIGHTHOUSE_SCALE});
     const auto rocks = Variants(RockCluster, 4);
     int placed = 0;
     for (const Vector2 place : Scatter({.area = {-150, 30, 300, 170}, .count = 30, .spacing = 16, .seed = 3})) {
@@ -400,10 +402,11 @@ void BuildEternal(SceneBuilder& a_Scene)
     AddChaseCamera(a_Scene, flight.GetTransform(), shore);
     flight.m_EndingCutscene =
         AddFarewell(a_Scene, flight, AddMinigameOverlay(a_Scene, MinigameFlags::Eternal), mood.sun.heading);
-    // The line stays up until he is there, so that the arrow's meaning is on the screen for as long as it shows.
+    // The line stays up until he is there, so that the arrow's meaning is on the screen for as long as it shows, but
+    // it grows faint over the lamp that it speaks of.
     AddMilestone(
         a_Scene, "eternal.light", [&light] { return light.IsLit(); }, [&flight] { return !flight.IsEnabled(); },
-        INFINITY);
+        INFINITY, shore.OnGround(LIGHTHOUSE.x, LIGHTHOUSE.y) + Vector3::UP * (LIGHTHOUSE_SCALE * 11.9f - 0.5f));
     AddLightPointer(a_Scene, light, flight);
 
     AddSoundscape(a_Scene,

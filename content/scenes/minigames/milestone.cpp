@@ -3,6 +3,8 @@
 #include "content/kit/late_step.h"
 #include "content/sound/soundscape.h"
 #include "content/ui/widgets.h"
+#include "engine/core/time.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
 #include "game/shell/overlay/minigame_ui.h"
@@ -30,7 +32,7 @@ bool IsOpeningTextShown(Ref<Corvel::MinigameUI>& a_Overlay)
 } // namespace
 
 void AddMilestone(SceneBuilder& a_Scene, const std::string& a_Term, std::function<bool()> a_IsReached,
-                  std::function<bool()> a_IsOver, float a_ShownSeconds)
+                  std::function<bool()> a_IsOver, float a_ShownSeconds, std::optional<Vector3> a_KeepInView)
 {
     SceneObject& canvas = AddScreenCanvas(a_Scene, "Milestone", theme::HUD);
     SceneObject& paper =
@@ -38,6 +40,19 @@ void AddMilestone(SceneBuilder& a_Scene, const std::string& a_Term, std::functio
     theme::TextStyle story = theme::STORY;
     story.size = 28;
     AddText(paper, a_Term, Placement::Fill(24, 8, 24, 8), story);
+    if (a_KeepInView) {
+        auto& veil = paper.AddComponent<CanvasGroup>();
+        paper.AddComponent<LateStep>([&veil, &place = RectTransform::Of(paper), point = *a_KeepInView] {
+            constexpr float FAINT = 0.25f, RATE = 3, ROOM = 4;
+            const Camera* camera = Camera::Main();
+            const Vector3 onScreen = camera ? camera->WorldToScreenPoint(point) : Vector3{};
+            Rect around = place.ScreenRect();
+            around = {around.x - ROOM, around.y - ROOM, around.width + 2 * ROOM, around.height + 2 * ROOM};
+            const bool isHidden = onScreen.z > 0 && around.Contains(onScreen.XY());
+            const float step = RATE * Time::UnscaledDelta();
+            veil.SetAlpha(Clamp(veil.Alpha() + (isHidden ? -step : step), FAINT, 1));
+        });
+    }
 
     FadeInOut& fader = AddFader(canvas, false, 0.5f);
     auto& delay = canvas.AddComponent<Corvel::DelayCallback>();
