@@ -202,6 +202,16 @@ SceneObject& AddLoneTrack(const Shore& a_Shore)
     return track;
 }
 
+/// The grey-blue light before sunrise, when he gets up and whistles.
+SceneObject& AddBeforeSunrise(const Shore& a_Shore)
+{
+    SceneObject& early = a_Shore.root->AddChild("Before Sunrise");
+    PostProcessVolume& light = AddPostEffects(early, DAWN);
+    light.m_Profile.colorGrading = ColorGrading{
+        .filter = {0.7f, 0.76f, 0.94f}, .lift = {0.01f, 0.02f, 0.05f}, .contrast = 0.97f, .saturation = 0.7f};
+    return early;
+}
+
 } // namespace
 
 void BuildEnding(SceneBuilder& a_Scene)
@@ -228,9 +238,9 @@ void BuildEnding(SceneBuilder& a_Scene)
         {ground + Vector3{-0.3f, 1.45f, -5.6f}, ground + Vector3{-0.4f, 0.1f, 0.6f},
          ground + Vector3{0.1f, 1.3f, -4.2f}, ground + Vector3{-0.05f, 0.1f, 2.2f}, 16, &AddLoneTrack(shore),
          &shore.root->GetTransform().Find(SPRING_FLOWERS)->GetObject()},
-        // Looking up a little, so that the trees on the dunes stand below the words.
+        // Looking up a little, so that the trees on the dunes stand below the words; the sun is not up yet.
         {ground + Vector3{1.9f, 0.75f, 2.6f}, ground + Vector3{-0.8f, 0.9f, 0}, ground + Vector3{1.5f, 0.72f, 2.1f},
-         ground + Vector3{-0.8f, 0.85f, 0}},
+         ground + Vector3{-0.8f, 0.85f, 0}, 16, &AddBeforeSunrise(shore)},
         {wide, ahead, wide, ahead, 0},
         {wide, ahead, wide + Vector3{0, 0.35f, -1.6f}, ahead, 20},
     };
