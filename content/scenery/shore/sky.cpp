@@ -98,7 +98,7 @@ void AddDomeAndClouds(SceneObject& a_Sky, const Mood& a_Mood, int a_Seed)
     const auto dome = Material::Create("sky", {.queue = SKY_QUEUE, .depthWrite = false});
     dome->SetTexture("_Wisps", Patterns::Get().wisps);
     dome->SetColor("_WispColor", a_Mood.cloudLit.WithAlpha(a_Mood.wisps));
-    dome->SetColor("_SunColor", a_Mood.overcast ? Lerp(a_Mood.cloudLit, a_Mood.sunDisc, 0.45f) : a_Mood.sunDisc);
+    dome->SetColor("_SunColor", a_Mood.overcast ? Lerp(a_Mood.cloudLit, a_Mood.sunDisc, 0.2f) : a_Mood.sunDisc);
     dome->SetKeyword("STARS", a_Mood.night && !a_Mood.overcast);
     AddBackdrop(a_Sky.AddChild("Dome"), MakeDome(a_Mood.underwater), dome);
 
