@@ -185,8 +185,8 @@ void AddFedBadge(SceneBuilder& a_Scene, FeedingPelican& a_Pelican)
         const float pop = std::min(*age / POP_SECONDS, 1.0f);
         // As large on the screen at every bird, however far back he stands.
         const Camera* camera = Camera::Main();
-        const float away = camera ? Distance(camera->GetTransform().Position(), canvas.GetTransform().Position())
-                                  : SEEN_FROM;
+        const float away =
+            camera ? Distance(camera->GetTransform().Position(), canvas.GetTransform().Position()) : SEEN_FROM;
         seal.GetTransform().SetLocalScale(Vector3::ONE * (1 + std::sin(pop * PI) * 0.6f) * away / SEEN_FROM);
     });
 }
