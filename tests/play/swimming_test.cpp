@@ -16,11 +16,24 @@ using State = SwimmingCorvel::SwimmingState;
 
 struct SwimmingTest : test::DeviceTest {};
 
+/// Notes whether a text has been on the screen in any frame.
+class TextWatch : public Component {
+public:
+    std::string m_Text;
+    bool m_IsSeen = false;
+
+private:
+    void OnLateFrame() override { m_IsSeen = m_IsSeen || test::IsTextShown(m_Text); }
+};
+
 TEST_P(SwimmingTest, ADiveToTheDeepestBedOnOneBreathEarnsBothAchievements)
 {
     BootInto("Swimming");
+    auto& told = Spawn<TextWatch>();
+    told.m_Text = "All the way down to the sea floor!";
     test::PlaySwimming(*this);
     EXPECT_TRUE(HasEarned(AchievementID::ADVENTURISTS));
+    EXPECT_TRUE(told.m_IsSeen) << "the player is told";
     EXPECT_TRUE(HasEarned(AchievementID::DIVE_EXPERT));
     EXPECT_TRUE(test::CanUse("JumpIn"));
     Do("Back", Key::Escape, PadButton::Back);

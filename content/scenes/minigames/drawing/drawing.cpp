@@ -148,7 +148,7 @@ DrawingStick& AddStick(SceneBuilder& a_Scene)
     stick.m_StickInSandHeight = -0.04f;
     stick.m_RateOverDistance = 28;
 
-    // Just beyond the picture, so that a press on a button in a corner of the screen leaves no mark.
+    // Just beyond the picture, so that a line drawn to its edge reaches it.
     stick.m_MaxXDistanceFromCentre = DRAWING_AREA.width / 2 + 0.1f;
     stick.m_MaxZDistanceFromCentre = DRAWING_AREA.height / 2 + 0.1f;
 

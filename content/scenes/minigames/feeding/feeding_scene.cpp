@@ -158,8 +158,8 @@ FeedingPelican& AddPelican(SceneBuilder& a_Scene, std::string a_Name, Placing a_
 void AddFedBadge(SceneBuilder& a_Scene, FeedingPelican& a_Pelican)
 {
     static constexpr float BELOW_FEET = 0.38f, BEFORE_FEET = 0.45f, LOWEST = GROUND + 0.27f, POP_SECONDS = 0.45f;
-    // The distance of the birds on the perches, at which a badge has its own size.
-    static constexpr float SEEN_FROM = 4.6f;
+    // How far ahead of the camera the badges of the birds on the perches stand, at which a badge has its own size.
+    static constexpr float SEEN_FROM = 4.2f;
     SceneObject& burst = a_Pelican.GetObject().AddChild("Catch Burst", {0, 1.1f, -0.2f});
     ParticleSettings& spray = AddSplash(burst, 0.7f).m_Settings;
     spray.color = theme::CORAL;
@@ -185,8 +185,9 @@ void AddFedBadge(SceneBuilder& a_Scene, FeedingPelican& a_Pelican)
         const float pop = std::min(*age / POP_SECONDS, 1.0f);
         // As large on the screen at every bird, however far back he stands.
         const Camera* camera = Camera::Main();
-        const float away =
-            camera ? Distance(camera->GetTransform().Position(), canvas.GetTransform().Position()) : SEEN_FROM;
+        const float away = camera ? Dot(canvas.GetTransform().Position() - camera->GetTransform().Position(),
+                                        camera->GetTransform().Forward())
+                                  : SEEN_FROM;
         seal.GetTransform().SetLocalScale(Vector3::ONE * (1 + std::sin(pop * PI) * 0.6f) * away / SEEN_FROM);
     });
 }

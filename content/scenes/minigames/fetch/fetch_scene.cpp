@@ -204,7 +204,7 @@ void BuildFetch(SceneBuilder& a_Scene)
     AddSoundscape(a_Scene, {.music = Music::Play});
     AddMinigameOverlay(a_Scene, MinigameFlags::Fetch);
     // Each trip is told once he is back on the beach with the ball, where the camera sees him, and not while he
-    // flies home; the line of a trip goes as the next one reaches the sea.
+    // flies home; the line of a trip goes once he has picked up the ball at sea on the next.
     const auto isBackFrom = [&pelican](int a_Trips) {
         return [&pelican, a_Trips] { return pelican.TimesInWater() >= a_Trips && !pelican.IsFlying(); };
     };
