@@ -85,7 +85,7 @@ void AddMinigameHelpText()
         {"swimming.deep", "All the way down to the sea floor! Dive again, or go back whenever you like.",
          "Jusqu’au fond de la mer\u202F! Plongez encore, ou repartez quand vous voulez."},
 
-        {"dunes.name", "The dunes", "Les dunes"},
+        {"dunes.name", "The toboggan", "La luge"},
         {"dunes.opening", "It is a long way down. Lean left and right, and hold on.",
          "La pente est longue. Penchez-vous à gauche, à droite, et tenez bon."},
         {"dunes.help.pointer", "Point left or right to steer. Hold to go faster.",

@@ -65,11 +65,13 @@ Gallery AddGallery(SceneObject& a_Parent, const std::string& a_HeadingTerm)
         hubs.push_back(&AddCard(*row, hub.scene, hub.term, Postcard(hub.flag), 244));
 
     addSection("remember.pastimes");
-    for (const auto& minigame : MINIGAMES) {
+    for (const auto& pastime : PASTIMES) {
         if (minigames.size() % CARDS_IN_A_ROW == 0)
             row = addRow(132);
-        const std::string term = std::string(minigame.term) + ".name";
-        minigames.push_back(&AddCard(*row, minigame.scene, term, Postcard(minigame.flag), 190));
+        const std::string term = std::string(pastime.term) + ".name";
+        const bool isTumble = std::string_view(pastime.scene) == "DunesRoll";
+        minigames.push_back(
+            &AddCard(*row, pastime.scene, term, isTumble ? TumblePostcard() : Postcard(pastime.flag), 190));
     }
 
     // Last, so that it is selected only when no card can be.

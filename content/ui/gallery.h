@@ -31,6 +31,21 @@ inline constexpr Destination<Corvel::MinigameFlags> MINIGAMES[] = {
     {Corvel::MinigameFlags::Eternal, "Eternal", "eternal"},
 };
 
+/// The pastimes as the remember screens show them: every minigame, and after the toboggan the tumble, which shares
+/// the dunes' mark in the save and so opens with it.
+inline constexpr Destination<Corvel::MinigameFlags> PASTIMES[] = {
+    MINIGAMES[0],
+    MINIGAMES[1],
+    MINIGAMES[2],
+    MINIGAMES[3],
+    MINIGAMES[4],
+    MINIGAMES[5],
+    {Corvel::MinigameFlags::Dunes, "DunesRoll", "roll"},
+    MINIGAMES[6],
+    MINIGAMES[7],
+    MINIGAMES[8],
+};
+
 /// How faint the picture of a hub is while it is locked.
 inline constexpr engine::Color LOCKED_HUB_TINT{0.75f, 0.72f, 0.66f, 0.22f};
 
@@ -38,10 +53,10 @@ inline constexpr engine::Color LOCKED_HUB_TINT{0.75f, 0.72f, 0.66f, 0.22f};
 struct Gallery {
     engine::Button& back;
     std::vector<engine::Button*> hubs;      ///< In the order of `HUBS`.
-    std::vector<engine::Button*> minigames; ///< In the order of `MINIGAMES`.
+    std::vector<engine::Button*> minigames; ///< In the order of `PASTIMES`.
 };
 
-/// A panel with a card for every hub and minigame.
+/// A panel with a card for every hub and pastime.
 Gallery AddGallery(engine::SceneObject& a_Parent, const std::string& a_HeadingTerm);
 
 } // namespace content

@@ -103,6 +103,7 @@ TEST_F(TitleTest, RememberOffersOnlyWhatIsUnlockedAndCountsOnlyWhatIsPlayed)
     const auto look = [](const char* a_Card) { return FindControl(a_Card)->TargetImage(); };
     EXPECT_FALSE(CanUse("Cockles") || CanUse("HubActOne"));
     EXPECT_EQ(look("Cockles")->ShownSprite(), look("Dunes")->ShownSprite()) << "both show the padlock";
+    EXPECT_EQ(look("Cockles")->ShownSprite(), look("DunesRoll")->ShownSprite()) << "the tumble shares the dunes' lock";
     EXPECT_NE(look("Cockles")->ShownSprite(), look("Sailors")->ShownSprite());
     EXPECT_EQ(look("HubActOne")->GetColor(), content::LOCKED_HUB_TINT);
 
@@ -123,6 +124,17 @@ TEST_F(TitleTest, RememberOffersOnlyWhatIsUnlockedAndCountsOnlyWhatIsPlayed)
     Use("Remember");
     Use("HubActTwo");
     EXPECT_TRUE(Reaches("HubActTwo"));
+}
+
+// The tumble has no mark of its own in the save: the dunes' mark opens its card too.
+TEST_F(TitleTest, TheTumbleIsRememberedWithTheDunes)
+{
+    BootWithProgress(int(HubFlags::ActTwo), int(MinigameFlags::Dunes));
+    Use("Remember");
+    RunSeconds(1);
+    EXPECT_TRUE(CanUse("Dunes"));
+    Use("DunesRoll");
+    EXPECT_TRUE(Reaches("DunesRoll"));
 }
 
 TEST_F(TitleTest, EveryTextOfTheShellIsInTheTableAndFitsInBothLanguages)

@@ -77,7 +77,7 @@ void BuildMinigameSelect(SceneBuilder& a_Scene)
     }
 
     const std::shared_ptr<Sprite> locked = LockedPostcard();
-    for (auto card = gallery.minigames.begin(); const auto& minigame : MINIGAMES) {
+    for (auto card = gallery.minigames.begin(); const auto& minigame : PASTIMES) {
         Button& button = **card++;
         button.m_DisabledSprite = locked;
         auto& play = button.GetObject().AddComponent<PlayMinigameButton>();

@@ -98,7 +98,7 @@ void FillRememberScreen(RememberScreen& a_Screen)
     }
 
     const std::shared_ptr<Sprite> locked = LockedPostcard();
-    for (auto card = gallery.minigames.begin(); const auto& minigame : MINIGAMES) {
+    for (auto card = gallery.minigames.begin(); const auto& minigame : PASTIMES) {
         Button& button = **card++;
         auto& look = button.GetObject().AddComponent<RememberMinigameButton>();
         look.m_LockedSprite = locked;
