@@ -53,6 +53,8 @@ void AddMinigameHelpText()
         {"fetch.name", "Fetch", "Va chercher"},
         {"fetch.opening", "Mr Ombry is pretending not to care. Pick up the ball and throw it as far as you can.",
          "M.\u00A0Ombry fait semblant de s’en moquer. Prenez la balle et lancez-la aussi loin que possible."},
+        {"fetch.short", "Mr Ombry walked over for that one. Throw it right out to sea, and he will have to fly.",
+         "M.\u00A0Ombry est allé la chercher à pied. Lancez-la jusque dans la mer, et il devra voler."},
         {"fetch.once", "Out to sea and back with the ball. Mr Ombry is still pretending not to care.",
          "Jusqu’à la mer et retour avec la balle. M.\u00A0Ombry fait toujours semblant de s’en moquer."},
         {"fetch.twice", "Twice now. Mr Ombry is finding it hard to pretend.",

@@ -118,7 +118,7 @@ TEST_F(MilestonesTest, EveryPastimesLinesFitTheirPaperInBothLanguages)
             }
         }
     }
-    EXPECT_EQ(checked, 2 * 8);
+    EXPECT_EQ(checked, 2 * 9);
 }
 
 INSTANTIATE_TEST_SUITE_P(, StoryShapesTest, testing::ValuesIn(test::STORY_SCENES),

@@ -164,6 +164,19 @@ TEST_F(Fetch, OnlyTripsToTheSeaCount)
     EXPECT_TRUE(HasEarned(AchievementID::COMMITMENT));
 }
 
+// A newcomer whose first throw lands on the beach is told why nothing was said.
+TEST_F(Fetch, AThrowFetchedOnFootSaysWhatCountsUntilOneGoesOutToSea)
+{
+    Toss(GENTLE);
+    ASSERT_TRUE(RunUntil([&] { return IsCarried(); }, 15));
+    ASSERT_TRUE(BallComesBack());
+    EXPECT_TRUE(RunUntil([] { return IsTextShown("walked over for that one"); }, 3));
+    Toss(STRONG);
+    ASSERT_TRUE(BallComesBack());
+    EXPECT_TRUE(RunUntil([] { return IsTextShown("Out to sea and back"); }, 5));
+    EXPECT_FALSE(IsTextShown("walked over for that one"));
+}
+
 TEST_F(Fetch, TheBallFloatsAndBothSplashOnEveryTrip)
 {
     for (int trip = 0; trip < 2; ++trip) {

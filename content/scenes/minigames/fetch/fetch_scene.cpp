@@ -211,6 +211,16 @@ void BuildFetch(SceneBuilder& a_Scene)
     const auto isOut = [&pelican](int a_Trips) {
         return [&pelican, a_Trips] { return pelican.TimesInWater() >= a_Trips; };
     };
+    // Until a ball has gone out to sea, one that he walked over for says what counts.
+    AddMilestone(
+        a_Scene, "fetch.short",
+        [&ball, &pelican, wasThrown = false, isSeen = false]() mutable {
+            const bool isThrown = ball.HasBeenThrown();
+            isSeen = isSeen || (wasThrown && !isThrown && pelican.TimesInWater() == 0);
+            wasThrown = isThrown;
+            return isSeen;
+        },
+        isOut(1));
     AddMilestone(a_Scene, "fetch.once", isBackFrom(1), isOut(2));
     AddMilestone(a_Scene, "fetch.twice", isBackFrom(2), isOut(3));
     AddMilestone(a_Scene, "fetch.committed", isBackFrom(FetchMrOmbry::TIMES_IN_WATER_FOR_ACHIEVEMENT));
