@@ -12,6 +12,7 @@
 #include "content/scenes/hubs/kit/story.h"
 #include "engine/animation/animator.h"
 #include "game/hub/utilities/turn_to_face.h"
+#include "game/hub/walking/corvel_character.h"
 #include "game/hub/walking/corvel_hub_controller.h"
 
 using namespace engine;
@@ -96,10 +97,12 @@ void BuildHubHunters(SceneBuilder& a_Scene)
     auto& facingOmbry = hub.corvel->GetObject().AddComponent<TurnToFace>();
     facingOmbry.m_Subject = hub.corvel->GetTransform();
     facingOmbry.m_Seconds = 0.8f;
-    beats[6].onShown.Subscribe([&facingOmbry, bill = hub.ombrysGrip] {
-        facingOmbry.m_Place = bill->Position();
-        facingOmbry.Turn();
-    });
+    // Towards his body: the tip of his bill may reach past the boy.
+    beats[6].onShown.Subscribe(
+        [&facingOmbry, ombry = hub.corvel->RequireComponent<CorvelCharacter>().m_MrOmbryTransform] {
+            facingOmbry.m_Place = ombry->Position();
+            facingOmbry.Turn();
+        });
     beats[6].onDismissed.Subscribe([&facingOmbry] { facingOmbry.TurnBack(); });
     AddWayOn(hub, MinigameFlags::Eternal);
 
