@@ -24,8 +24,9 @@ constexpr Vector2 SAND_BANK{DRAWING + 3.9f, 4.5f};
 float Land(Vector2 a_Place)
 {
     const Vector2 offset = a_Place - SAND_BANK;
+    // Its toe and its shoulders ease into the beach, so that it reads as sand heaped by the wind and not as a slab.
     const float bank =
-        SmoothStep(5, 1.8f, std::abs(offset.x)) * InverseLerp(-3.6f, 0, offset.y) * SmoothStep(2.6f, 0, offset.y);
+        SmoothStep(6, 1.8f, std::abs(offset.x)) * SmoothStep(-4.2f, 0, offset.y) * SmoothStep(3.4f, 0, offset.y);
     return Beach{.waterline = 7, .width = 15}(a_Place) + bank * 0.85f;
 }
 
