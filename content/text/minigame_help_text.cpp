@@ -59,8 +59,10 @@ void AddMinigameHelpText()
          "Jusqu’à la mer et retour avec la balle. M.\u00A0Ombry fait toujours semblant de s’en moquer."},
         {"fetch.twice", "Twice now. Mr Ombry is finding it hard to pretend.",
          "Et de deux. M.\u00A0Ombry a du mal à faire semblant."},
-        {"fetch.committed", "Three flights out to sea for one ball. Mr Ombry has stopped pretending.",
-         "Trois envols vers la mer pour une seule balle. M.\u00A0Ombry ne fait plus semblant."},
+        {"fetch.committed",
+         "Three flights out to sea for one ball. Mr Ombry has stopped pretending. Go back whenever you like.",
+         "Trois envols vers la mer pour une seule balle. M.\u00A0Ombry ne fait plus semblant. Repartez quand vous "
+         "voulez."},
         {"fetch.help.pointer", "Drag the ball and flick it towards the sea.",
          "Faites glisser la balle et lancez-la vers la mer."},
         {"fetch.help.keys", "Space takes the ball. Hold the arrows to pull it back, like a sling, and let go to throw.",

@@ -363,7 +363,8 @@ void AddCockleWayHint(SceneObject& a_Hud)
     hint.m_LastFew = LAST_FEW;
     hint.m_RateScale = 1.8f;
     hint.m_SizeScale = 1.5f;
-    hint.m_InView = {0.46f, 0.44f};
+    // Short of the screen's edges and corners, where the tally and the buttons may cover a cockle.
+    hint.m_InView = {0.4f, 0.36f};
     hint.m_Frame = {0.42f, 0.36f};
     hint.m_FadeRate = 4;
     hint.m_Group = tag.AddComponent<CanvasGroup>();
