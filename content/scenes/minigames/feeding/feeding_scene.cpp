@@ -112,7 +112,8 @@ void AddBucket(SceneBuilder& a_Scene, Vector3 a_Position, const std::vector<Feed
         pelicans.emplace_back(*pelican);
     bucket.m_FishTemplate = Template(
         "Fish", [pelicans](SceneObject& a_Root) { BuildFish(a_Root, pelicans); }, std::string(FeedingFish::FISH_TAG));
-    bucket.m_ControllerMovementRange = 0.4f;
+    // Drawn back no further than the birds' feet, so that the fish hangs over the sand and not over the boy.
+    bucket.m_ControllerMovementRange = 0.22f;
     bucket.m_ControllerReleaseForceMultiplier = 400;
     bucket.m_ReleaseDepth = 0.35f;
     bucket.m_FishParent = a_Scene.Add("Thrown Fish").GetTransform();
