@@ -96,28 +96,19 @@ using MilestonesTest = test::GameTest;
 TEST_F(MilestonesTest, EveryPastimesLinesFitTheirPaperInBothLanguages)
 {
     int checked = 0;
-    for (const char* scene : {"Feeding", "Fetch", "Dunes", "DunesRoll", "Swimming", "Sanctuary"}) {
-        m_Options.startScene = scene;
-        Start();
-        RunFrames();
-        for (const std::string& language : Localization::Languages()) {
-            Localization::SetCurrentLanguage(language);
-            for (const Canvas* canvas : SceneManager::FindComponents<Canvas>()) {
-                if (canvas->GetObject().Name() != "Milestone")
-                    continue;
-                for (Text* text : canvas->GetObject().GetComponentsInChildren<Text>(true)) {
-                    SCOPED_TRACE(testing::Message() << scene << " " << language << ": \"" << text->GetText() << "\"");
+    ForEachText({"Feeding", "Fetch", "Dunes", "DunesRoll", "Swimming", "Sanctuary"},
+                [&](const char* a_Scene, std::string_view a_Canvas, Text& a_Text) {
+                    if (a_Canvas != "Milestone")
+                        return;
+                    SCOPED_TRACE(testing::Message() << a_Scene << ": \"" << a_Text.GetText() << "\"");
                     ++checked;
-                    text->m_Fit = TextFit::None;
-                    text->m_FontSize *= 0.9f;
-                    EXPECT_LE(text->TextSize().y, text->GetRectTransform().Size().y);
-                    EXPECT_LE(text->TextSize().x, text->GetRectTransform().Size().x + 1);
-                    text->m_FontSize /= 0.9f;
-                    text->m_Fit = TextFit::Shrink;
-                }
-            }
-        }
-    }
+                    a_Text.m_Fit = TextFit::None;
+                    a_Text.m_FontSize *= 0.9f;
+                    EXPECT_LE(a_Text.TextSize().y, a_Text.GetRectTransform().Size().y);
+                    EXPECT_LE(a_Text.TextSize().x, a_Text.GetRectTransform().Size().x + 1);
+                    a_Text.m_FontSize /= 0.9f;
+                    a_Text.m_Fit = TextFit::Shrink;
+                });
     EXPECT_EQ(checked, 2 * 9);
 }
 

@@ -3,6 +3,9 @@
 #include "app/corvel_game.h"
 #include "engine/host/screen.h"
 #include "engine/storage/preferences.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphics/text.h"
+#include "engine/ui/localization.h"
 #include "game/shell/overlay/minigame_origin_info.h"
 #include "game/shell/transitions/transition_manager.h"
 
@@ -142,6 +145,23 @@ void GameTest::AnswerWithPad(const VirtualPad& a_Pad)
 bool GameTest::HasEarned(Corvel::AchievementID a_ID)
 {
     return Preferences::GetInt(fmt::format("achievement{}", int(a_ID) + 1)) == 1;
+}
+
+void GameTest::ForEachText(std::initializer_list<const char*> a_Scenes,
+                           const std::function<void(const char*, std::string_view, Text&)>& a_Visit)
+{
+    for (const char* scene : a_Scenes) {
+        m_Options.startScene = scene;
+        Start();
+        RunFrames();
+        for (const std::string& language : Localization::Languages()) {
+            Localization::SetCurrentLanguage(language);
+            for (const Canvas* canvas : SceneManager::FindComponents<Canvas>()) {
+                for (Text* text : canvas->GetObject().GetComponentsInChildren<Text>(true))
+                    a_Visit(scene, canvas->GetObject().Name(), *text);
+            }
+        }
+    }
 }
 
 } // namespace test

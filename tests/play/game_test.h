@@ -4,6 +4,12 @@
 #include "tests/support/engine_test.h"
 #include "tests/support/ui_queries.h"
 
+#include <functional>
+
+namespace engine {
+class Text;
+}
+
 namespace test {
 
 enum class Device { Touch, Mouse, Keyboard, Pad };
@@ -53,6 +59,11 @@ public:
 
     /// Whether the achievement has been noted in the player's progress.
     static bool HasEarned(Corvel::AchievementID a_ID);
+
+    /// Starts each scene on its own and, in each language, hands every text of its canvases, the hidden ones too,
+    /// with the name of the canvas's object.
+    void ForEachText(std::initializer_list<const char*> a_Scenes,
+                     const std::function<void(const char* a_Scene, std::string_view a_Canvas, engine::Text&)>& a_Visit);
 
     /// The one active component of that type. Throws when there is none.
     template <class T> static T& The() { return *engine::Ref<T>(engine::SceneManager::FindComponent<T>()); }

@@ -139,27 +139,17 @@ TEST_F(TitleTest, TheTumbleIsRememberedWithTheDunes)
 
 TEST_F(TitleTest, EveryTextOfTheShellIsInTheTableAndFitsInBothLanguages)
 {
-    for (const char* scene : {"Splash", "PreMainMenu", "Title", "MainMenu", "MinigameSelect", "MinigameUI"}) {
-        m_Options.startScene = scene;
-        Start();
-        RunFrames();
-        for (const std::string& language : Localization::Languages()) {
-            Localization::SetCurrentLanguage(language);
-            for (const Canvas* canvas : SceneManager::FindComponents<Canvas>()) {
-                for (Text* text : canvas->GetObject().GetComponentsInChildren<Text>(true)) {
-                    if (text->m_Fit != TextFit::Shrink)
-                        continue;
-
+    ForEachText({"Splash", "PreMainMenu", "Title", "MainMenu", "MinigameSelect", "MinigameUI"},
+                [](const char*, std::string_view, Text& a_Text) {
+                    if (a_Text.m_Fit != TextFit::Shrink)
+                        return;
                     // It may shrink a little, but not until it looks out of place.
-                    text->m_Fit = TextFit::None;
-                    text->m_FontSize *= 0.85f;
-                    EXPECT_LE(text->TextSize().y, text->GetRectTransform().Size().y) << text->GetText();
-                    text->m_FontSize /= 0.85f;
-                    text->m_Fit = TextFit::Shrink;
-                }
-            }
-        }
-    }
+                    a_Text.m_Fit = TextFit::None;
+                    a_Text.m_FontSize *= 0.85f;
+                    EXPECT_LE(a_Text.TextSize().y, a_Text.GetRectTransform().Size().y) << a_Text.GetText();
+                    a_Text.m_FontSize /= 0.85f;
+                    a_Text.m_Fit = TextFit::Shrink;
+                });
     EXPECT_EQ(CountLogged("There is no text for the key"), 0);
 }
 

@@ -187,13 +187,20 @@ SceneObject& AddReedBed(const Shore& a_Shore, Vector3 a_View, float a_Heading)
     return bed;
 }
 
+/// A view's own light, over the spring morning of the rest: a dressing that is active only in that view.
+SceneObject& AddGradedLight(const Shore& a_Shore, const char* a_Name, const ColorGrading& a_Grading)
+{
+    SceneObject& dressing = a_Shore.root->AddChild(a_Name);
+    AddPostEffects(dressing, DAWN).m_Profile.colorGrading = a_Grading;
+    return dressing;
+}
+
 /// One line of a boy's steps, down to the sea and back, in a winter's thin, cold light.
 SceneObject& AddLoneTrack(const Shore& a_Shore)
 {
-    SceneObject& track = a_Shore.root->AddChild("Lone Track");
-    PostProcessVolume& winter = AddPostEffects(track, DAWN);
-    winter.m_Profile.colorGrading = ColorGrading{
-        .filter = {0.84f, 0.92f, 1.06f}, .lift = {0.02f, 0.03f, 0.06f}, .contrast = 0.96f, .saturation = 0.55f};
+    SceneObject& track = AddGradedLight(
+        a_Shore, "Lone Track",
+        {.filter = {0.84f, 0.92f, 1.06f}, .lift = {0.02f, 0.03f, 0.06f}, .contrast = 0.96f, .saturation = 0.55f});
     SceneryBatch batch;
     AddTrack(a_Shore, batch,
              {{{0.1f, -4.6f}, {0.25f, -2.4f}, {0.55f, -0.9f}, {1.3f, 1}, {2, 2.6f}, {2.6f, 4.4f}}, 0.34f},
@@ -205,11 +212,9 @@ SceneObject& AddLoneTrack(const Shore& a_Shore)
 /// The grey-blue light before sunrise, when he gets up and whistles.
 SceneObject& AddBeforeSunrise(const Shore& a_Shore)
 {
-    SceneObject& early = a_Shore.root->AddChild("Before Sunrise");
-    PostProcessVolume& light = AddPostEffects(early, DAWN);
-    light.m_Profile.colorGrading = ColorGrading{
-        .filter = {0.7f, 0.76f, 0.94f}, .lift = {0.01f, 0.02f, 0.05f}, .contrast = 0.97f, .saturation = 0.7f};
-    return early;
+    return AddGradedLight(
+        a_Shore, "Before Sunrise",
+        {.filter = {0.7f, 0.76f, 0.94f}, .lift = {0.01f, 0.02f, 0.05f}, .contrast = 0.97f, .saturation = 0.7f});
 }
 
 } // namespace
