@@ -295,10 +295,10 @@ private:
             TransitionManager::PopAndPush("Ending");
     }
 
-    /// He flies into the light: it fills the view, wherever the camera looks, and clears as the words come.
+    /// He flies into the light: it fills the view, wherever the camera looks, and clears as the words that say so go.
     Routine Glow()
     {
-        constexpr float RISE = 0.3f, FALL = 1.6f, BRIGHTEST = 0.8f;
+        constexpr float RISE = 0.3f, FALL = 2.9f, BRIGHTEST = 0.8f;
         for (float seconds = 0; seconds < RISE + FALL; seconds += Time::Delta()) {
             m_Glow->SetAlpha(BRIGHTEST *
                              (seconds < RISE ? SmoothStep(0, RISE, seconds) : SmoothStep(RISE + FALL, RISE, seconds)));
