@@ -32,8 +32,9 @@ using Bone = CorvelBone;
 /// The toboggan's origin is this far above the sand.
 constexpr float CLEARANCE = 0.12f;
 constexpr float TOP_SPEED = 14;
-/// The slope has no foot, so the ride is praised when it has gone this far: about half a minute.
-constexpr float FAR_DOWN = 250;
+/// The slope has no foot, so the ride is praised when it has gone this far: some 25 s of coasting from the top, less
+/// with the brake off.
+constexpr float FAR_DOWN = 160;
 
 Shape Toboggan()
 {
