@@ -33,7 +33,7 @@ using Bone = CorvelBone;
 constexpr float CLEARANCE = 0.12f;
 constexpr float TOP_SPEED = 14;
 /// The slope has no foot, so the ride is praised when it has gone this far: some 25 s of coasting from the top, less
-/// with the brake off.
+/// when Space or a press speeds him up.
 constexpr float FAR_DOWN = 160;
 
 Shape Toboggan()
