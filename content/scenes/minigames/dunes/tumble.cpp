@@ -194,9 +194,9 @@ DunesMrOmbry& AddFollower(SceneBuilder& a_Scene, Transform& a_Target, const Slop
 }
 
 /// The overlay knows one ride down the dunes, and has the toboggan's words for it.
-/// He rolls slower than the toboggan runs, so he is praised sooner: within half a minute of rolling, or sooner
+/// He rolls slower than the toboggan runs, so he is praised sooner: within some twenty seconds of rolling, or sooner
 /// when he tucks, and a little later when he hugs an edge.
-constexpr float FAR_DOWN = 105;
+constexpr float FAR_DOWN = 75;
 
 void UseTumbleWords()
 {
