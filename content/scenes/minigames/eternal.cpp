@@ -382,6 +382,16 @@ void AddWavingCorvel(SceneBuilder& a_Scene, const Shore& a_Shore)
     boy.AddComponent<InvokeEventOnStart>().m_OnStart.Subscribe(pause, &EternalCorvel::PauseMovement);
 }
 
+/// Its lamp, and its tower down to the middle.
+std::vector<Vector3> LighthouseInView(const Shore& a_Shore)
+{
+    const Vector3 foot = a_Shore.OnGround(LIGHTHOUSE.x, LIGHTHOUSE.y) - Vector3::UP * 0.5f;
+    std::vector<Vector3> points;
+    for (const float height : {11.9f, 9.5f, 7.0f})
+        points.push_back(foot + Vector3::UP * (LIGHTHOUSE_SCALE * height));
+    return points;
+}
+
 } // namespace
 
 void BuildEternal(SceneBuilder& a_Scene)
@@ -403,10 +413,10 @@ void BuildEternal(SceneBuilder& a_Scene)
     flight.m_EndingCutscene =
         AddFarewell(a_Scene, flight, AddMinigameOverlay(a_Scene, MinigameFlags::Eternal), mood.sun.heading);
     // The line stays up until he is there, so that the arrow's meaning is on the screen for as long as it shows, but
-    // it grows faint over the lamp that it speaks of.
+    // it grows faint over the lighthouse that it speaks of.
     AddMilestone(
         a_Scene, "eternal.light", [&light] { return light.IsLit(); }, [&flight] { return !flight.IsEnabled(); },
-        INFINITY, shore.OnGround(LIGHTHOUSE.x, LIGHTHOUSE.y) + Vector3::UP * (LIGHTHOUSE_SCALE * 11.9f - 0.5f));
+        INFINITY, LighthouseInView(shore));
     AddLightPointer(a_Scene, light, flight);
 
     AddSoundscape(a_Scene,

@@ -32,7 +32,7 @@ bool IsOpeningTextShown(Ref<Corvel::MinigameUI>& a_Overlay)
 } // namespace
 
 void AddMilestone(SceneBuilder& a_Scene, const std::string& a_Term, std::function<bool()> a_IsReached,
-                  std::function<bool()> a_IsOver, float a_ShownSeconds, std::optional<Vector3> a_KeepInView)
+                  std::function<bool()> a_IsOver, float a_ShownSeconds, std::vector<Vector3> a_KeepInView)
 {
     SceneObject& canvas = AddScreenCanvas(a_Scene, "Milestone", theme::HUD);
     SceneObject& paper =
@@ -40,15 +40,17 @@ void AddMilestone(SceneBuilder& a_Scene, const std::string& a_Term, std::functio
     theme::TextStyle story = theme::STORY;
     story.size = 28;
     AddText(paper, a_Term, Placement::Fill(24, 8, 24, 8), story);
-    if (a_KeepInView) {
+    if (!a_KeepInView.empty()) {
         auto& veil = paper.AddComponent<CanvasGroup>();
-        paper.AddComponent<LateStep>([&veil, &place = RectTransform::Of(paper), point = *a_KeepInView] {
+        paper.AddComponent<LateStep>([&veil, &place = RectTransform::Of(paper), points = std::move(a_KeepInView)] {
             constexpr float FAINT = 0.25f, RATE = 3, ROOM = 4;
             const Camera* camera = Camera::Main();
-            const Vector3 onScreen = camera ? camera->WorldToScreenPoint(point) : Vector3{};
             Rect around = place.ScreenRect();
             around = {around.x - ROOM, around.y - ROOM, around.width + 2 * ROOM, around.height + 2 * ROOM};
-            const bool isHidden = onScreen.z > 0 && around.Contains(onScreen.XY());
+            const bool isHidden = camera && std::ranges::any_of(points, [&](Vector3 a_Point) {
+                                      const Vector3 onScreen = camera->WorldToScreenPoint(a_Point);
+                                      return onScreen.z > 0 && around.Contains(onScreen.XY());
+                                  });
             const float step = RATE * Time::UnscaledDelta();
             veil.SetAlpha(Clamp(veil.Alpha() + (isHidden ? -step : step), FAINT, 1));
         });

@@ -3,8 +3,8 @@
 #include "engine/math/vector.h"
 
 #include <functional>
-#include <optional>
 #include <string>
+#include <vector>
 
 namespace engine {
 class SceneBuilder;
@@ -19,9 +19,9 @@ inline constexpr float MILESTONE_HEIGHT = 84;
 /// answers true, which goes again after a while: the pastimes have no end, so the player is told when he has done what
 /// they ask. It goes at once when `a_IsOver` answers true, for a pastime that ends while it shows. It shows for
 /// `a_ShownSeconds` of game time, or until it is over when that is infinite.
-/// While `a_KeepInView` names a point of the world that lies behind the line on the screen, the line grows faint.
+/// While one of the points of the world in `a_KeepInView` lies behind the line on the screen, the line grows faint.
 void AddMilestone(engine::SceneBuilder& a_Scene, const std::string& a_Term, std::function<bool()> a_IsReached,
                   std::function<bool()> a_IsOver = {}, float a_ShownSeconds = 8,
-                  std::optional<engine::Vector3> a_KeepInView = {});
+                  std::vector<engine::Vector3> a_KeepInView = {});
 
 } // namespace content
