@@ -20,12 +20,16 @@ constexpr float FIELD_HEIGHT = 0.2f;
 HeightFunction FlatLand(const TideFlatDefinition& a_Definition)
 {
     const float edge = a_Definition.field.Max().y;
-    const HeightFunction land = [edge](Vector2 a_Place) {
+    const Rect level = Grown(a_Definition.field, 0.2f);
+    // The bumps come in over several metres: where they began at once, the flat field's edge showed as a
+    // straight line, the faceted sand beside the smooth.
+    const HeightFunction land = [edge, level](Vector2 a_Place) {
         const float seaward = a_Place.y - edge + Noise(a_Place / 2.6f, 3) * 0.45f;
         const float slope = seaward < 0 ? seaward * 0.012f : seaward * 0.12f + seaward * seaward * 0.006f;
-        return Clamp(FIELD_HEIGHT - slope + Noise(a_Place / 1.3f, 5) * 0.04f, -6, 1);
+        const float bumps = Noise(a_Place / 1.3f, 5) * 0.04f * SmoothStep(0, 6, DistanceOutside(level, a_Place));
+        return Clamp(FIELD_HEIGHT - slope + bumps, -6, 1);
     };
-    return Levelled(land, Grown(a_Definition.field, 0.2f), FIELD_HEIGHT, 0.9f);
+    return Levelled(land, level, FIELD_HEIGHT, 0.9f);
 }
 
 void StrewTideLine(const Shore& a_Shore, Rect a_View)
