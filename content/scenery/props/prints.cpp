@@ -101,10 +101,22 @@ Shape MudPatch(Vector2 a_Size, int a_Seed)
     }
     // Wettest and darkest in the middle, drying out to nearly the sand's own colour at its ragged edge.
     const float across = std::max(a_Size.x, a_Size.y) / 2;
-    return Outline(corners, false).PaintVertices([across](Vector3 a_Point) {
-        return Lerp(Color::Hex(0x8A6E50), Color::Hex(0xC8AB84),
-                    SmoothStep(0.2f, 0.85f, a_Point.XZ().Length() / across));
+    Shape mud = Outline(corners, false).PaintVertices([across](Vector3 a_Point) {
+        return Lerp(Color::Hex(0x6A523C), Color::Hex(0xC8AB84),
+                    SmoothStep(0.35f, 0.95f, a_Point.XZ().Length() / across));
     });
+    // Standing water in the deepest prints, pale with the sky: seen low across the beach, it is the sheen that
+    // tells mud from sand.
+    for (const auto [x, z, size] : {std::array{-0.22f, 0.1f, 0.34f}, {0.3f, -0.12f, 0.26f}, {0.05f, -0.3f, 0.18f}}) {
+        std::vector<Vector2> pool{{0, 0}};
+        for (int corner = 12; corner >= 0; --corner) {
+            const float angle = 2 * PI * float(corner) / 12;
+            const float reach = size * (0.85f + 0.15f * std::sin(angle * 2 + x * 9));
+            pool.push_back({std::cos(angle) * reach * 1.6f, std::sin(angle) * reach});
+        }
+        mud.Add(Outline(pool, false).Paint(Color::Hex(0xB7B3BD)), {x * a_Size.x / 2, 0.004f, z * a_Size.y / 2});
+    }
+    return mud;
 }
 
 Shape WebbedFootprint()

@@ -120,7 +120,7 @@ void BuildHubHunters(SceneBuilder& a_Scene)
 
     // What the hunters have brought, and the sign that they have knocked down into the mud and trodden round.
     // Each lies along the slope of the sand where it is, the sign with its board over its place.
-    marks.Rest(MudPatch({3.4f, 2.4f}, 2).Move({0, 0.05f, 0}), -11.4f, 1.9f, 15);
+    marks.Rest(MudPatch({5, 4.4f}, 2).Move({0, 0.05f, 0}), -11.4f, 1.4f, 15);
     marks.Rest(BirdSign().Move({0, -1.25f, 0}).Turn(89, 0, 12).Move({0, 0.09f, 0}), -11, 1.7f, 20);
     // One hunter's steps, up from the boat to the sign and on past it across the trail, nearer the camera, where a
     // boot's sole and heel can be told apart: a track, left and right in turn.
