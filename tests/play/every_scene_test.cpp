@@ -90,7 +90,7 @@ TEST_P(StoryShapesTest, EveryWordStaysInsideATallWindowAndLargeEnoughToRead)
 }
 
 // The lines that tell a player he has done what a pastime asks show only after play, so they are measured unseen:
-// each fits its paper in both languages, shrinking a little at most.
+// each fits its paper in both languages, shrinking a little at most. So do the lines that open each pastime.
 using MilestonesTest = test::GameTest;
 
 TEST_F(MilestonesTest, EveryPastimesLinesFitTheirPaperInBothLanguages)
@@ -98,7 +98,10 @@ TEST_F(MilestonesTest, EveryPastimesLinesFitTheirPaperInBothLanguages)
     int checked = 0;
     ForEachText({"Feeding", "Fetch", "Dunes", "DunesRoll", "Swimming", "Sanctuary"},
                 [&](const char* a_Scene, std::string_view a_Canvas, Text& a_Text) {
-                    if (a_Canvas != "Milestone")
+                    // Every overlay holds every pastime's opening; the tumble's has its own in place of the toboggan's.
+                    const bool isOpening =
+                        a_Text.Term().ends_with(".opening") && a_Scene == std::string_view("DunesRoll");
+                    if (a_Canvas != "Milestone" && !isOpening)
                         return;
                     SCOPED_TRACE(testing::Message() << a_Scene << ": \"" << a_Text.GetText() << "\"");
                     ++checked;
@@ -109,7 +112,7 @@ TEST_F(MilestonesTest, EveryPastimesLinesFitTheirPaperInBothLanguages)
                     a_Text.m_FontSize /= 0.9f;
                     a_Text.m_Fit = TextFit::Shrink;
                 });
-    EXPECT_EQ(checked, 2 * 9);
+    EXPECT_EQ(checked, 2 * (9 + 9));
 }
 
 INSTANTIATE_TEST_SUITE_P(, StoryShapesTest, testing::ValuesIn(test::STORY_SCENES),

@@ -65,7 +65,7 @@ TEST_P(ThrowingGames, EveryPelicanCanBeFedAndAngered)
     EXPECT_TRUE(HasEarned(AchievementID::FISH_MAGNET));
     EXPECT_TRUE(HasEarned(AchievementID::HANGRY_BIRDS));
     EXPECT_TRUE(IsTextShown(allFed)) << "the player is told when everybody has had a share";
-    RunSeconds(8);
+    RunSeconds(16);
     EXPECT_FALSE(IsTextShown(allFed));
 }
 

@@ -18,10 +18,11 @@ inline constexpr float MILESTONE_HEIGHT = 84;
 /// A line at the head of the screen, once the opening text has gone from there, the first time that `a_IsReached`
 /// answers true, which goes again after a while: the pastimes have no end, so the player is told when he has done what
 /// they ask. It goes at once when `a_IsOver` answers true, for a pastime that ends while it shows. It shows for
-/// `a_ShownSeconds` of game time, or until it is over when that is infinite.
+/// `a_ShownSeconds` of game time, or until it is over when that is infinite: long enough by default for a player whose
+/// eyes are on the boy or the bird to look up and read it.
 /// While one of the points of the world in `a_KeepInView` lies behind the line on the screen, the line grows faint.
 void AddMilestone(engine::SceneBuilder& a_Scene, const std::string& a_Term, std::function<bool()> a_IsReached,
-                  std::function<bool()> a_IsOver = {}, float a_ShownSeconds = 8,
+                  std::function<bool()> a_IsOver = {}, float a_ShownSeconds = 15,
                   std::vector<engine::Vector3> a_KeepInView = {});
 
 } // namespace content
