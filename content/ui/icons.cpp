@@ -38,6 +38,7 @@ void Draw(Sprite& a_Sprite, Icon a_Icon)
              {Vector2{8.9f, 6.2f}, {6.3f, 6.2f}, {4.1f, 7.4f}, {15.1f, 2.2f}, {17.7f, 2.2f}, {19.9f, 3.4f}})
             dot(toe, 1.1f);
         break;
+    case Icon::Forward: line("M4 12 H19 M13 5.5 L19.5 12 L13 18.5"); break;
     case Icon::Globe:
         line(VectorPath::Circle({12, 12}, 9.5f));
         line("M2.5 12 H21.5 M12 2.5 Q4 12 12 21.5 Q20 12 12 2.5");

@@ -16,6 +16,7 @@ enum class Icon {
     Close,
     Dive,
     Footprints,
+    Forward,
     Globe,
     Help,
     Home,

@@ -201,6 +201,13 @@ TEST_F(KeysInCockles, WhileNoCockleThatIsLeftIsInViewATagAtTheEdgePointsToTheNea
     EXPECT_GT(tag.Alpha(), 0.9f);
     const Vector2 at = camera.ScreenToViewportPoint(RectTransform::Of(tag.GetObject()).ScreenRect().Centre());
     EXPECT_GT(Dot((at - Vector2{0.5f, 0.5f}).Normalised(), way.Normalised()), 0.95f) << "towards the nearest";
+    // The pointer beside the shell, and the arrow on it, point that way too.
+    SceneObject& arrow = tag.GetObject().GetTransform().Find("Arrow")->GetObject();
+    const Vector2 pointer = RectTransform::Of(arrow).ScreenRect().Centre();
+    const Vector2 onScreen = Scale(way, Screen::Size()).Normalised();
+    EXPECT_GT(Dot((pointer - RectTransform::Of(tag.GetObject()).ScreenRect().Centre()).Normalised(), onScreen), 0.95f);
+    const Vector2 tip = arrow.GetTransform().Find("Icon")->LocalToWorld().columns[0].XYZ().XY().Normalised();
+    EXPECT_GT(Dot(tip, onScreen), 0.95f) << "the arrow points where its pointer is";
 
     DigAt(*this, *NearestCockle(hand.GetTransform().Position()), 0);
     RunSeconds(0.5f);

@@ -372,10 +372,11 @@ void AddCockleWayHint(SceneObject& a_Hud)
     hint.m_Group->SetBlocksRaycasts(false);
     AddIcon(tag, Icon::Shell, Placement::Fill(18), theme::CORAL);
     SceneObject& turn = AddRectangle(tag, "Turn", Placement::Fill());
-    // A solid pointer, large enough to read as the way to go and not as a badge on the shell.
+    // A solid pointer, large enough to read as the way to go and not as a badge on the shell. On it an arrow, which
+    // reads as a way at any angle: a solid triangle, turned a twelfth of the way round, reads as pointing straight up.
     SceneObject& arrow =
         AddShape(turn, "Arrow", Placement::At(Anchor::RIGHT, {22, 0}, {42, 42}), theme::CORAL, 21).GetObject();
-    AddIcon(arrow, Icon::Play, Placement::Fill(10), theme::PAPER);
+    AddIcon(arrow, Icon::Forward, Placement::Fill(7), theme::PAPER);
     hint.m_Arrow = turn.GetTransform();
 }
 
