@@ -104,6 +104,39 @@ TEST_P(HubsTest, AMinigameAndTheMenuBothLeadBackToTheSameSpot)
     EXPECT_LT(Time::Now() - setOut, 5.8f);
 }
 
+// A newcomer walks on past a pastime, reads the passage beyond it, and goes back to play: coming back from it, he
+// is not stopped by that passage again, though it lies ahead of him. One that he has not reached still waits.
+TEST_P(HubsTest, APassageReadBeyondAPastimeIsNotReadAgainOnComingBackFromIt)
+{
+    Boot();
+    StartNewGame();
+    // A passage that is read, or left behind, is switched off, and then not found.
+    const auto isWaiting = [](const char* a_Term) { return SceneManager::FindObject(a_Term) != nullptr; };
+    ASSERT_TRUE(isWaiting("story.dawn.3"));
+    WalkTo(*this, -8);
+    ASSERT_NO_FATAL_FAILURE(EnterHotspot(*this, "Cockles"));
+    Do("Back", Key::Escape, PadButton::Back);
+    ASSERT_TRUE(Reaches("HubActOne"));
+    RunSeconds(1);
+    EXPECT_LT(PlaceOf<CorvelCharacter>().x, -12) << "this case needs the passage ahead of him";
+    EXPECT_FALSE(isWaiting("story.dawn.3"));
+    EXPECT_TRUE(isWaiting("story.dawn.4"));
+
+    // A new story has all its passages to read again.
+    Do("Menu", Key::H, PadButton::Start);
+    ASSERT_TRUE(RunUntil(
+        [] { return CanUse("Title") && !SceneTransitions::TransitionManager::IsCurrentlyLoadingScene(); }, 10));
+    Use("Title");
+    ASSERT_TRUE(Reaches("Title"));
+    ASSERT_TRUE(RunUntil([] { return CanUse("New game"); }, 5));
+    StartNewGame();
+    ASSERT_NO_FATAL_FAILURE(EnterHotspot(*this, "Cockles"));
+    Do("Back", Key::Escape, PadButton::Back);
+    ASSERT_TRUE(Reaches("HubActOne"));
+    RunSeconds(1);
+    EXPECT_TRUE(isWaiting("story.dawn.3"));
+}
+
 INSTANTIATE_TEST_SUITE_P(ByDevice, HubsTest, DeviceTest::AllDevices(), testing::PrintToStringParamName());
 
 struct KeyboardHubsTest : HubsTest {};

@@ -3,12 +3,16 @@
 #include "content/scenery/effects.h"
 #include "content/ui/widgets.h"
 #include "engine/animation/virtual_camera.h"
+#include "engine/core/per_run.h"
+#include "engine/scene/scene.h"
 #include "game/hub/environment/text_dissolve_effect.h"
 #include "game/hub/hotspots/hot_spot.h"
 #include "game/hub/walking/corvel_hub_controller.h"
 #include "game/hub/world/dismissable_world_space_text.h"
 #include "game/hub/world/hub_position_manager.h"
 #include "game/shell/ui/cinematic_bars.h"
+
+#include <set>
 
 using namespace engine;
 using namespace Corvel;
@@ -17,6 +21,12 @@ namespace content {
 namespace {
 
 constexpr float ZONE_LENGTH = 0.6f;
+
+/// The passages read in the hub that the boy was last in, for as long as his place there is kept.
+struct ReadPassages {
+    std::string hub;
+    std::set<std::string, std::less<>> terms;
+};
 
 StoryBeat AddPassageOnTrail(const Hub& a_Hub, const std::string& a_Term, float a_X)
 {
@@ -37,9 +47,18 @@ StoryBeat AddPassageOnTrail(const Hub& a_Hub, const std::string& a_Term, float a
     onReached.Subscribe(passage.show);
     onReached.Subscribe(shot, [&shot] { shot.SetEnabled(true); });
 
-    // A boy who comes back to the hub has read what lies behind him.
-    a_Hub.positions->m_OnLoadingPositions.Subscribe(zone, [&zone, &corvel = a_Hub.corvel->GetTransform(), a_X] {
-        zone.SetActive(corvel.Position().x < a_X - ZONE_LENGTH);
+    passage.text.m_OnDismiss.Subscribe(zone, [&zone, a_Term] {
+        ReadPassages& read = PerRun<ReadPassages>();
+        if (read.hub != zone.GetScene().Name())
+            read = {zone.GetScene().Name(), {}};
+        read.terms.insert(a_Term);
+    });
+    // A boy who comes back to the hub has read what lies behind him, and what he walked on to read before he went
+    // back to a pastime that he had passed.
+    a_Hub.positions->m_OnLoadingPositions.Subscribe(zone, [&zone, &corvel = a_Hub.corvel->GetTransform(), a_X, a_Term] {
+        const ReadPassages& read = PerRun<ReadPassages>();
+        const bool isRead = read.hub == zone.GetScene().Name() && read.terms.contains(a_Term);
+        zone.SetActive(corvel.Position().x < a_X - ZONE_LENGTH && !isRead);
     });
     return {onReached, passage.text.m_OnDismiss};
 }
@@ -72,6 +91,8 @@ Passage AddPassage(SceneObject& a_Shot, const std::string& a_Term, CinematicBars
     };
     return {{text, show}, text, words};
 }
+
+void ForgetReadPassages() { PerRun<ReadPassages>() = {}; }
 
 std::vector<StoryBeat> AddStory(const Hub& a_Hub, std::string_view a_TermPrefix, const std::vector<float>& a_Places)
 {

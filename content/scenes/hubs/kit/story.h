@@ -33,4 +33,7 @@ struct StoryBeat {
 /// from 1. Keep them clear of hotspots, since the same key dismisses the one and enters the other.
 std::vector<StoryBeat> AddStory(const Hub& a_Hub, std::string_view a_TermPrefix, const std::vector<float>& a_Places);
 
+/// A passage read stays read when the boy comes back to its hub from a pastime, until the story starts again.
+void ForgetReadPassages();
+
 } // namespace content
