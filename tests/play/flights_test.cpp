@@ -11,6 +11,7 @@
 #include "game/minigames/sanctuary/sanctuary_environment.h"
 #include "game/shell/overlay/minigame_origin_info.h"
 #include "tests/play/players/flight_players.h"
+#include "tests/support/text_watch.h"
 
 using namespace engine;
 using namespace Corvel;
@@ -183,9 +184,11 @@ TEST_P(FlightsTest, FifteenTurnsOverTheSanctuaryLeaveItsRingWhole)
     RunSeconds(20);
     EXPECT_FALSE(HasEarned(AchievementID::BORN_TO_FLY));
     EXPECT_FALSE(test::IsTextShown("Round and round"));
+    auto& told = Spawn<test::TextWatch>();
+    told.m_Text = "Round and round";
     test::PlaySanctuary(*this);
     EXPECT_TRUE(HasEarned(AchievementID::BORN_TO_FLY));
-    EXPECT_TRUE(RunUntil([] { return test::IsTextShown("Round and round"); }, 3)) << "the player is told";
+    EXPECT_TRUE(told.m_IsSeen) << "the player is told";
 
     const auto& ring = The<SanctuaryEnvironmentManager>();
     std::vector<float> places;

@@ -6,6 +6,7 @@
 #include "game/minigames/swimming/swimming_corvel.h"
 #include "game/minigames/swimming/swimming_music.h"
 #include "tests/play/players/swimming_player.h"
+#include "tests/support/text_watch.h"
 
 using namespace engine;
 using namespace Corvel;
@@ -16,20 +17,10 @@ using State = SwimmingCorvel::SwimmingState;
 
 struct SwimmingTest : test::DeviceTest {};
 
-/// Notes whether a text has been on the screen in any frame.
-class TextWatch : public Component {
-public:
-    std::string m_Text;
-    bool m_IsSeen = false;
-
-private:
-    void OnLateFrame() override { m_IsSeen = m_IsSeen || test::IsTextShown(m_Text); }
-};
-
 TEST_P(SwimmingTest, ADiveToTheDeepestBedOnOneBreathEarnsBothAchievements)
 {
     BootInto("Swimming");
-    auto& told = Spawn<TextWatch>();
+    auto& told = Spawn<test::TextWatch>();
     told.m_Text = "All the way down to the sea floor!";
     test::PlaySwimming(*this);
     EXPECT_TRUE(HasEarned(AchievementID::ADVENTURISTS));
@@ -40,13 +31,15 @@ TEST_P(SwimmingTest, ADiveToTheDeepestBedOnOneBreathEarnsBothAchievements)
     EXPECT_TRUE(Reaches("Title"));
 }
 
-TEST_P(SwimmingTest, InTheShallowsHeSwimsToEitherSideAndUpAndEarnsNothing)
+TEST_P(SwimmingTest, InTheShallowsHeSwimsToEitherSideAndUpAndIsToldOfTheFloorButEarnsNothing)
 {
     BootInto("Swimming");
     test::JumpIn(*this);
     const auto& swimmer = The<SwimmingCorvel>();
     const Transform& body = swimmer.GetTransform();
     const auto& muffler = The<SwimmingMusic>().RequireComponent<AudioLowPassFilter>();
+    auto& told = Spawn<test::TextWatch>();
+    told.m_Text = "All the way down to the sea floor!";
     test::Dive(*this);
     EXPECT_TRUE(muffler.IsEnabled());
     EXPECT_FALSE(SwimUntil(
@@ -63,6 +56,7 @@ TEST_P(SwimmingTest, InTheShallowsHeSwimsToEitherSideAndUpAndEarnsNothing)
     EXPECT_TRUE(test::IsNear(body.Position().WithX(0), {}, 0.05f));
     EXPECT_FALSE(muffler.IsEnabled());
     EXPECT_FALSE(HasEarned(AchievementID::ADVENTURISTS) || HasEarned(AchievementID::DIVE_EXPERT));
+    EXPECT_TRUE(told.m_IsSeen) << "down to the floor of the shallows, he is told so all the same";
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, SwimmingTest, test::DeviceTest::AllDevices());
