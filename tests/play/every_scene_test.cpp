@@ -99,8 +99,10 @@ TEST_F(MilestonesTest, EveryPastimesLinesFitTheirPaperInBothLanguages)
     ForEachText({"Feeding", "Fetch", "Dunes", "DunesRoll", "Swimming", "Sanctuary"},
                 [&](const char* a_Scene, std::string_view a_Canvas, Text& a_Text) {
                     // Every overlay holds every pastime's opening; the tumble's has its own in place of the toboggan's.
+                    const std::string_view scene = a_Scene;
                     const bool isOpening =
-                        a_Text.Term().ends_with(".opening") && a_Scene == std::string_view("DunesRoll");
+                        a_Text.Term().ends_with(".opening") &&
+                        (scene == "DunesRoll" || (scene == "Dunes" && a_Text.Term() == "dunes.opening"));
                     if (a_Canvas != "Milestone" && !isOpening)
                         return;
                     SCOPED_TRACE(testing::Message() << a_Scene << ": \"" << a_Text.GetText() << "\"");
@@ -112,7 +114,7 @@ TEST_F(MilestonesTest, EveryPastimesLinesFitTheirPaperInBothLanguages)
                     a_Text.m_FontSize /= 0.9f;
                     a_Text.m_Fit = TextFit::Shrink;
                 });
-    EXPECT_EQ(checked, 2 * (9 + 9));
+    EXPECT_EQ(checked, 2 * (9 + 10));
 }
 
 INSTANTIATE_TEST_SUITE_P(, StoryShapesTest, testing::ValuesIn(test::STORY_SCENES),

@@ -186,9 +186,12 @@ TEST_P(FlightsTest, FifteenTurnsOverTheSanctuaryLeaveItsRingWhole)
     EXPECT_FALSE(test::IsTextShown("Round and round"));
     auto& told = Spawn<test::TextWatch>();
     told.m_Text = "Round and round";
+    int turnsWhenTold = 0;
+    told.m_OnSeen = [&turnsWhenTold] { turnsWhenTold = The<SanctuaryCorvel>().Turns(); };
     test::PlaySanctuary(*this);
     EXPECT_TRUE(HasEarned(AchievementID::BORN_TO_FLY));
     EXPECT_TRUE(told.m_IsSeen) << "the player is told";
+    EXPECT_LE(turnsWhenTold, 6) << "long before the badge";
 
     const auto& ring = The<SanctuaryEnvironmentManager>();
     std::vector<float> places;

@@ -42,6 +42,7 @@ TEST_P(SwimmingTest, InTheShallowsHeSwimsToEitherSideAndUpAndIsToldOfTheFloorBut
     told.m_Text = "All the way down to the sea floor!";
     test::Dive(*this);
     EXPECT_TRUE(muffler.IsEnabled());
+    EXPECT_FALSE(told.m_IsSeen) << "not before the floor";
     EXPECT_FALSE(SwimUntil(
         *this, {0, -1}, [&] { return body.Position().y < -3.6f; }, 3));
 

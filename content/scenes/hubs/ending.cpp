@@ -291,7 +291,6 @@ void BuildEnding(SceneBuilder& a_Scene)
     achievement.m_AchievementID = AchievementID::GOODBYE_MR_OMBRY;
     theEnd.text.m_OnDismiss.Subscribe(achievement, [&achievement] { achievement.UpdateAchievement(1); });
     theEnd.text.m_OnDismiss.Subscribe(&HubPositionManager::ClearPositionData);
-    theEnd.text.m_OnDismiss.Subscribe(&ForgetReadPassages);
     theEnd.text.m_OnDismiss.Subscribe(ending, &Ending::EndGame);
 }
 

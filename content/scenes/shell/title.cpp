@@ -1,4 +1,3 @@
-#include "content/scenes/hubs/kit/story.h"
 #include "content/scenes/shell/about_screen.h"
 #include "content/scenes/shell/shell_scenes.h"
 #include "content/scenes/shell/title_view.h"
@@ -69,7 +68,6 @@ void FillMainScreen(MainMenuScreen& a_Screen)
     a_Screen.m_FirstSelectedButton = a_Screen.m_ContinueButton;
     Button& newGame = AddMenuButton(column, "New game", "menu.new_game", Icon::Wave);
     newGame.m_OnClick.Subscribe(&HubPositionManager::ClearPositionData);
-    newGame.m_OnClick.Subscribe(&ForgetReadPassages);
     newGame.m_OnClick.Subscribe(a_Screen, &MainMenuScreen::NewGame);
 
     a_Screen.m_RememberButton = AddMenuButton(column, "Remember", "menu.remember", Icon::Shell);

@@ -50,7 +50,13 @@ void Landmarks::Block(const Mesh& a_Mesh, const Matrix4& a_LocalToWorld)
     const Bounds local = a_Mesh.GetBounds();
     const Bounds world = TransformBounds(local, a_LocalToWorld);
     const Vector2 middle = world.Centre().XZ();
-    if (!m_Hub.pelicansGround || world.max.y - m_Hub.shore.HeightAt(middle.x, middle.y) < ANKLE_HEIGHT ||
+    // Measured from the highest sand beneath it: a flat thing that lies along a slope rises with the sand, and is
+    // no higher over it at its upper edge than at its middle.
+    float ground = m_Hub.shore.HeightAt(middle.x, middle.y);
+    for (const Vector2 corner :
+         {world.min.XZ(), world.max.XZ(), Vector2{world.min.x, world.max.z}, Vector2{world.max.x, world.min.z}})
+        ground = std::max(ground, m_Hub.shore.HeightAt(corner.x, corner.y));
+    if (!m_Hub.pelicansGround || world.max.y - ground < ANKLE_HEIGHT ||
         !Grown(m_Hub.AroundTrail(2), std::max(world.Size().x, world.Size().z)).Contains(middle))
         return;
     const Bounds block{local.min - Vector3::UP * 0.3f, local.max + Vector3::UP * BLOCK_HEIGHT};

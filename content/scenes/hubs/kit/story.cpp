@@ -1,5 +1,6 @@
 #include "content/scenes/hubs/kit/story.h"
 
+#include "content/kit/late_step.h"
 #include "content/scenery/effects.h"
 #include "content/ui/widgets.h"
 #include "engine/animation/virtual_camera.h"
@@ -92,10 +93,19 @@ Passage AddPassage(SceneObject& a_Shot, const std::string& a_Term, CinematicBars
     return {{text, show}, text, words};
 }
 
-void ForgetReadPassages() { PerRun<ReadPassages>() = {}; }
-
 std::vector<StoryBeat> AddStory(const Hub& a_Hub, std::string_view a_TermPrefix, const std::vector<float>& a_Places)
 {
+    // A hub entered afresh, and not come back to from a pastime, is read again from its first passage.
+    SceneObject& record = a_Hub.scene.Add("Passages Read");
+    const auto isReturn = std::make_shared<bool>(false);
+    a_Hub.positions->m_OnLoadingPositions.Subscribe(record, [isReturn] { *isReturn = true; });
+    record.AddComponent<LateStep>([&record, isReturn] {
+        ReadPassages& read = PerRun<ReadPassages>();
+        if (!*isReturn && read.hub == record.GetScene().Name())
+            read = {};
+        record.SetActive(false);
+    });
+
     std::vector<StoryBeat> beats;
     for (int number = 0; const float x : a_Places)
         beats.push_back(AddPassageOnTrail(a_Hub, fmt::format("{}.{}", a_TermPrefix, ++number), x));

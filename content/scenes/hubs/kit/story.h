@@ -29,11 +29,9 @@ struct StoryBeat {
     engine::Event<>& onDismissed;
 };
 
-/// Passages that stop the boy the first time that he comes to each x. Their terms are `a_TermPrefix` and a number
-/// from 1. Keep them clear of hotspots, since the same key dismisses the one and enters the other.
+/// Passages that stop the boy the first time that he comes to each x, and not again when he comes back from a pastime.
+/// Their terms are `a_TermPrefix` and a number from 1. Keep them clear of hotspots, since the same key dismisses the
+/// one and enters the other.
 std::vector<StoryBeat> AddStory(const Hub& a_Hub, std::string_view a_TermPrefix, const std::vector<float>& a_Places);
-
-/// A passage read stays read when the boy comes back to its hub from a pastime, until the story starts again.
-void ForgetReadPassages();
 
 } // namespace content

@@ -428,7 +428,7 @@ void BuildSanctuary(SceneBuilder& a_Scene)
     camera.m_HorizonPoint = a_Scene.Add("Horizon", {0, -3, 70}).GetTransform();
 
     AddMinigameOverlay(a_Scene, MinigameFlags::Sanctuary);
-    // Long before the badge: two newcomers flew a minute each and turned fewer times than it asks.
+    // Long before the badge: a minute's flight brings about five turns, and the badge asks fifteen.
     constexpr int TURNS_FOR_PRAISE = 5;
     AddMilestone(a_Scene, "sanctuary.turns", [&flier] { return flier.Turns() >= TURNS_FOR_PRAISE; });
     AddSoundscape(a_Scene, {.music = Music::Flight, .ambience = {{Ambience::Reeds}, {Ambience::Slipstream, 0.4f}}});

@@ -219,7 +219,7 @@ void BuildSwimming(SceneBuilder& a_Scene)
     swimming.SetActive(false);
     manager.m_Swimming = swimming;
     manager.m_Corvel = AddSwimmer(a_Scene, swimming, AddMusic(a_Scene));
-    // The floor of any spot: a newcomer may never sail out to the deepest, and is told how he is doing all the same.
+    // The floor of any spot: one who never sails out to the deepest is told how he is doing all the same.
     AddMilestone(a_Scene, "swimming.deep", [&corvel = *manager.m_Corvel, hasTouched = false]() mutable {
         hasTouched = hasTouched || corvel.GetTransform().Position().y <= 0.05f - corvel.m_MaxSwimmingDepth;
         return hasTouched || corvel.HasBeenDeepest();
