@@ -191,7 +191,7 @@ TEST_P(FlightsTest, FifteenTurnsOverTheSanctuaryLeaveItsRingWhole)
     test::PlaySanctuary(*this);
     EXPECT_TRUE(HasEarned(AchievementID::BORN_TO_FLY));
     EXPECT_TRUE(told.m_IsSeen) << "the player is told";
-    EXPECT_LE(turnsWhenTold, 6) << "long before the badge";
+    EXPECT_LE(turnsWhenTold, 4) << "long before the badge";
 
     const auto& ring = The<SanctuaryEnvironmentManager>();
     std::vector<float> places;

@@ -271,7 +271,8 @@ private:
 
     Routine Play()
     {
-        constexpr float SECONDS = 9;
+        // Long enough for the second line to be read at leisure once it is whole.
+        constexpr float SECONDS = 10.5f;
         m_Flight->SetEnabled(false);
         m_Flight->GetObject().GetComponentInChildren<Animator>()->SetBool("Flap", true);
         m_Overlay->SetHelpAvailable(false);
