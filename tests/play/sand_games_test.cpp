@@ -209,6 +209,15 @@ TEST_F(KeysInCockles, WhileNoCockleThatIsLeftIsInViewATagAtTheEdgePointsToTheNea
     const Vector2 tip = arrow.GetTransform().Find("Icon")->LocalToWorld().columns[0].XYZ().XY().Normalised();
     EXPECT_GT(Dot(tip, onScreen), 0.95f) << "the arrow points where its pointer is";
 
+    // A press on the tag takes the view there: the nearest lies in the middle of it, and the tag goes.
+    const Vector3 nearestLeft = *std::ranges::min_element(left, {}, [&](Vector3 a_Place) {
+        return Distance(camera.WorldToViewportPoint(a_Place).XY(), {0.5f, 0.5f});
+    });
+    Click(CentreOf("Last few"));
+    RunSeconds(0.5f);
+    EXPECT_LT(Distance(camera.WorldToViewportPoint(nearestLeft).XY(), {0.5f, 0.5f}), 0.1f);
+    EXPECT_LT(tag.Alpha(), 0.5f);
+
     DigAt(*this, *NearestCockle(hand.GetTransform().Position()), 0);
     RunSeconds(0.5f);
     EXPECT_EQ(tag.Alpha(), 0) << "not while one is in view";

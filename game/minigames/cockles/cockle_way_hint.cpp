@@ -41,13 +41,18 @@ void CockleWayHint::OnLateFrame()
         if (away.Length() < nearest) {
             nearest = away.Length();
             way = away;
+            m_Nearest = spot->GetTransform().Position();
         }
     }
     isWanted = isWanted && nearest > 1e-4f;
     const float step = Time::UnscaledDelta() * m_FadeRate;
     m_Group->SetAlpha(m_Group->Alpha() + (isWanted ? step : -step));
-    if (!isWanted)
+    // Once it is plain to see, a press on it takes the view there.
+    m_Group->SetBlocksRaycasts(isWanted && m_Group->Alpha() > 0.5f);
+    if (!isWanted) {
+        m_Nearest.reset();
         return;
+    }
 
     // On the edge of the frame, where the line from its middle towards the cockle meets it.
     const Vector2 anchor = Vector2{0.5f, 0.5f} + OnFrameEdge(way, m_Frame);

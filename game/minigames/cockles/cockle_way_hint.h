@@ -4,6 +4,8 @@
 #include "engine/ui/rect_transform.h"
 #include "game/minigames/cockles/cockles_collectible.h"
 
+#include <optional>
+
 namespace Corvel {
 
 /// On the tag of the screen's canvas: the last few cockles breathe harder, and while no cockle that is left is in view
@@ -27,11 +29,15 @@ public:
     /// Of the tag's alpha, a second.
     float m_FadeRate = 0;
 
+    /// The nearest cockle that is left, while the tag shows the way to it; null otherwise.
+    const engine::Vector3* Nearest() const { return m_Nearest ? &*m_Nearest : nullptr; }
+
 private:
     void OnLateFrame() override;
     void Quicken(engine::SceneObject& a_Breath) const;
 
     std::vector<CocklesCollectible*> m_Spots;
+    std::optional<engine::Vector3> m_Nearest;
     bool m_HasQuickened = false;
 };
 

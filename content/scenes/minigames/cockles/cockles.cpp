@@ -23,6 +23,7 @@
 #include "engine/render/texture.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/text.h"
 #include "game/hub/utilities/invoke_events.h"
 #include "game/minigames/cockles/cockle_way_hint.h"
@@ -356,8 +357,9 @@ CocklesHand& AddHand(SceneBuilder& a_Scene)
 
 void AddCockleWayHint(SceneObject& a_Hud)
 {
-    SceneObject& tag =
-        AddShape(a_Hud, "Last few", Placement::At(Anchor::CENTRE, {}, {76, 76}), theme::PAPER, 38).GetObject();
+    Image& paper = AddShape(a_Hud, "Last few", Placement::At(Anchor::CENTRE, {}, {76, 76}), theme::PAPER, 38);
+    paper.m_RaycastTarget = true;
+    SceneObject& tag = paper.GetObject();
     auto& hint = tag.AddComponent<CockleWayHint>();
     hint.m_Tag = RectTransform::Of(tag);
     hint.m_LastFew = LAST_FEW;
@@ -378,6 +380,23 @@ void AddCockleWayHint(SceneObject& a_Hud)
         AddShape(turn, "Arrow", Placement::At(Anchor::RIGHT, {22, 0}, {42, 42}), theme::CORAL, 21).GetObject();
     AddIcon(arrow, Icon::Forward, Placement::Fill(7), theme::PAPER);
     hint.m_Arrow = turn.GetTransform();
+
+    // A press on the tag looks there: the view moves over the sand until that cockle lies in its middle.
+    auto& button = tag.AddComponent<Button>();
+    button.m_Navigable = false; // Over the game, whose keys must not press it.
+    button.m_OnClick.Subscribe(hint, [&hint] {
+        auto* view = SceneManager::FindComponent<CocklesCamera>();
+        const Vector3* nearest = hint.Nearest();
+        if (!view || !nearest)
+            return;
+        Transform& eye = view->GetTransform();
+        const Vector3 forward = eye.Forward();
+        if (forward.y > -0.01f)
+            return;
+        const Vector3 middle = eye.Position() + forward * ((nearest->y - eye.Position().y) / forward.y);
+        eye.SetPosition(eye.Position() + (*nearest - middle).WithY(0));
+        view->LimitPositionToBounds();
+    });
 }
 
 void AddTally(SceneBuilder& a_Scene, CocklesHand& a_Hand)
