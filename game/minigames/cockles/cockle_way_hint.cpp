@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/scene_manager.h"
+#include "game/minigames/cockles/cockles_camera.h"
 #include "game/shell/ui/frame_edge.h"
 
 using namespace engine;
@@ -61,6 +62,21 @@ void CockleWayHint::OnLateFrame()
     m_Tag->SetPlacement(placement);
     const Vector2 onScreen = Scale(way, Screen::Size());
     m_Arrow->SetLocalEulerAngles({0, 0, std::atan2(onScreen.y, onScreen.x) * RAD_TO_DEG});
+}
+
+void CockleWayHint::LookAtNearest()
+{
+    auto* view = SceneManager::FindComponent<CocklesCamera>();
+    if (!view || !m_Nearest)
+        return;
+    Transform& eye = view->GetTransform();
+    const Vector3 forward = eye.Forward();
+    if (forward.y > -0.01f)
+        return;
+    // Where the middle of the view meets the sand at the cockle's height.
+    const Vector3 middle = eye.Position() + forward * ((m_Nearest->y - eye.Position().y) / forward.y);
+    eye.SetPosition(eye.Position() + (*m_Nearest - middle).WithY(0));
+    view->LimitPositionToBounds();
 }
 
 void CockleWayHint::Quicken(SceneObject& a_Breath) const

@@ -29,14 +29,16 @@ public:
     /// Of the tag's alpha, a second.
     float m_FadeRate = 0;
 
-    /// The nearest cockle that is left, while the tag shows the way to it; null otherwise.
-    const engine::Vector3* Nearest() const { return m_Nearest ? &*m_Nearest : nullptr; }
+    /// While the tag shows the way, pans the view over the sand, within its bounds, until the nearest cockle that is
+    /// left lies in its middle.
+    void LookAtNearest();
 
 private:
     void OnLateFrame() override;
     void Quicken(engine::SceneObject& a_Breath) const;
 
     std::vector<CocklesCollectible*> m_Spots;
+    /// The nearest cockle that is left, while the tag shows the way to it.
     std::optional<engine::Vector3> m_Nearest;
     bool m_HasQuickened = false;
 };

@@ -384,19 +384,7 @@ void AddCockleWayHint(SceneObject& a_Hud)
     // A press on the tag looks there: the view moves over the sand until that cockle lies in its middle.
     auto& button = tag.AddComponent<Button>();
     button.m_Navigable = false; // Over the game, whose keys must not press it.
-    button.m_OnClick.Subscribe(hint, [&hint] {
-        auto* view = SceneManager::FindComponent<CocklesCamera>();
-        const Vector3* nearest = hint.Nearest();
-        if (!view || !nearest)
-            return;
-        Transform& eye = view->GetTransform();
-        const Vector3 forward = eye.Forward();
-        if (forward.y > -0.01f)
-            return;
-        const Vector3 middle = eye.Position() + forward * ((nearest->y - eye.Position().y) / forward.y);
-        eye.SetPosition(eye.Position() + (*nearest - middle).WithY(0));
-        view->LimitPositionToBounds();
-    });
+    button.m_OnClick.Subscribe(hint, &CockleWayHint::LookAtNearest);
 }
 
 void AddTally(SceneBuilder& a_Scene, CocklesHand& a_Hand)
