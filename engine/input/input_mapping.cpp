@@ -1,6 +1,9 @@
 #include "engine/input/input_mapping.h"
 
 #include "engine/core/per_run.h"
+#include "engine/input/input.h"
+
+#include <algorithm>
 
 namespace engine {
 namespace {
@@ -16,6 +19,9 @@ struct MappingState {
     InputPlayer player, systemPlayer;
     Event<const ControllerStatus&> onConnected, onAboutToDisconnect, onDisconnected;
     bool ready = false;
+    std::function<bool(Vector2)> claimsPressAt;
+    bool pointerClaimed = false, pressWasHeld = false;
+    std::vector<int> claimedFingers;
 };
 
 MappingState& State() { return Service<MappingState>(); }
@@ -71,11 +77,42 @@ void InputMapping::Begin(const InputMap& a_Map)
     SystemPlayer().SetMap(a_Map);
 }
 
+void InputMapping::SetPressClaim(std::function<bool(Vector2)> a_ClaimsPressAt)
+{
+    State().claimsPressAt = std::move(a_ClaimsPressAt);
+}
+
+bool InputMapping::IsPointerClaimed() { return State().pointerClaimed; }
+
+bool InputMapping::IsFingerClaimed(int a_FingerId)
+{
+    return std::ranges::find(State().claimedFingers, a_FingerId) != State().claimedFingers.end();
+}
+
 void InputMapping::Update()
 {
-    State().ready = true;
-    Player().Update();
-    SystemPlayer().Update();
+    MappingState& state = State();
+    state.ready = true;
+
+    // A claim lasts through the frame in which its press lifts, so that the lifting reaches no action either.
+    if (!state.pressWasHeld)
+        state.pointerClaimed = false;
+    if ((Input::GetMouseButtonDown(MouseButton::Left) || Input::Pointer().WentDown()) && state.claimsPressAt)
+        state.pointerClaimed = state.claimsPressAt(Input::MousePosition());
+    state.pressWasHeld = Input::GetMouseButton(MouseButton::Left) || Input::Pointer().held;
+
+    const std::span<const Touch> touches = Input::Touches();
+    std::erase_if(state.claimedFingers, [touches](int a_Finger) {
+        const auto touch = std::ranges::find(touches, a_Finger, &Touch::fingerId);
+        return touch == touches.end() || touch->phase == TouchPhase::Began; // A new finger has the id.
+    });
+    for (const Touch& touch : touches) {
+        if (touch.phase == TouchPhase::Began && state.claimsPressAt && state.claimsPressAt(touch.position))
+            state.claimedFingers.push_back(touch.fingerId);
+    }
+
+    Player().Update(state.pointerClaimed);
+    SystemPlayer().Update(state.pointerClaimed);
 }
 
 Controller& InputMapping::Connect(std::string a_Name)

@@ -3,6 +3,8 @@
 #include "engine/core/event.h"
 #include "engine/input/input_player.h"
 
+#include <functional>
+
 namespace engine {
 
 struct ControllerStatus {
@@ -32,6 +34,16 @@ public:
 
     /// On any controller.
     static bool GetAnyButtonDown();
+
+    /// Asked where the mouse or a finger comes down. A press that it claims, as one on a control of the interface,
+    /// belongs to the interface: it moves no action bound to the pointer, and its finger is claimed, until it lifts.
+    static void SetPressClaim(std::function<bool(Vector2)> a_ClaimsPressAt);
+
+    /// Whether the pointer's press that is held now, or that lifted in this frame, was claimed.
+    static bool IsPointerClaimed();
+
+    /// Whether the finger's touch, listed in this frame, was claimed when it began.
+    static bool IsFingerClaimed(int a_FingerId);
 
     static Event<const ControllerStatus&>& OnControllerConnected();
     static Event<const ControllerStatus&>& OnControllerAboutToDisconnect();

@@ -20,17 +20,19 @@ bool IsHeldInChord(Key a_Key)
            (a_Key == Key::LeftControl && Input::GetKey(Key::RightControl));
 }
 
-bool IsPressed(Binding::Press a_Press)
+bool IsPressed(Binding::Press a_Press, bool a_PointerClaimed)
 {
+    if (a_PointerClaimed)
+        return false;
     return (a_Press == Binding::Press::LeftButton && Input::GetMouseButton(MouseButton::Left)) ||
            (a_Press == Binding::Press::LeftButtonOrFinger && Input::Pointer().held);
 }
 
 /// -1, 0 or 1.
-float ReadSwitches(const Binding& a_Binding, std::span<Controller* const> a_Pads)
+float ReadSwitches(const Binding& a_Binding, std::span<Controller* const> a_Pads, bool a_PointerClaimed)
 {
     using std::ranges::all_of, std::ranges::any_of;
-    bool positive = any_of(a_Binding.keys, Input::GetKey) || IsPressed(a_Binding.press) ||
+    bool positive = any_of(a_Binding.keys, Input::GetKey) || IsPressed(a_Binding.press, a_PointerClaimed) ||
                     (!a_Binding.keyChord.empty() && all_of(a_Binding.keyChord, IsHeldInChord));
     bool negative = any_of(a_Binding.negativeKeys, Input::GetKey);
     for (const Controller* pad : a_Pads) {
@@ -92,11 +94,11 @@ void InputPlayer::SetMap(const InputMap& a_Map)
         m_Actions[action.name].binding = action.binding;
 }
 
-void InputPlayer::Update()
+void InputPlayer::Update(bool a_PointerClaimed)
 {
     const std::vector<Controller*> pads = Joysticks();
     for (auto& [name, action] : m_Actions) {
-        const float switches = ReadSwitches(action.binding, pads);
+        const float switches = ReadSwitches(action.binding, pads, a_PointerClaimed);
         const float analogue = ReadAnalogue(action.binding, pads);
         if (switches * action.easedKeys < 0)
             action.easedKeys = 0; // A reversal takes hold at once.

@@ -40,7 +40,8 @@ private:
 
     const Action& Find(std::string_view a_Action) const;
     void SetMap(const InputMap& a_Map);
-    void Update();
+    /// While the pointer is claimed, the actions bound to it read it as up.
+    void Update(bool a_PointerClaimed);
 
     std::map<std::string, Action, std::less<>> m_Actions;
     std::vector<Ref<Controller>> m_Joysticks;

@@ -76,6 +76,7 @@ Engine::Engine(GameDefinition a_Game, const RunOptions& a_Options)
     Random::Shared() = Random(a_Options.seed);
     Preferences::Open(application.dataPath, a_Options.dataFolder);
     InputMapping::Begin(a_Game.inputMap);
+    InputMapping::SetPressClaim(&UserInterface::IsControlAt);
     Shader::AddFiles(a_Game.shaders);
     Resources::Begin(std::move(a_Game.resources));
     SceneManager::Begin(std::move(a_Game.scenes));

@@ -83,6 +83,12 @@ SceneObject* UserInterface::ObjectAt(Vector2 a_ScreenPoint)
 
 bool UserInterface::IsPointerOverUi() { return Gui::IsPointerOverWindow() || ObjectAt(Input::MousePosition()); }
 
+bool UserInterface::IsControlAt(Vector2 a_ScreenPoint)
+{
+    const SceneObject* under = ObjectAt(a_ScreenPoint);
+    return (under && under->GetComponentInParent<Selectable>()) || Gui::IsPointerOverWindow();
+}
+
 void UserInterface::Click(SceneObject& a_Object)
 {
     a_Object.Notify<IUiClickListener>(std::mem_fn(&IUiClickListener::OnPointerClick));

@@ -31,6 +31,10 @@ public:
     /// Whether the mouse or the finger is over such a graphic, or over an immediate-mode window.
     static bool IsPointerOverUi();
 
+    /// Whether a press at a pixel goes to a control: one of the canvases' or an immediate-mode window. Such a press
+    /// is the interface's alone, and moves nothing in the scene behind it.
+    static bool IsControlAt(Vector2 a_ScreenPoint);
+
     /// Sends a click to the object's listeners, as the pointer would.
     static void Click(SceneObject& a_Object);
 

@@ -2,7 +2,6 @@
 
 #include "engine/core/per_run.h"
 #include "engine/render/camera.h"
-#include "engine/ui/controls/selectable.h"
 #include "engine/ui/user_interface.h"
 #include "game/shell/input/input_extender.h"
 
@@ -48,7 +47,7 @@ Vector2 PointerSteering::PointerDeflection(const Camera& a_Camera)
     const Vector2 screen = InputExtender::GetTouchOrMouseScreenPosition();
     // A pointer on one of the screen's buttons, as on the help in a corner, is going for the button: it steers not
     // at all, rather than hard to that corner.
-    if (const SceneObject* under = UserInterface::ObjectAt(screen); under && under->GetComponentInParent<Selectable>())
+    if (UserInterface::IsControlAt(screen))
         return {};
     std::optional<Vector2>& parked = PerRun<ParkedPointer>().at;
     if (parked && Distance(*parked, screen) > STILL_PIXELS)

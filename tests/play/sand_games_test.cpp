@@ -223,6 +223,55 @@ TEST_F(KeysInCockles, WhileNoCockleThatIsLeftIsInViewATagAtTheEdgePointsToTheNea
     EXPECT_EQ(tag.Alpha(), 0) << "not while one is in view";
 }
 
+/// Presses the mouse or a finger on help's button and lets go elsewhere, moving a little at a time, as a hand that
+/// changes its mind would.
+void DragOffHelp(GameTest& a_Test, Vector2 a_To)
+{
+    ASSERT_TRUE(a_Test.RunUntil([] { return CanUse("Help"); }, 3));
+    const Vector2 corner = CentreOf("Help");
+    const Vector2 from{corner.x / Screen::Size().x, corner.y / Screen::Size().y};
+    a_Test.Point(from, true);
+    a_Test.RunSeconds(0.2f);
+    for (float along = 0.1f; along <= 1; along += 0.1f) {
+        a_Test.Point(Lerp(from, a_To, along), true);
+        a_Test.RunSeconds(0.05f);
+    }
+    a_Test.RunSeconds(0.3f);
+    a_Test.Point(a_To, false);
+    a_Test.RunSeconds(0.5f);
+}
+
+class PressesOnControls : public DeviceTest {};
+INSTANTIATE_TEST_SUITE_P(Devices, PressesOnControls, ::testing::Values(Device::Mouse, Device::Touch));
+
+// A press that came down on one of the screen's buttons belongs to the button, wherever it goes and lifts.
+TEST_P(PressesOnControls, APressFromHelpsButtonPansAndDigsNothing)
+{
+    BootInto("Cockles");
+    RunSeconds(1);
+    const auto holes = SceneManager::FindComponents<CocklesCollectible>();
+    const auto inView = [](const CocklesCollectible* a_Hole) {
+        return Camera::Main()->WorldToViewportPoint(a_Hole->GetTransform().Position()).XY();
+    };
+    const auto seen = std::ranges::find_if(holes, [&](const CocklesCollectible* a_Hole) {
+        return Distance(inView(a_Hole), {0.5f, 0.5f}) < 0.3f;
+    });
+    ASSERT_NE(seen, holes.end());
+    const CocklesCollectible& hole = **seen;
+    const Vector3 view = Camera::Main()->GetTransform().Position();
+
+    DragOffHelp(*this, inView(&hole));
+    EXPECT_FALSE(IsTextShown("Cockles")) << "help opens only where the press lifts on its button";
+    EXPECT_EQ(Camera::Main()->GetTransform().Position(), view) << "the press pans nothing";
+    EXPECT_EQ(hole.InteractionStep(), 0);
+
+    Point(inView(&hole), true);
+    RunFrames(3);
+    Point(inView(&hole), false);
+    RunSeconds(0.5f);
+    EXPECT_EQ(hole.InteractionStep(), 1) << "a press that begins on the sand digs";
+}
+
 class PointersInDrawing : public DeviceTest {};
 INSTANTIATE_TEST_SUITE_P(Devices, PointersInDrawing, ::testing::Values(Device::Mouse, Device::Touch));
 

@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
+#include "engine/input/input_mapping.h"
 #include "engine/physics/puppet.h"
 #include "engine/render/particle_system.h"
 #include "engine/ui/user_interface.h"
@@ -38,7 +39,7 @@ Vector2 DunesCorvel::ReadInput() const
     // A finger counts as the gateway hears it, as its place is read, so the one that closed the help is not yet one.
     const bool isPointerDown = InputExtender::GetTouchOngoing() ||
                                (InputExtender::RecievingInput() && Input::GetMouseButton(MouseButton::Left) &&
-                                !UserInterface::IsPointerOverUi());
+                                !InputMapping::IsPointerClaimed() && !UserInterface::IsPointerOverUi());
     return isPointerDown ? PointerSteering::PointerDeflection(*m_Camera)
                          : InputExtender::GetAxis2D("Horizontal", "Vertical");
 }

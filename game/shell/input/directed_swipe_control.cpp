@@ -1,6 +1,7 @@
 #include "game/shell/input/directed_swipe_control.h"
 
 #include "engine/input/input.h"
+#include "engine/input/input_mapping.h"
 #include "game/shell/input/input_extender.h"
 
 using namespace engine;
@@ -29,7 +30,9 @@ void DirectedSwipeControl::LookForStart()
         m_StartInputPosition = ToVector3(Input::MousePosition());
         m_IsSwiping = true;
     }
-    if (const auto touches = Input::Touches(); !touches.empty() && touches.back().phase == TouchPhase::Began) {
+    // A finger that came down on one of the screen's controls is pressing the control.
+    if (const auto touches = Input::Touches(); !touches.empty() && touches.back().phase == TouchPhase::Began &&
+                                                !InputMapping::IsFingerClaimed(touches.back().fingerId)) {
         m_StartInputPosition = ToVector3(touches.back().position);
         m_IsSwiping = true;
         m_TouchId = touches.back().fingerId;

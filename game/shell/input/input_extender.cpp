@@ -64,7 +64,8 @@ template <class Result> Result Gated(Result (InputPlayer::*a_Query)(std::string_
     return player && State().RecievingInput ? (player->*a_Query)(a_Action) : Result{};
 }
 
-/// The touches that count: a finger that was down while touches were not heard stays unheard until it lifts.
+/// The touches that count: a finger that was down while touches were not heard stays unheard until it lifts, and
+/// one that came down on a control of the interface is the control's.
 std::vector<Touch> HeardTouches()
 {
     GatewayState& state = State();
@@ -75,7 +76,7 @@ std::vector<Touch> HeardTouches()
             unheard = state.m_UnheardFingers.insert(unheard, touch.fingerId);
         else if (state.HearingTouches && unheard != state.m_UnheardFingers.end() && touch.phase == TouchPhase::Began)
             unheard = state.m_UnheardFingers.erase(unheard); // The id came back with a new finger.
-        if (unheard == state.m_UnheardFingers.end())
+        if (unheard == state.m_UnheardFingers.end() && !InputMapping::IsFingerClaimed(touch.fingerId))
             heard.push_back(touch);
     }
     return heard;
