@@ -78,6 +78,7 @@ void Draw(Sprite& a_Sprite, Icon a_Icon)
     case Icon::Power: line("M12 3 V11.5 M7 6 C0.5 11 4.5 21 12 21 C19.5 21 23.5 11 17 6"); break;
     case Icon::Previous: line("M15 5 L8 12 L15 19"); break;
     case Icon::Retry: line("M4.5 9 C7.5 1 20 2.5 20 12 C20 21.5 7.5 23 4.7 15.5 M3.7 3.5 V9.3 H9.5"); break;
+    case Icon::Ring: line(VectorPath::Circle({12, 12}, 10)); break;
     case Icon::Shell:
         line("M9 18 L2.5 11.5 Q2 7.5 6 6.7 Q7.5 3 12 3.5 Q16.5 3 18 6.7 Q22 7.5 21.5 11.5 L15 18 L16 21 H8 Z");
         a_Sprite.Stroke("M12 16.5 V7.5 M10 16 L7 10 M14 16 L17 10", 1.4f);

@@ -31,6 +31,7 @@ enum class Icon {
     Power,
     Previous,
     Retry,
+    Ring,
     Shell,
     Skip,
     Speaker,

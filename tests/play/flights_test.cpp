@@ -274,6 +274,33 @@ TEST_F(GameTest, InTheFreeFlightAPointerRestingNearTheMiddleFliesHimStraightAndO
     EXPECT_GT(atTheEdge, 2 * halfWay);
 }
 
+// A hand that looks at the arrow only every five seconds turns on for a while after the light has come ahead. The turn
+// stops on the light, and he flies at it until the hand lets the turn go; then on into it.
+TEST_P(FlightsTest, AHandThatGlancesAtTheArrowEveryFewSecondsIsNotCarriedPastTheLight)
+{
+    BootInto("Eternal");
+    ASSERT_TRUE(RunUntil([] { return test::IsTextShown("Follow the arrow"); }, 35));
+    const auto& flight = The<EternalMrOmbry>();
+    const RectTransform& arrow = RectTransform::Of(*SceneManager::FindObject("Arrow"));
+    const float halfWidth = RectTransform::Of(*SceneManager::FindObject("Light Pointer")).Size().x / 2;
+    bool wasHeld = false;
+    for (int glance = 0; glance < 12 && !flight.m_EndingCutscene->IsActiveSelf(); ++glance) {
+        const float side = arrow.AnchoredPosition().x / halfWidth;
+        const float steer = std::abs(side) < 0.15f ? 0 : std::copysign(0.75f, side);
+        if (UsesPointer())
+            Point({0.5f + 0.49f * steer, 0.5f}, m_Device == test::Device::Touch); // A finger steers only while down.
+        else
+            Steer({steer, 0});
+        for (float seconds = 0; seconds < 5 && !flight.m_EndingCutscene->IsActiveSelf(); seconds += m_FrameTime) {
+            RunFrames();
+            wasHeld |= flight.IsHeldByBeacon();
+        }
+    }
+    Release();
+    EXPECT_TRUE(wasHeld) << "the light held him";
+    EXPECT_TRUE(flight.m_EndingCutscene->IsActiveSelf()) << "within a minute of glances";
+}
+
 INSTANTIATE_TEST_SUITE_P(, FlightsTest, test::DeviceTest::AllDevices(), testing::PrintToStringParamName());
 
 } // namespace

@@ -172,6 +172,7 @@ void AddLightPointer(SceneBuilder& a_Scene, const Kindling& a_Light, const Etern
     group.SetBlocksRaycasts(false);
     // The lamp's own warm light, so that it reads as the way to the light and not as a button that goes on.
     constexpr Color LAMPLIGHT = Color::Hex(0xFFE29A);
+    Image& ring = AddIcon(canvas, Icon::Ring, Placement::Sized({68, 68}), theme::DEEP_CORAL);
     Image& arrow = AddShape(canvas, "Arrow", Placement::Sized({64, 64}), LAMPLIGHT, 32);
     AddIcon(arrow.GetObject(), Icon::Next, Placement::Fill(10), theme::DEEP_CORAL);
     auto& pointer = canvas.AddComponent<LightPointer>();
@@ -179,6 +180,7 @@ void AddLightPointer(SceneBuilder& a_Scene, const Kindling& a_Light, const Etern
     pointer.m_Flight = a_Flight;
     pointer.m_Group = group;
     pointer.m_Arrow = arrow.GetRectTransform();
+    pointer.m_Ring = ring.GetRectTransform();
     // At the lantern's height rather than the middle of the beam's reach, which lies above a bird flying low, where the
     // arrow would stand at the top of the screen over the words that say what it is for. Any height is in the light.
     pointer.m_Target = GATHERING.WithY(14);
@@ -419,6 +421,10 @@ void BuildEternal(SceneBuilder& a_Scene)
         a_Scene, "eternal.light", [&light] { return light.IsLit(); }, [&flight] { return !flight.IsEnabled(); },
         INFINITY, LighthouseInView(shore));
     AddLightPointer(a_Scene, light, flight);
+    // A hand that sees the light come ahead late, or steers by the arrow a glance at a time, is not carried past it.
+    flight.m_Beacon = GATHERING;
+    flight.m_IsBeaconLit = [&light] { return light.IsLit(); };
+    flight.m_BeaconCatchDegrees = 3;
 
     AddSoundscape(a_Scene,
                   {.music = Music::Flight, .ambience = {{Ambience::Surf, 0.4f}, {Ambience::Slipstream, 0.6f}}});

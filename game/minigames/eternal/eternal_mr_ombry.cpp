@@ -12,6 +12,9 @@ namespace {
 
 constexpr float MAX_PITCH = 45;
 
+/// A change of the sideways steering by more than this, from the one that brought him round to the beacon, lets go.
+constexpr float STEERING_CHANGE_THAT_LETS_GO = 0.15f;
+
 } // namespace
 
 void EternalMrOmbry::OnComponentCreated()
@@ -62,11 +65,34 @@ void EternalMrOmbry::Turn(Vector2 a_Steering, float a_Lean)
     const auto turnFor = [this](float a_Deflection) {
         return std::abs(a_Deflection) > m_TurnThreshold ? a_Deflection * m_TurnSpeed * Time::Delta() : 0;
     };
-    m_CurrentRotationAroundYAxis += turnFor(a_Steering.x);
+    m_CurrentRotationAroundYAxis =
+        TurnTowardsBeacon(m_CurrentRotationAroundYAxis + turnFor(a_Steering.x), a_Steering.x);
     m_CurrentRotationAroundXAxis = Clamp(m_CurrentRotationAroundXAxis + turnFor(a_Steering.y), -MAX_PITCH, MAX_PITCH);
-    m_DesiredBankingAngle = -a_Lean * m_MaxBankingAngle;
+    // Held on the beacon he levels his wings, which shows that he has come round to it.
+    m_DesiredBankingAngle = IsHeldByBeacon() ? 0 : -a_Lean * m_MaxBankingAngle;
     m_CurrentBankingAngle = MoveTowards(m_CurrentBankingAngle, m_DesiredBankingAngle, m_BankingSpeed * Time::Delta());
     GetTransform().SetEulerAngles({m_CurrentRotationAroundXAxis, m_CurrentRotationAroundYAxis, m_CurrentBankingAngle});
+}
+
+float EternalMrOmbry::TurnTowardsBeacon(float a_Yaw, float a_Sideways)
+{
+    const Vector3 way = (m_Beacon - GetTransform().Position()).WithY(0);
+    if (m_BeaconCatchDegrees <= 0 || !m_IsBeaconLit || !m_IsBeaconLit() || way.Length() < 1e-3f) {
+        m_HeldBy.reset();
+        return a_Yaw;
+    }
+    const float bearing = std::atan2(way.x, way.z) * RAD_TO_DEG;
+    const auto offBearing = [bearing](float a_Heading) { return SignedDegrees(bearing - a_Heading); };
+
+    if (m_HeldBy && (std::abs(a_Sideways) <= m_TurnThreshold || a_Sideways * *m_HeldBy < 0 ||
+                     std::abs(a_Sideways - *m_HeldBy) > STEERING_CHANGE_THAT_LETS_GO))
+        m_HeldBy.reset();
+    const float before = offBearing(m_CurrentRotationAroundYAxis), after = offBearing(a_Yaw);
+    const bool comesRound = (std::abs(after) <= m_BeaconCatchDegrees && std::abs(after) < std::abs(before)) ||
+                            (std::abs(before) <= m_BeaconCatchDegrees && before * after < 0);
+    if (!m_HeldBy && comesRound && std::abs(a_Sideways) > m_TurnThreshold)
+        m_HeldBy = a_Sideways;
+    return m_HeldBy ? m_CurrentRotationAroundYAxis + before : a_Yaw;
 }
 
 void EternalMrOmbry::UpdateSpeed()

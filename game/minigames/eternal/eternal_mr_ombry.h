@@ -3,6 +3,9 @@
 #include "engine/physics/contacts.h"
 #include "game/minigames/pointer_steering.h"
 
+#include <functional>
+#include <optional>
+
 namespace engine {
 class Animator;
 }
@@ -38,6 +41,15 @@ public:
     /// ends, rather than some way further out and then fast.
     float m_PointerDeadZone = 0, m_PointerCurve = 1;
 
+    /// Where he is to fly once it is lit. A turn that brings his heading within `m_BeaconCatchDegrees` of it, or
+    /// across it, stops on it, so that a slow hand does not carry him past; he keeps flying at it until the player
+    /// lets the turn go, turns the other way or harder. Without `m_IsBeaconLit`, or at 0 degrees, nothing holds him.
+    engine::Vector3 m_Beacon;
+    std::function<bool()> m_IsBeaconLit;
+    float m_BeaconCatchDegrees = 0;
+
+    bool IsHeldByBeacon() const { return m_HeldBy.has_value(); }
+
 private:
     void OnComponentCreated() override;
     void OnFrame() override;
@@ -50,6 +62,8 @@ private:
     Steering ReadSteering();
     float PointerShaped(float a_Deflection) const;
     void Turn(engine::Vector2 a_Steering, float a_Lean);
+    /// The yaw of this frame: the steering's, or the beacon's while it holds him.
+    float TurnTowardsBeacon(float a_Yaw, float a_Sideways);
     void UpdateSpeed();
     void Move();
     engine::Routine PauseBetweenFlaps();
@@ -62,6 +76,8 @@ private:
     bool m_IsFlapping = false;
     bool m_CanFlapWings = true;
     PointerSteering m_Steering;
+    /// The sideways steering that brought him round to the beacon.
+    std::optional<float> m_HeldBy;
 };
 
 } // namespace Corvel

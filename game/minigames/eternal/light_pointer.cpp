@@ -21,7 +21,12 @@ void LightPointer::OnLateFrame()
     const Vector2 half = size / 2 - Vector2{m_EdgeInset, m_EdgeInset};
     const float highest = size.y / 2 - std::max(m_TopClearance, m_EdgeInset);
     const Vector2 way = Scale(WayFromMiddleOfView(*camera, m_Target), size);
-    if (IsWithin(way, half - Vector2{0, m_EdgeInset})) {
+    const bool isInView = IsWithin(way, half - Vector2{0, m_EdgeInset});
+    if (m_Ring) {
+        m_Ring->GetObject().SetActive(isInView);
+        m_Ring->SetAnchoredPosition(way);
+    }
+    if (isInView) {
         const bool isOver = way.y + m_EdgeInset <= highest;
         m_Arrow->SetAnchoredPosition(ClearOfCorners(way + Vector2{0, isOver ? m_EdgeInset : -m_EdgeInset}, size / 2));
         m_Arrow->GetTransform().SetLocalRotation(Quaternion::Euler(0, 0, isOver ? -90 : 90));

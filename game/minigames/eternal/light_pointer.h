@@ -10,7 +10,8 @@ namespace Corvel {
 class EternalMrOmbry;
 
 /// On a screen canvas: once the light shines, an arrow at the edge of the screen turns towards it wherever the bird
-/// flies, and hangs over it, pointing down, while it is in view. It never stands in a corner of the screen, where the
+/// flies, and hangs over it, pointing down, while it is in view; a ring then marks the light itself, so that the arrow
+/// reads as "there", not as "down". It never stands in a corner of the screen, where the
 /// screen's own buttons are, nor in the band along the top, where the words on the light stand: a light in view
 /// high up has the arrow under it, pointing up.
 class LightPointer : public engine::Component {
@@ -18,6 +19,8 @@ public:
     engine::Ref<const EternalMrOmbry> m_Flight;
     engine::Ref<engine::CanvasGroup> m_Group;
     engine::Ref<engine::RectTransform> m_Arrow;
+    /// Shown round the light while it is in view; may be null.
+    engine::Ref<engine::RectTransform> m_Ring;
     /// Whether the light shines.
     std::function<bool()> m_IsLit;
     engine::Vector3 m_Target;

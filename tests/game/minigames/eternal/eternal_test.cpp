@@ -153,6 +153,36 @@ TEST_F(EternalTest, TheBoyIsHeldByARequesterThatNoOtherCanRelease)
     EXPECT_GT(animator.GetFloat("Speed"), 0.9f);
 }
 
+// Once lit, the light stops a turn that comes round to it, and lets go of him when the player lets the turn go; the
+// same turn again carries him past it.
+TEST_F(EternalTest, ALitBeaconHoldsATurnThatComesRoundToItUntilTheTurnIsLetGo)
+{
+    Launch();
+    bool isLit = false;
+    m_Flight->m_Beacon = {100, 0, 100}; // 45 degrees to his right.
+    m_Flight->m_IsBeaconLit = [&isLit] { return isLit; };
+    m_Flight->m_BeaconCatchDegrees = 3;
+    const auto bearing = [this] {
+        const Vector3 way = m_Flight->m_Beacon - Pelican().Position();
+        return SignedDegrees(std::atan2(way.x, way.z) * RAD_TO_DEG - Angles().y);
+    };
+
+    Hold(Key::Right, 1.5f);
+    EXPECT_LT(bearing(), -30) << "unlit, it holds nothing";
+    Hold(Key::Left, 1.5f);
+    isLit = true;
+    SetKey(Key::Right, true);
+    RunSeconds(3);
+    EXPECT_TRUE(m_Flight->IsHeldByBeacon());
+    EXPECT_NEAR(bearing(), 0, 0.5f) << "held on it while the turn goes on";
+    EXPECT_NEAR(Angles().z, 0, 1) << "with his wings level";
+    SetKey(Key::Right, false);
+    RunSeconds(0.3f);
+    EXPECT_FALSE(m_Flight->IsHeldByBeacon());
+    Hold(Key::Right, 1);
+    EXPECT_LT(bearing(), -20) << "a new turn goes past it";
+}
+
 // The screen's buttons sit in its corners and the words on the light along its top: wherever the light lies, in view
 // or out of it, ahead or behind, the arrow stands clear of them, on the side to turn to, and points at a light in view.
 TEST_F(EternalTest, TheArrowToTheLightTurnsTheRightWayAndKeepsOutOfTheCornersAndTheWords)
@@ -162,6 +192,7 @@ TEST_F(EternalTest, TheArrowToTheLightTurnsTheRightWayAndKeepsOutOfTheCornersAnd
     pointer.m_Flight = m_Flight;
     pointer.m_Group = pointer.GetObject().AddComponent<CanvasGroup>();
     pointer.m_Arrow = RectTransform::Of(AddRectangle(pointer.GetObject(), "Arrow", Placement::Sized({64, 64})));
+    pointer.m_Ring = RectTransform::Of(AddRectangle(pointer.GetObject(), "Ring", Placement::Sized({64, 64})));
     pointer.m_IsLit = [] { return true; };
     pointer.m_EdgeInset = 64;
     pointer.m_CornerClearance = 120;
@@ -191,9 +222,17 @@ TEST_F(EternalTest, TheArrowToTheLightTurnsTheRightWayAndKeepsOutOfTheCornersAnd
         if (place.z > 0) {
             EXPECT_EQ(at.x > 0, place.x > 0.5f) << place.x << ", " << place.y;
         }
+        const bool isWellInView = place.z > 0 && std::abs(place.x - 0.5f) < 0.3f && std::abs(place.y - 0.5f) < 0.3f;
+        const bool isOutOfView = place.z <= 0 || std::abs(place.x - 0.5f) > 0.5f || std::abs(place.y - 0.5f) > 0.5f;
+        if (isWellInView || isOutOfView) {
+            EXPECT_EQ(pointer.m_Ring->GetObject().IsActiveSelf(), isWellInView) << place.x << ", " << place.y;
+        }
         if (place.z > 0 && std::abs(place.x - 0.5f) < 0.4f && std::abs(place.y - 0.5f) < 0.4f) {
-            // It points from where it stands at the light.
+            // It points from where it stands at the light, which the ring circles.
             const Vector2 light = Scale(Vector2{place.x - 0.5f, place.y - 0.5f}, half * 2);
+            if (isWellInView) {
+                EXPECT_LT(Distance(pointer.m_Ring->AnchoredPosition(), light), 1) << place.x << ", " << place.y;
+            }
             const Vector3 pointing = pointer.m_Arrow->GetTransform().LocalRotation() * Vector3::RIGHT;
             EXPECT_GT(Dot(Vector2{pointing.x, pointing.y}, (light - at).Normalised()), 0.9f)
                 << place.x << ", " << place.y;
