@@ -11,7 +11,7 @@ void AddSwimmingText()
          "Pour plonger\u00A0: glissez vers le bas, cliquez, ou Espace / A"},
 
         {"swimming.site.meadow", "Eelgrass meadow · shallow", "L’herbier · peu\u00A0profond"},
-        {"swimming.site.coral", "Coral garden · shallow", "Le jardin de corail · peu\u00A0profond"},
+        {"swimming.site.coral", "Coral garden · shallow", "Les coraux · peu\u00A0profond"},
         {"swimming.site.pier", "The old pier · shallow", "Le vieux ponton · peu\u00A0profond"},
         {"swimming.site.kelp", "Kelp forest · deeper", "La forêt d’algues · plus\u00A0profond"},
         {"swimming.site.arch", "The stone arch · deeper", "L’arche de pierre · plus\u00A0profond"},
