@@ -125,24 +125,22 @@ void AddMinigameHelpText()
         {"sanctuary.help.keys", "Up and down climb and swoop. Left and right turn round.",
          "Haut et bas\u00A0: monter et piquer. Gauche et droite\u00A0: virer."},
         {"sanctuary.help.pad", "The stick climbs, swoops and turns round.", "Le stick fait monter, piquer et virer."},
-        {"sanctuary.turns", "Round and round with the birds! Fly on, or go back whenever you like.",
-         "Corvel vire et tourne avec les oiseaux\u202F! Volez encore, ou repartez quand vous voulez."},
+        {"sanctuary.praise", "Up, down and round, just like the birds! Fly on, or go back whenever you like.",
+         "Il monte, il pique, il vire, comme les oiseaux\u202F! Volez encore, ou repartez quand vous voulez."},
 
         {"sailors.name", "The rescue", "Le sauvetage"},
         {"sailors.opening", "Keep Mr Ombry’s head pointed between the two lamps, and push back against each gust.",
          "Gardez la tête de M.\u00A0Ombry pointée entre les deux feux, et repoussez chaque rafale."},
         {"sailors.help.pointer",
-         "Point or touch left or right of the middle to push him that way. He drifts on until pushed back.",
-         "Pointez ou touchez à gauche ou à droite du milieu pour le pousser de ce côté. Il dérive jusqu’à ce qu’on le "
-         "repousse."},
-        {"sailors.help.keys",
-         "Left and right push him sideways, and he drifts on until pushed back. Spray blows in from a gust’s side.",
-         "Gauche et droite le poussent de côté, et il dérive jusqu’à ce qu’on le repousse. Les embruns viennent du "
-         "côté "
-         "de la rafale."},
-        {"sailors.help.pad",
-         "The stick pushes him sideways, and he drifts on until pushed back. Spray blows in from a gust’s side.",
-         "Le stick le pousse de côté, et il dérive jusqu’à ce qu’on le repousse. Les embruns viennent du côté de la "
+         "Point left or right of the middle to push him; he drifts on until pushed back. Spray blows in from a gust’s "
+         "side.",
+         "Pointez d’un côté du milieu pour l’y pousser\u202F; il dérive jusqu’à ce qu’on le repousse. Les embruns "
+         "viennent du côté de la rafale."},
+        {"sailors.help.keys", "Left and right push him; he drifts on until pushed back. Spray blows in from a gust’s side.",
+         "Gauche et droite le poussent\u202F; il dérive jusqu’à ce qu’on le repousse. Les embruns viennent du côté de "
+         "la rafale."},
+        {"sailors.help.pad", "The stick pushes him; he drifts on until pushed back. Spray blows in from a gust’s side.",
+         "Le stick le pousse\u202F; il dérive jusqu’à ce qu’on le repousse. Les embruns viennent du côté de la "
          "rafale."},
 
         {"eternal.name", "Free flight", "Vol libre"},

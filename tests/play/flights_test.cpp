@@ -183,9 +183,9 @@ TEST_P(FlightsTest, FifteenTurnsOverTheSanctuaryLeaveItsRingWhole)
     BootInto("Sanctuary");
     RunSeconds(20);
     EXPECT_FALSE(HasEarned(AchievementID::BORN_TO_FLY));
-    EXPECT_FALSE(test::IsTextShown("Round and round"));
+    EXPECT_FALSE(test::IsTextShown("just like the birds"));
     auto& told = Spawn<test::TextWatch>();
-    told.m_Text = "Round and round";
+    told.m_Text = "just like the birds";
     int turnsWhenTold = 0;
     told.m_OnSeen = [&turnsWhenTold] { turnsWhenTold = The<SanctuaryCorvel>().Turns(); };
     test::PlaySanctuary(*this);
@@ -229,6 +229,16 @@ TEST_P(FlightsTest, ASwoopEndsInSprayAndAClimbLevelsOut)
     EXPECT_GE(flier.GetTransform().Position().y, flier.m_FlightHeightMax);
     EXPECT_LT(flier.GetTransform().Position().y, flier.m_FlightHeightAbsoluteMax);
     EXPECT_FALSE(flier.m_WaterSplashParticles->IsPlaying());
+
+    // A flier who only climbs and swoops, and never turns round, is praised too.
+    EXPECT_FALSE(test::IsTextShown("just like the birds"));
+    for (int dip = 0; dip < 2; ++dip) {
+        head(-1);
+        head(1);
+    }
+    EXPECT_EQ(flier.Turns(), 0);
+    EXPECT_EQ(flier.Dips(), 3);
+    EXPECT_TRUE(test::IsTextShown("just like the birds"));
 }
 
 // Straight for the light, beating his wings all the way, he would be there in a dozen seconds.

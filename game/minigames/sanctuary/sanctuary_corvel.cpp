@@ -76,8 +76,10 @@ void SanctuaryCorvel::UpdateUpDownAngle(float a_Vertical)
 void SanctuaryCorvel::UpdateParticles()
 {
     const float height = GetTransform().Position().y;
-    if (height == m_FlightHeightMin && !m_WaterSplashParticles->IsPlaying())
+    if (height == m_FlightHeightMin && !m_WaterSplashParticles->IsPlaying()) {
         m_WaterSplashParticles->Play();
+        ++m_Dips;
+    }
     else if (height > m_FlightHeightMin && m_WaterSplashParticles->IsPlaying())
         m_WaterSplashParticles->Stop();
 }

@@ -23,6 +23,9 @@ public:
     /// Turns round made since the flight began.
     int Turns() const { return m_Turns; }
 
+    /// Times he has come down to skim the water since the flight began.
+    int Dips() const { return m_Dips; }
+
     /// Degrees a second at which the pitch follows its target.
     float m_SteerUpDownRate = 0;
 
@@ -66,6 +69,7 @@ private:
     bool m_IsTurning = false;
     engine::Event<float> m_OnPositionUpdate;
     int m_Turns = 0;
+    int m_Dips = 0;
 };
 
 } // namespace Corvel

@@ -428,9 +428,10 @@ void BuildSanctuary(SceneBuilder& a_Scene)
     camera.m_HorizonPoint = a_Scene.Add("Horizon", {0, -3, 70}).GetTransform();
 
     AddMinigameOverlay(a_Scene, MinigameFlags::Sanctuary);
-    // Long before the badge: a minute's flight may bring only a few turns, and the badge asks fifteen.
-    constexpr int TURNS_FOR_PRAISE = 3;
-    AddMilestone(a_Scene, "sanctuary.turns", [&flier] { return flier.Turns() >= TURNS_FOR_PRAISE; });
+    // Long before the badge: a minute's flight may bring only a few turns, and the badge asks fifteen. A flier who
+    // only climbs and swoops, and never turns round, is praised for his dips to the water.
+    constexpr int MOVES_FOR_PRAISE = 3;
+    AddMilestone(a_Scene, "sanctuary.praise", [&flier] { return flier.Turns() + flier.Dips() >= MOVES_FOR_PRAISE; });
     AddSoundscape(a_Scene, {.music = Music::Flight, .ambience = {{Ambience::Reeds}, {Ambience::Slipstream, 0.4f}}});
 }
 
