@@ -189,6 +189,37 @@ TEST_P(KeyboardHubsTest, APastimeShowsItsCardAcrossItsRingAndSaysOnceItHasBeenPl
     EXPECT_TRUE(IsTextShown(played));
 }
 
+// One who holds on to walk would pass a pastime before its card is up. The first time that he comes to one not yet
+// played, the boy stops there, however long the walk is held; let go and held again, the walk goes on. Coming back
+// over it, he is not stopped again.
+TEST_P(HubsTest, AHeldWalkStopsAtAPastimeNotYetPlayedUntilItIsLetGo)
+{
+    BootInto("HubActOne");
+    const float cockles = HotspotX("Cockles");
+    WalkTo(*this, cockles - 5);
+    Release();
+    RunSeconds(0.5f);
+    const auto holdWalk = [this](float a_Direction, float a_Seconds) {
+        if (UsesPointer())
+            Point({0.5f + a_Direction * 0.45f, 0.3f}, true);
+        else
+            Steer({a_Direction, 0});
+        RunSeconds(a_Seconds);
+    };
+    const auto boy = [] { return The<CorvelCharacter>().GetTransform().Position().x; };
+
+    holdWalk(1, 5);
+    EXPECT_NEAR(boy(), cockles, 2.5f) << "stopped at the card";
+    EXPECT_TRUE(CanUse("Enter Cockles"));
+    Release();
+    holdWalk(1, 2);
+    EXPECT_GT(boy(), cockles + 2) << "walked on";
+    Release();
+    holdWalk(-1, 3);
+    EXPECT_LT(boy(), cockles - 2) << "walked back over it";
+    Release();
+}
+
 // The whole card that the player sees takes a click or a touch, out to its edges and corners, and not only its middle.
 TEST_P(HubsTest, APastimesCardOpensItAtItsEdgesAsAtItsMiddle)
 {

@@ -83,6 +83,14 @@ void CorvelHubController::OnFrame()
         m_castPos = ToVector3(InputExtender::GetMouseScreenPosition());
         m_xAxis = m_castPos.x < MainCamera().WorldToScreenPoint(GetTransform().Position()).x ? -1 : 1;
     }
+    if (m_IsStoppedUntilLetGo) {
+        // The keys' eased axes take a moment to come to rest: a quick lift of the key is a letting go too.
+        m_IsStoppedUntilLetGo = InputExtender::GetAxisRaw("HubMoveHorizontal") != 0 ||
+                                (!m_lockHorizonalMovement && InputExtender::GetAxisRaw("HubMoveVertical") != 0) ||
+                                InputExtender::GetButton("HubClick");
+        if (m_IsStoppedUntilLetGo)
+            m_xAxis = m_zAxis = 0;
+    }
 }
 
 void CorvelHubController::OnFixedStep()

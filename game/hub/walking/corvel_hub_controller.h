@@ -49,6 +49,10 @@ public:
     void InteractWithHotspot(HotSpot* a_Hotspot);
     void InteractWithCurrentHotspot();
 
+    /// Stops him where he is until every way of walking him has been let go, as at a pastime that the player has not
+    /// played yet, so that one who holds on does not walk past it. A press still plays it.
+    void StopUntilLetGo() { m_IsStoppedUntilLetGo = true; }
+
     void RegisterListener() override;
     void UnregisterListener() override;
     void OnEventFire(QNT::EventSystem::qntEventBase& a_Event, engine::Component& a_Runner) override;
@@ -76,6 +80,7 @@ private:
     float m_screenMiddle = 0;
     float m_xAxis = 0;
     float m_zAxis = 0;
+    bool m_IsStoppedUntilLetGo = false;
     engine::Vector3 m_castPos;
     engine::RaycastHit m_hitInfo;
 };

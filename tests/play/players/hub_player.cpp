@@ -15,13 +15,21 @@ constexpr float LONGEST_WALK = 120;
 
 float PlaceOf(const Component* a_Component) { return a_Component->GetTransform().Position().x; }
 
-/// Holds one direction, and looks up a few times a second.
+/// Holds one direction, and looks up a few times a second. Where the boy stops at a card and stays, the walker lets go
+/// and holds on again, as a player who sees him stand would.
 bool WalkUntil(GameTest& a_Test, float a_Direction, const std::function<bool()>& a_HasArrived)
 {
+    const CorvelCharacter& corvel = GameTest::The<CorvelCharacter>();
+    float lastX = PlaceOf(&corvel), stillSince = Time::UnscaledNow();
     for (const float giveUp = Time::UnscaledNow() + LONGEST_WALK; !a_HasArrived(); a_Test.RunFrames(6)) {
         if (Time::UnscaledNow() > giveUp)
             return false;
-        DismissStory(a_Test);
+        if (DismissStory(a_Test) || std::abs(PlaceOf(&corvel) - std::exchange(lastX, PlaceOf(&corvel))) > 0.01f)
+            stillSince = Time::UnscaledNow();
+        if (Time::UnscaledNow() - stillSince > 0.6f) {
+            a_Test.Release();
+            stillSince = Time::UnscaledNow();
+        }
         if (a_Test.UsesPointer())
             a_Test.Point({0.5f + a_Direction * 0.45f, 0.3f}, true);
         else
