@@ -126,6 +126,21 @@ TEST_F(TitleTest, RememberOffersOnlyWhatIsUnlockedAndCountsOnlyWhatIsPlayed)
     EXPECT_TRUE(Reaches("HubActTwo"));
 }
 
+// Back from a card, the keys go on from that card, not from the first place.
+TEST_F(TitleTest, BackFromACardTheKeysGoOnFromIt)
+{
+    m_Device = Device::Keyboard;
+    BootWithProgress(int(HubFlags::ActTwo), int(MinigameFlags::Fetch | MinigameFlags::Sailors));
+    Use("Remember");
+    Use("Sailors");
+    ASSERT_TRUE(Reaches("Sailors"));
+    PressKey(Key::Escape);
+    ASSERT_TRUE(Reaches("Title"));
+    ASSERT_TRUE(RunUntil([] { return CanUse("Sailors"); }, 3));
+    RunSeconds(0.5f);
+    EXPECT_EQ(SelectedName(), "Sailors");
+}
+
 // The tumble has no mark of its own in the save: the dunes' mark opens its card too.
 TEST_F(TitleTest, TheTumbleIsRememberedWithTheDunes)
 {

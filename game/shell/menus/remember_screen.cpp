@@ -1,5 +1,6 @@
 #include "game/shell/menus/remember_screen.h"
 
+#include "engine/core/per_run.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
@@ -55,6 +56,28 @@ void RememberScreen::OnEnabled()
 {
     MenuScreen::OnEnabled();
     UpdateButtons();
+    SelectLastOpened();
+}
+
+void RememberScreen::SelectLastOpened()
+{
+    const std::string& last = PerRun<State>().LastOpened;
+    Button* chosen = nullptr;
+    const auto consider = [&](Button& a_Button, const SceneReference& a_Scene) {
+        if (!chosen && a_Scene.Name() == last && a_Button.Interactable())
+            chosen = &a_Button;
+    };
+    for (const RememberHubButtonData& entry : m_HubButtons)
+        consider(entry.Button(), entry.DestinationScene());
+    for (const RememberMinigameButtonData& entry : m_MinigameButtons)
+        consider(entry.Button(), entry.DestinationScene());
+    if (!chosen)
+        return;
+    for (const RememberHubButtonData& entry : m_HubButtons)
+        entry.Button().m_SelectByDefault = &entry.Button() == chosen;
+    for (const RememberMinigameButtonData& entry : m_MinigameButtons)
+        entry.Button().m_SelectByDefault = &entry.Button() == chosen;
+    m_FirstSelectedButton = *chosen;
 }
 
 void RememberScreen::UpdateButtons()
@@ -73,6 +96,7 @@ bool RememberScreen::LeaveFor(const SceneReference& a_Scene)
     if (accepted) {
         Group().SetInteractable(false);
         PerRun<State>().IsLeftForScene = true;
+        PerRun<State>().LastOpened = a_Scene.Name();
     }
     return accepted;
 }

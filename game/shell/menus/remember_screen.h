@@ -5,6 +5,7 @@
 #include "game/shell/progress/progress_flags.h"
 
 #include <memory>
+#include <string>
 
 namespace engine {
 class Button;
@@ -93,7 +94,12 @@ public:
 private:
     struct State {
         bool IsLeftForScene = false;
+        /// The scene that the last card opened, whose card the screen offers first when it opens again.
+        std::string LastOpened;
     };
+
+    /// The card that the keys and the pad start from: the one opened last, if any.
+    void SelectLastOpened();
 
     void OnStart() override { UpdateButtons(); }
     void OnEnabled() override;
