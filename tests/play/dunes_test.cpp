@@ -48,6 +48,20 @@ TEST_P(DunesTest, TheTobogganGoesThroughThreeResetsUprightAndWithoutAJolt)
     EXPECT_TRUE(isPraised) << "a slope without a foot says when the ride has gone far";
 }
 
+// The praise is for a ride that was steered: one only let run, however far, hears nothing, and steering brings it.
+TEST_P(DunesTest, OnlyASteeredRideIsPraised)
+{
+    BootInto("Dunes");
+    RunSeconds(40);
+    EXPECT_FALSE(test::IsTextShown("All that way down"));
+    for (const float side : {1.0f, -1.0f}) {
+        UsesPointer() ? Point({0.5f + 0.4f * side, 0.5f}, true) : Steer({side, 0});
+        RunSeconds(2);
+    }
+    Release();
+    EXPECT_TRUE(RunUntil([] { return test::IsTextShown("All that way down"); }, 2));
+}
+
 TEST_P(DunesTest, SteeringRightGoesRightOnTheScreen)
 {
     BootInto("Dunes");

@@ -32,6 +32,9 @@ public:
 
     engine::Routine PrevPosYDelayedUpdate(float a_Value);
 
+    /// Degrees, to one side or the other, at which the rider is steering now; 0 while he goes straight.
+    float SteeringAngle() const { return m_DesiredAngle; }
+
 private:
     void OnComponentCreated() override;
     void OnFrame() override;

@@ -228,7 +228,15 @@ void BuildDunes(SceneBuilder& a_Scene)
     AddRush(a_Scene.Add("Rush"), *toboggan.m_Camera, body);
 
     AddMinigameOverlay(a_Scene, MinigameFlags::Dunes);
-    AddMilestone(a_Scene, "dunes.far", [travelled] { return *travelled > FAR_DOWN; });
+    // The words praise his hold on the rider as he steers: a ride that is only let run is not praised.
+    constexpr float SECONDS_STEERED_FOR_PRAISE = 2;
+    const auto steered = std::make_shared<float>(0.0f);
+    object.AddComponent<LateStep>([&toboggan, steered] {
+        if (std::abs(toboggan.SteeringAngle()) > toboggan.m_MaxSteeringAngle / 2)
+            *steered += Time::Delta();
+    });
+    AddMilestone(a_Scene, "dunes.far",
+                 [travelled, steered] { return *travelled > FAR_DOWN && *steered > SECONDS_STEERED_FOR_PRAISE; });
     AddSoundscape(a_Scene, {.music = Music::Play, .ambience = {{Ambience::Breeze}}});
 }
 
