@@ -136,7 +136,8 @@ void AddMinigameHelpText()
          "side.",
          "Pointez d’un côté du milieu pour l’y pousser\u202F; il dérive jusqu’à ce qu’on le repousse. Les embruns "
          "viennent du côté de la rafale."},
-        {"sailors.help.keys", "Left and right push him; he drifts on until pushed back. Spray blows in from a gust’s side.",
+        {"sailors.help.keys",
+         "Left and right push him; he drifts on until pushed back. Spray blows in from a gust’s side.",
          "Gauche et droite le poussent\u202F; il dérive jusqu’à ce qu’on le repousse. Les embruns viennent du côté de "
          "la rafale."},
         {"sailors.help.pad", "The stick pushes him; he drifts on until pushed back. Spray blows in from a gust’s side.",

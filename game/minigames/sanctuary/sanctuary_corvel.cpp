@@ -79,8 +79,7 @@ void SanctuaryCorvel::UpdateParticles()
     if (height == m_FlightHeightMin && !m_WaterSplashParticles->IsPlaying()) {
         m_WaterSplashParticles->Play();
         ++m_Dips;
-    }
-    else if (height > m_FlightHeightMin && m_WaterSplashParticles->IsPlaying())
+    } else if (height > m_FlightHeightMin && m_WaterSplashParticles->IsPlaying())
         m_WaterSplashParticles->Stop();
 }
 

@@ -32,7 +32,7 @@ void DirectedSwipeControl::LookForStart()
     }
     // A finger that came down on one of the screen's controls is pressing the control.
     if (const auto touches = Input::Touches(); !touches.empty() && touches.back().phase == TouchPhase::Began &&
-                                                !InputMapping::IsFingerClaimed(touches.back().fingerId)) {
+                                               !InputMapping::IsFingerClaimed(touches.back().fingerId)) {
         m_StartInputPosition = ToVector3(touches.back().position);
         m_IsSwiping = true;
         m_TouchId = touches.back().fingerId;
