@@ -13,7 +13,7 @@ void AddSwimmingText()
         {"swimming.site.meadow", "Eelgrass meadow · shallow", "L’herbier · peu\u00A0profond"},
         {"swimming.site.coral", "Coral garden · shallow", "Les coraux · peu\u00A0profond"},
         {"swimming.site.pier", "The old pier · shallow", "Le vieux ponton · peu\u00A0profond"},
-        {"swimming.site.kelp", "Kelp forest · deeper", "La forêt d’algues · plus\u00A0profond"},
+        {"swimming.site.kelp", "Kelp forest · deeper", "Les algues · plus\u00A0profond"},
         {"swimming.site.arch", "The stone arch · deeper", "L’arche de pierre · plus\u00A0profond"},
         {"swimming.site.mooring", "The lost mooring · deeper", "L’ancre perdue · plus\u00A0profond"},
         {"swimming.site.whale", "The whale’s rest · very deep", "La baleine · très\u00A0profond"},

@@ -86,7 +86,7 @@ bool UserInterface::IsPointerOverUi() { return Gui::IsPointerOverWindow() || Obj
 bool UserInterface::IsControlAt(Vector2 a_ScreenPoint)
 {
     const SceneObject* under = ObjectAt(a_ScreenPoint);
-    return (under && under->GetComponentInParent<Selectable>()) || Gui::IsPointerOverWindow();
+    return (under && under->GetComponentInParent<Selectable>()) || Gui::IsOverWindow(a_ScreenPoint);
 }
 
 void UserInterface::Click(SceneObject& a_Object)

@@ -230,14 +230,11 @@ TEST_P(FlightsTest, ASwoopEndsInSprayAndAClimbLevelsOut)
     EXPECT_LT(flier.GetTransform().Position().y, flier.m_FlightHeightAbsoluteMax);
     EXPECT_FALSE(flier.m_WaterSplashParticles->IsPlaying());
 
-    // A flier who only climbs and swoops, and never turns round, is praised too.
+    // A flier who only climbs and swoops, and never turns round, is praised too: at the third dip or climb.
     EXPECT_FALSE(test::IsTextShown("just like the birds"));
-    for (int dip = 0; dip < 2; ++dip) {
-        head(-1);
-        head(1);
-    }
+    head(-1);
     EXPECT_EQ(flier.Turns(), 0);
-    EXPECT_EQ(flier.Dips(), 3);
+    EXPECT_EQ(flier.Dips() + flier.Climbs(), 3) << flier.Dips() << " dips, " << flier.Climbs() << " climbs";
     EXPECT_TRUE(test::IsTextShown("just like the birds"));
 }
 

@@ -244,9 +244,11 @@ bool Gui::IsEnabled() { return Service<GuiState>().enabled; }
 
 void Gui::SetEnabled(bool a_Enabled) { Service<GuiState>().enabled = a_Enabled; }
 
-bool Gui::IsPointerOverWindow()
+bool Gui::IsPointerOverWindow() { return IsOverWindow(Input::MousePosition()); }
+
+bool Gui::IsOverWindow(Vector2 a_ScreenPoint)
 {
-    const Vector2 pointer{Input::MousePosition().x, float(Screen::Height()) - Input::MousePosition().y};
+    const Vector2 pointer{a_ScreenPoint.x, float(Screen::Height()) - a_ScreenPoint.y};
     return std::ranges::any_of(LastPass(), [&](const GuiItem& a_Item) {
         return a_Item.kind == GuiItem::Kind::Window && a_Item.rect.Contains(pointer);
     });

@@ -62,6 +62,8 @@ public:
     static void SetEnabled(bool a_Enabled);
 
     static bool IsPointerOverWindow();
+    /// Whether a window of the last pass covers a pixel, counted from the bottom left as the pointer is.
+    static bool IsOverWindow(Vector2 a_ScreenPoint);
 
     /// What the last pass drew, in order.
     static std::span<const GuiItem> LastPass();

@@ -2,6 +2,7 @@
 
 #include "engine/core/time.h"
 #include "engine/input/input.h"
+#include "engine/input/input_mapping.h"
 #include "engine/physics/mesh_collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
@@ -110,7 +111,8 @@ std::vector<Vertex*> DeformableMesh::GetVertices()
 
 void DeformableMeshInput::OnFrame()
 {
-    const Camera* camera = Input::Pointer().held ? Camera::Main() : nullptr;
+    // A press on one of the screen's controls is the control's.
+    const Camera* camera = Input::Pointer().held && !InputMapping::IsPointerClaimed() ? Camera::Main() : nullptr;
     if (!camera)
         return;
     const auto hit = Physics::Raycast(camera->ScreenPointToRay(Input::MousePosition()));

@@ -84,12 +84,16 @@ void CorvelHubController::OnFrame()
         m_xAxis = m_castPos.x < MainCamera().WorldToScreenPoint(GetTransform().Position()).x ? -1 : 1;
     }
     if (m_IsStoppedUntilLetGo) {
-        // The keys' eased axes take a moment to come to rest: a quick lift of the key is a letting go too.
-        m_IsStoppedUntilLetGo = InputExtender::GetAxisRaw("HubMoveHorizontal") != 0 ||
-                                (!m_lockHorizonalMovement && InputExtender::GetAxisRaw("HubMoveVertical") != 0) ||
-                                InputExtender::GetButton("HubClick");
-        if (m_IsStoppedUntilLetGo)
+        // The keys' eased axes take a moment to come to rest: a quick lift of the key is a letting go too. The walk
+        // that was let go stays stopped while its axes ease out; a new press walks at once.
+        const bool isHeld = InputExtender::GetAxisRaw("HubMoveHorizontal") != 0 ||
+                            (!m_lockHorizonalMovement && InputExtender::GetAxisRaw("HubMoveVertical") != 0) ||
+                            InputExtender::GetButton("HubClick");
+        m_IsLetGoAtStop |= !isHeld;
+        if (!m_IsLetGoAtStop || (!isHeld && (m_xAxis != 0 || m_zAxis != 0)))
             m_xAxis = m_zAxis = 0;
+        else
+            m_IsStoppedUntilLetGo = m_IsLetGoAtStop = false;
     }
 }
 

@@ -80,7 +80,7 @@ private:
     float m_screenMiddle = 0;
     float m_xAxis = 0;
     float m_zAxis = 0;
-    bool m_IsStoppedUntilLetGo = false;
+    bool m_IsStoppedUntilLetGo = false, m_IsLetGoAtStop = false;
     engine::Vector3 m_castPos;
     engine::RaycastHit m_hitInfo;
 };

@@ -84,13 +84,20 @@ float EternalMrOmbry::TurnTowardsBeacon(float a_Yaw, float a_Sideways)
     const float bearing = std::atan2(way.x, way.z) * RAD_TO_DEG;
     const auto offBearing = [bearing](float a_Heading) { return SignedDegrees(bearing - a_Heading); };
 
-    if (m_HeldBy && (std::abs(a_Sideways) <= m_TurnThreshold || a_Sideways * *m_HeldBy < 0 ||
-                     std::abs(a_Sideways - *m_HeldBy) > STEERING_CHANGE_THAT_LETS_GO))
+    // A turn that eases off, as a key let go does, keeps him on it until it is gone, rather than carry him past.
+    const bool isLetGo = std::abs(a_Sideways) <= m_TurnThreshold;
+    if (m_HeldBy && (isLetGo || a_Sideways * *m_HeldBy < 0 ||
+                     std::abs(a_Sideways) > std::abs(*m_HeldBy) + STEERING_CHANGE_THAT_LETS_GO)) {
         m_HeldBy.reset();
+        // A turn away from it, begun while he flies straight at it, must not be caught at once.
+        m_MayBeCaught = false;
+    }
     const float before = offBearing(m_CurrentRotationAroundYAxis), after = offBearing(a_Yaw);
+    if (std::abs(before) > 2 * m_BeaconCatchDegrees)
+        m_MayBeCaught = true;
     const bool comesRound = (std::abs(after) <= m_BeaconCatchDegrees && std::abs(after) < std::abs(before)) ||
                             (std::abs(before) <= m_BeaconCatchDegrees && before * after < 0);
-    if (!m_HeldBy && comesRound && std::abs(a_Sideways) > m_TurnThreshold)
+    if (!m_HeldBy && m_MayBeCaught && comesRound && !isLetGo)
         m_HeldBy = a_Sideways;
     return m_HeldBy ? m_CurrentRotationAroundYAxis + before : a_Yaw;
 }

@@ -78,6 +78,8 @@ private:
     PointerSteering m_Steering;
     /// The sideways steering that brought him round to the beacon.
     std::optional<float> m_HeldBy;
+    /// False from the moment that it lets go of him until he is well clear of it.
+    bool m_MayBeCaught = true;
 };
 
 } // namespace Corvel

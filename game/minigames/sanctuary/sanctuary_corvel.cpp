@@ -7,6 +7,8 @@
 #include "game/shell/input/directed_swipe_control.h"
 #include "game/shell/input/input_extender.h"
 
+#include <utility>
+
 using namespace engine;
 
 namespace Corvel {
@@ -81,6 +83,9 @@ void SanctuaryCorvel::UpdateParticles()
         ++m_Dips;
     } else if (height > m_FlightHeightMin && m_WaterSplashParticles->IsPlaying())
         m_WaterSplashParticles->Stop();
+    const bool isOnHigh = height >= m_FlightHeightMax;
+    const bool wasOnHigh = std::exchange(m_WasOnHigh, isOnHigh);
+    m_Climbs += isOnHigh && !wasOnHigh;
 }
 
 void SanctuaryCorvel::OnLateFrame()

@@ -23,8 +23,9 @@ public:
     /// Turns round made since the flight began.
     int Turns() const { return m_Turns; }
 
-    /// Times he has come down to skim the water since the flight began.
+    /// Times he has come down to skim the water, and climbed to where he levels out on high, since the flight began.
     int Dips() const { return m_Dips; }
+    int Climbs() const { return m_Climbs; }
 
     /// Degrees a second at which the pitch follows its target.
     float m_SteerUpDownRate = 0;
@@ -69,7 +70,8 @@ private:
     bool m_IsTurning = false;
     engine::Event<float> m_OnPositionUpdate;
     int m_Turns = 0;
-    int m_Dips = 0;
+    int m_Dips = 0, m_Climbs = 0;
+    bool m_WasOnHigh = true; ///< A start on high is no climb.
 };
 
 } // namespace Corvel

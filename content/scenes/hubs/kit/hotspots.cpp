@@ -177,8 +177,9 @@ SceneTransitionInfo& AddHotspot(const Hub& a_Hub, float a_X, const Card& a_Card)
     AddRingOfStones(a_Hub, a_X);
     AddMarker(a_Hub, hotspot, a_Card);
     AddPrompt(a_Hub, hotspot, a_Card);
-    // A walker who holds on would pass a pastime that he has never played before its card is up.
-    if (!a_Card.isDone && a_Card.hintTerm == std::string_view("hub.hint.play"))
+    // A walker who holds on would pass a pastime that he has never played before its card is up. One whose play the
+    // save cannot tell, the tumble, would stop him at every visit, so it never does.
+    if (!a_Card.isDone && a_Card.isKnown && a_Card.hintTerm == std::string_view("hub.hint.play"))
         hotspot.m_OnHotspotEnterOnce.Subscribe(*a_Hub.corvel, &CorvelHubController::StopUntilLetGo);
     return info;
 }

@@ -179,8 +179,19 @@ TEST_F(EternalTest, ALitBeaconHoldsATurnThatComesRoundToItUntilTheTurnIsLetGo)
     SetKey(Key::Right, false);
     RunSeconds(0.3f);
     EXPECT_FALSE(m_Flight->IsHeldByBeacon());
+    EXPECT_NEAR(bearing(), 0, 0.5f) << "a key let go does not carry him past it as it eases out";
     Hold(Key::Right, 1);
     EXPECT_LT(bearing(), -20) << "a new turn goes past it";
+
+    // Coming back round, he is held again; the other way lets go of him at once.
+    SetKey(Key::Left, true);
+    RunSeconds(1.5f);
+    EXPECT_TRUE(m_Flight->IsHeldByBeacon());
+    SetKey(Key::Left, false);
+    SetKey(Key::Right, true);
+    RunSeconds(1);
+    SetKey(Key::Right, false);
+    EXPECT_LT(bearing(), -20) << "turned away";
 }
 
 // The screen's buttons sit in its corners and the words on the light along its top: wherever the light lies, in view
