@@ -431,9 +431,8 @@ void BuildSanctuary(SceneBuilder& a_Scene)
     // Long before the badge: a minute's flight may bring only a few turns, and the badge asks fifteen. A flier who
     // only climbs and swoops, and never turns round, is praised for his dips to the water and his climbs on high.
     constexpr int MOVES_FOR_PRAISE = 3;
-    AddMilestone(a_Scene, "sanctuary.praise", [&flier] {
-        return flier.Turns() + flier.Dips() + flier.Climbs() >= MOVES_FOR_PRAISE;
-    });
+    AddMilestone(a_Scene, "sanctuary.praise",
+                 [&flier] { return flier.Turns() + flier.Dips() + flier.Climbs() >= MOVES_FOR_PRAISE; });
     AddSoundscape(a_Scene, {.music = Music::Flight, .ambience = {{Ambience::Reeds}, {Ambience::Slipstream, 0.4f}}});
 }
 
