@@ -134,8 +134,8 @@ void AddMinigameHelpText()
         {"sailors.help.pointer",
          "Point left or right of the middle to push him; he drifts on until pushed back. Spray blows in from a gust’s "
          "side.",
-         "Pointez d’un côté du milieu pour l’y pousser\u202F; il dérive jusqu’à ce qu’on le repousse. Les embruns "
-         "viennent du côté de la rafale."},
+         "Pointez à gauche ou à droite pour le pousser\u202F; il dérive jusqu’à ce qu’on le repousse. Les "
+         "embruns viennent du côté de la rafale."},
         {"sailors.help.keys",
          "Left and right push him; he drifts on until pushed back. Spray blows in from a gust’s side.",
          "Gauche et droite le poussent\u202F; il dérive jusqu’à ce qu’on le repousse. Les embruns viennent du côté de "

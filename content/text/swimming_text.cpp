@@ -11,14 +11,14 @@ void AddSwimmingText()
          "Pour plonger\u00A0: glissez vers le bas, cliquez, ou Espace / A"},
 
         {"swimming.site.meadow", "Eelgrass meadow · shallow", "L’herbier · peu\u00A0profond"},
-        {"swimming.site.coral", "Coral garden · shallow", "Les coraux · peu\u00A0profond"},
+        {"swimming.site.coral", "Coral garden · shallow", "Les coraux · peu\u00A0profonds"},
         {"swimming.site.pier", "The old pier · shallow", "Le vieux ponton · peu\u00A0profond"},
-        {"swimming.site.kelp", "Kelp forest · deeper", "Les algues · plus\u00A0profond"},
-        {"swimming.site.arch", "The stone arch · deeper", "L’arche de pierre · plus\u00A0profond"},
-        {"swimming.site.mooring", "The lost mooring · deeper", "L’ancre perdue · plus\u00A0profond"},
-        {"swimming.site.whale", "The whale’s rest · very deep", "La baleine · très\u00A0profond"},
-        {"swimming.site.wreck", "The wreck · very deep", "L’épave · très\u00A0profond"},
-        {"swimming.site.canyon", "Jellyfish canyon · very deep", "Les méduses · très\u00A0profond"},
+        {"swimming.site.kelp", "Kelp forest · deeper", "Les algues · plus\u00A0profondes"},
+        {"swimming.site.arch", "The stone arch · deeper", "L’arche · plus\u00A0profonde"},
+        {"swimming.site.mooring", "The lost mooring · deeper", "L’ancre perdue · plus\u00A0profonde"},
+        {"swimming.site.whale", "The whale’s rest · very deep", "La baleine · très\u00A0profonde"},
+        {"swimming.site.wreck", "The wreck · very deep", "L’épave · très\u00A0profonde"},
+        {"swimming.site.canyon", "Jellyfish canyon · very deep", "Les méduses · très\u00A0profondes"},
     });
 }
 

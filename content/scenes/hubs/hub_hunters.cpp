@@ -97,7 +97,7 @@ void BuildHubHunters(SceneBuilder& a_Scene)
     auto& facingOmbry = hub.corvel->GetObject().AddComponent<TurnToFace>();
     facingOmbry.m_Subject = hub.corvel->GetTransform();
     facingOmbry.m_Seconds = 0.8f;
-    // Towards his body, for the tip of his bill may reach past the boy; and half towards the camera, for in profile
+    // Towards his body, for the tip of his bill may reach past the boy; and a little towards the camera, for in profile
     // against the light his face is lost in his hair, and he reads as turned away.
     beats[6].onShown.Subscribe([&facingOmbry,
                                 ombry = hub.corvel->RequireComponent<CorvelCharacter>().m_MrOmbryTransform,
@@ -105,7 +105,7 @@ void BuildHubHunters(SceneBuilder& a_Scene)
         const Vector3 boy = facingOmbry.m_Subject->Position();
         const Vector3 toBird = (ombry->Position() - boy).WithY(0).Normalised();
         const Vector3 toCamera = (camera->Position() - boy).WithY(0).Normalised();
-        facingOmbry.m_Place = boy + (toBird * 1.4f + toCamera).Normalised();
+        facingOmbry.m_Place = boy + (toBird * 2 + toCamera).Normalised();
         facingOmbry.Turn();
     });
     beats[6].onDismissed.Subscribe([&facingOmbry] { facingOmbry.TurnBack(); });
