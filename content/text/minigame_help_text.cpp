@@ -104,9 +104,9 @@ void AddMinigameHelpText()
         // The tumble shares the dunes' overlay, with these words in place of the toboggan's.
         {"roll.name", "Head over heels", "Les roulades"},
         {"roll.opening",
-         "Who needs a toboggan? Press low on the screen and hold, or use the arrows or the stick, and over he goes.",
-         "Pas besoin de luge\u202F! Restez appuyé en bas de l’écran, ou prenez les flèches ou le stick, et le voilà "
-         "parti."},
+         "Who needs a toboggan? Press low on the screen and hold, or hold Down or the stick down, and over he goes.",
+         "Pas besoin de luge\u202F! Restez appuyé en bas de l’écran, ou maintenez Bas ou le stick vers le bas, et le "
+         "voilà parti."},
         {"roll.help.pointer", "Touch or click a side to roll that way, or low down to tuck. Hold to keep rolling.",
          "Touchez un côté ou cliquez dessus pour y rouler, le bas pour faire la boule. Restez appuyé pour continuer."},
         {"roll.help.keys", "Left and right roll sideways. Down tucks into a ball.",
