@@ -208,7 +208,13 @@ TEST_P(HubsTest, AHeldWalkStopsAtAPastimeNotYetPlayedUntilItIsLetGo)
     };
     const auto boy = [] { return The<CorvelCharacter>().GetTransform().Position().x; };
 
-    holdWalk(1, 5);
+    holdWalk(1, 4);
+    // A keyboard that repeats soon, every frame here, still holds the key: its repeats are no letting go.
+    for (int repeat = 0; repeat < 60 && m_Device == test::Device::Keyboard; ++repeat) {
+        RepeatKey(Key::Right);
+        RunFrames();
+    }
+    RunSeconds(1);
     EXPECT_NEAR(boy(), cockles, 2.5f) << "stopped at the card";
     EXPECT_TRUE(CanUse("Enter Cockles"));
     Release();
