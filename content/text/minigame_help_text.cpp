@@ -33,6 +33,10 @@ void AddMinigameHelpText()
          "Flèches pour bouger. Maintenez Espace pour dessiner. R\u00A0appelle une vague."},
         {"drawing.help.pad", "The stick moves. Hold A to draw. X calls a wave.",
          "Stick pour bouger. Maintenez A pour dessiner. X\u00A0appelle une vague."},
+        {"drawing.praise",
+         "What a picture! The sand will keep it for your walk. Draw on, or go back whenever you like.",
+         "Quel joli dessin\u202F! Le sable le gardera pour votre promenade. Dessinez encore, ou repartez quand vous "
+         "voulez."},
 
         {"feeding.name", "Feeding time", "L’heure du repas"},
         {"feeding.opening",
@@ -134,8 +138,8 @@ void AddMinigameHelpText()
         {"sailors.help.pointer",
          "Point left or right of the middle to push him; he drifts on until pushed back. Spray blows in from a gust’s "
          "side.",
-         "Pointez à gauche ou à droite pour le pousser\u202F; il dérive jusqu’à ce qu’on le repousse. Les "
-         "embruns viennent du côté de la rafale."},
+         "Pointez d’un côté pour le pousser\u202F; il dérive jusqu’à ce qu’on le repousse. Les embruns viennent du "
+         "côté de la rafale."},
         {"sailors.help.keys",
          "Left and right push him; he drifts on until pushed back. Spray blows in from a gust’s side.",
          "Gauche et droite le poussent\u202F; il dérive jusqu’à ce qu’on le repousse. Les embruns viennent du côté de "

@@ -309,6 +309,25 @@ TEST_P(PointersInDrawing, GoingForHelpAndTappingItAwayDrawNothing)
     }
 }
 
+// The drawing has no end, so a picture of a few strokes is praised; a stick carried about above the sand, and one short
+// stroke, are not.
+TEST_P(SandGames, APictureIsPraisedButAStickCarriedAboveTheSandIsNot)
+{
+    BootInto("Drawing");
+    RunSeconds(4); // The opening words.
+    const std::string praise = "What a picture!";
+    for (const float side : {1.0f, -1.0f, 1.0f, -1.0f}) {
+        UsesPointer() ? Point({0.5f + 0.3f * side, 0.6f}, false) : Steer({side, 0});
+        RunSeconds(2.5f);
+    }
+    Release();
+    DrawStroke(*this, {{-1, 0}, {1, 0}});
+    RunSeconds(1);
+    EXPECT_FALSE(IsTextShown(praise));
+    PlayDrawing(*this);
+    EXPECT_TRUE(RunUntil([&] { return IsTextShown(praise); }, 2));
+}
+
 TEST_P(SandGames, TheHubShowsTheVeryPixelsThatWereDrawnAfterTheLastWave)
 {
     BootInto("HubActOne");

@@ -57,8 +57,9 @@ struct Islet {
 constexpr Islet ISLETS[] = {
     {{-95, 105}, 52, 19}, {{2, 72}, 40, 12}, {{95, 120}, 58, 21}, {{-22, 150}, 38, 15}, {{60, 45}, 30, 7}};
 
-/// Pillars of rock in the water; y is the height of each.
-constexpr Vector3 SEA_STACKS[] = {{-43, 13, 64}, {-37, 8, 78}, {18, 17, 128}, {27, 10, 136}, {75, 14, 175}};
+/// Pillars of rock in the water; y is the height of each. They stand well away from the lighthouse, in the western
+/// half of the bay, so that none comes between the lighthouse and a bird on his way to it, nor into the last shot.
+constexpr Vector3 SEA_STACKS[] = {{-43, 13, 64}, {-37, 8, 78}, {-70, 17, 185}, {-52, 10, 198}, {-118, 14, 172}};
 
 HeightFunction Bay()
 {

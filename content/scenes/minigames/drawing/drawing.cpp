@@ -11,6 +11,7 @@
 #include "content/scenery/shore/patterns.h"
 #include "content/scenery/tracks.h"
 #include "content/scenes/minigames/drawing/grooves.h"
+#include "content/scenes/minigames/milestone.h"
 #include "content/scenes/minigames/tide_flat.h"
 #include "content/sound/soundscape.h"
 #include "content/ui/minigame_overlay.h"
@@ -20,6 +21,9 @@
 #include "engine/render/mesh_renderer.h"
 #include "game/minigames/drawing/drawing_beach.h"
 #include "game/minigames/drawing/drawing_stick.h"
+
+#include <memory>
+#include <optional>
 
 using namespace engine;
 using namespace Corvel;
@@ -174,6 +178,22 @@ DrawingStick& AddStick(SceneBuilder& a_Scene)
     return stick;
 }
 
+/// A picture of a few strokes is praised, so that the player knows the sand keeps it and that he may go when he likes.
+/// Only the groove counts: a stick carried above the sand, or one that jumps to where a press comes down, draws
+/// nothing.
+void AddPraise(SceneBuilder& a_Scene, const DrawingStick& a_Stick)
+{
+    constexpr float DRAWN_FOR_PRAISE = 7, LONGEST_STROKE_STEP = 0.5f;
+    const auto drawn = std::make_shared<float>(0.0f);
+    a_Scene.Add("Praise").AddComponent<LateStep>([&a_Stick, drawn, last = std::optional<Vector3>()]() mutable {
+        const Vector3 position = a_Stick.GetTransform().Position();
+        if (a_Stick.IsInSand() && last && Distance(position, *last) < LONGEST_STROKE_STEP)
+            *drawn += Distance(position, *last);
+        last = a_Stick.IsInSand() ? std::optional(position) : std::nullopt;
+    });
+    AddMilestone(a_Scene, "drawing.praise", [drawn] { return *drawn > DRAWN_FOR_PRAISE; });
+}
+
 } // namespace
 
 void BuildDrawing(SceneBuilder& a_Scene)
@@ -198,6 +218,7 @@ void BuildDrawing(SceneBuilder& a_Scene)
     AddCornerButton(hud, "CallWave", Icon::Wave, Anchor::BOTTOM_RIGHT, 84)
         .m_OnClick.Subscribe(beach, &DrawingBeach::Reset);
     AddMinigameOverlay(a_Scene, MinigameFlags::Drawing);
+    AddPraise(a_Scene, stick);
     AddSoundscape(a_Scene, {.music = Music::Dawn});
 }
 
