@@ -221,6 +221,27 @@ TEST_F(KeysInCockles, WhileNoCockleThatIsLeftIsInViewATagAtTheEdgePointsToTheNea
     DigAt(*this, *NearestCockle(hand.GetTransform().Position()), 0);
     RunSeconds(0.5f);
     EXPECT_EQ(tag.Alpha(), 0) << "not while one is in view";
+
+    // Nor while one shows at the screen's edge, clear of its corners: the tag would sit beside it.
+    SteerTo(*this, hand.GetTransform(), corner, 0.3f);
+    Release();
+    RunSeconds(0.5f);
+    ASSERT_GT(tag.Alpha(), 0.9f);
+    const Vector3 target = *std::ranges::min_element(left, {}, [&](Vector3 a_Place) {
+        return Distance(camera.WorldToViewportPoint(a_Place).XY(), {0.5f, 0.5f});
+    });
+    const auto seen = [&] { return camera.WorldToViewportPoint(target).XY() - Vector2{0.5f, 0.5f}; };
+    for (int frame = 0; frame < 600 && std::max(std::abs(seen().x) / 0.47f, std::abs(seen().y) / 0.45f) > 1; ++frame) {
+        const Vector2 away = seen();
+        Steer({std::abs(away.x) > 0.3f ? Sign(away.x) : 0, std::abs(away.y) > 0.3f ? Sign(away.y) : 0});
+        RunFrames();
+    }
+    Release();
+    RunSeconds(0.6f);
+    const Vector2 atEdge = seen();
+    ASSERT_GT(std::max(std::abs(atEdge.x), std::abs(atEdge.y)), 0.4f) << "this case needs it near the edge";
+    ASSERT_FALSE(std::abs(atEdge.x) > 0.34f && std::abs(atEdge.y) > 0.38f) << "and out of the corners";
+    EXPECT_EQ(tag.Alpha(), 0) << "at " << atEdge.x << ", " << atEdge.y;
 }
 
 /// Presses the mouse or a finger on help's button and lets go elsewhere, moving a little at a time, as a hand that

@@ -37,7 +37,8 @@ void CockleWayHint::OnLateFrame()
     float nearest = INFINITY;
     for (const CocklesCollectible* spot : left) {
         const Vector2 away = WayFromMiddleOfView(*camera, spot->GetTransform().Position());
-        if (IsWithin(away, m_InView))
+        const bool isInCorner = std::abs(away.x) > m_Corner.x && std::abs(away.y) > m_Corner.y;
+        if (IsWithin(away, m_InView) && !isInCorner)
             isWanted = false;
         if (away.Length() < nearest) {
             nearest = away.Length();

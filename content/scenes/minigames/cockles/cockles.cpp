@@ -365,8 +365,10 @@ void AddCockleWayHint(SceneObject& a_Hud)
     hint.m_LastFew = LAST_FEW;
     hint.m_RateScale = 1.8f;
     hint.m_SizeScale = 1.5f;
-    // Short of the screen's edges and corners, where the tally and the buttons may cover a cockle.
-    hint.m_InView = {0.4f, 0.36f};
+    // A cockle counts as in view anywhere on the screen but at its very edge and in its corners, where the tally and
+    // the buttons may cover it: the tag, which sits further in, is then never beside one that can be seen.
+    hint.m_InView = {0.48f, 0.46f};
+    hint.m_Corner = {0.34f, 0.38f};
     hint.m_Frame = {0.42f, 0.36f};
     hint.m_FadeRate = 4;
     hint.m_Group = tag.AddComponent<CanvasGroup>();
