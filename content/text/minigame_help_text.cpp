@@ -47,8 +47,8 @@ void AddMinigameHelpText()
         {"feeding.help.pointer", "Press on the bucket, drag a fish out and flick it at an open bill.",
          "Appuyez sur le seau, sortez un poisson et lancez-le d’un geste vif vers un bec ouvert."},
         {"feeding.help.keys", "Space takes a fish. Hold the arrows to pull it back, like a sling, and let go to throw.",
-         "Espace prend un poisson. Maintenez les flèches pour le tirer en arrière, comme une fronde, et lâchez-les "
-         "pour lancer."},
+         "Espace prend un poisson. Tirez-le en arrière avec les flèches, comme une fronde, et lâchez-les pour "
+         "lancer."},
         {"feeding.help.pad", "A takes a fish. Pull it back with the stick, like a sling, and let go to throw.",
          "A prend un poisson. Tirez-le en arrière avec le stick, comme une fronde, et lâchez pour lancer."},
         {"feeding.all_fed", "Everybody has had a fish. Share some more, or go back whenever you like.",
@@ -138,7 +138,7 @@ void AddMinigameHelpText()
         {"sailors.help.pointer",
          "Point left or right of the middle to push him; he drifts on until pushed back. Spray blows in from a gust’s "
          "side.",
-         "Pointez d’un côté pour le pousser\u202F; il dérive jusqu’à ce qu’on le repousse. Les embruns viennent du "
+         "Visez un côté pour le pousser\u202F; il dérive jusqu’à ce qu’on le repousse. Les embruns viennent du "
          "côté de la rafale."},
         {"sailors.help.keys",
          "Left and right push him; he drifts on until pushed back. Spray blows in from a gust’s side.",

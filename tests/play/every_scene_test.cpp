@@ -96,7 +96,7 @@ using MilestonesTest = test::GameTest;
 TEST_F(MilestonesTest, EveryPastimesLinesFitTheirPaperInBothLanguages)
 {
     int checked = 0;
-    ForEachText({"Feeding", "Fetch", "Dunes", "DunesRoll", "Swimming", "Sanctuary"},
+    ForEachText({"Drawing", "Feeding", "Fetch", "Dunes", "DunesRoll", "Swimming", "Sanctuary"},
                 [&](const char* a_Scene, std::string_view a_Canvas, Text& a_Text) {
                     // Every overlay holds every pastime's opening; the tumble's has its own in place of the toboggan's.
                     const std::string_view scene = a_Scene;
@@ -114,7 +114,7 @@ TEST_F(MilestonesTest, EveryPastimesLinesFitTheirPaperInBothLanguages)
                     a_Text.m_FontSize /= 0.9f;
                     a_Text.m_Fit = TextFit::Shrink;
                 });
-    EXPECT_EQ(checked, 2 * (9 + 10));
+    EXPECT_EQ(checked, 2 * (10 + 10));
 }
 
 INSTANTIATE_TEST_SUITE_P(, StoryShapesTest, testing::ValuesIn(test::STORY_SCENES),

@@ -1,5 +1,7 @@
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
+#include "engine/ui/graphics/text.h"
+#include "engine/ui/rect_transform.h"
 #include "game/minigames/cockles/cockles_collectible.h"
 #include "game/minigames/feeding/feeding_fish.h"
 #include "game/shell/controllers/controller_connection_handler.h"
@@ -149,6 +151,24 @@ TEST_F(HelpTest, ALostControllersDialogOutranksHelp)
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_TRUE(Corvel::InputExtender::RecievingInput());
     ASSERT_TRUE(IsPlaying("Cockles"));
+}
+
+// Each way of playing has a row of help, and a row set smaller than its neighbours, to fit, reads as of less account:
+// every row fits at its own size in both languages. The tumble's rows stand in for the toboggan's in its own scene.
+TEST_F(HelpTest, EveryRowOfHelpFitsAtItsOwnSizeInBothLanguages)
+{
+    int checked = 0;
+    ForEachText({"Swimming", "DunesRoll"}, [&](const char* a_Scene, std::string_view, Text& a_Text) {
+        if (a_Text.Term().find(".help.") == std::string_view::npos)
+            return;
+        SCOPED_TRACE(testing::Message() << a_Scene << ": \"" << a_Text.GetText() << "\"");
+        ++checked;
+        a_Text.m_Fit = TextFit::None;
+        EXPECT_LE(a_Text.TextSize().y, a_Text.GetRectTransform().Size().y);
+        EXPECT_LE(a_Text.TextSize().x, a_Text.GetRectTransform().Size().x + 1);
+        a_Text.m_Fit = TextFit::Shrink;
+    });
+    EXPECT_EQ(checked, 2 * 2 * 30);
 }
 
 } // namespace
