@@ -183,7 +183,7 @@ DrawingStick& AddStick(SceneBuilder& a_Scene)
 /// nothing.
 void AddPraise(SceneBuilder& a_Scene, const DrawingStick& a_Stick)
 {
-    constexpr float DRAWN_FOR_PRAISE = 7, LONGEST_STROKE_STEP = 0.5f;
+    constexpr float DRAWN_FOR_PRAISE = 5, LONGEST_STROKE_STEP = 0.5f;
     const auto drawn = std::make_shared<float>(0.0f);
     a_Scene.Add("Praise").AddComponent<LateStep>([&a_Stick, drawn, last = std::optional<Vector3>()]() mutable {
         const Vector3 position = a_Stick.GetTransform().Position();
