@@ -35,8 +35,7 @@ void AddMinigameHelpText()
          "Stick pour bouger. Maintenez A pour dessiner. X\u00A0appelle une vague."},
         {"drawing.praise",
          "What a picture! The sand will keep it for your walk. Draw on, or go back whenever you like.",
-         "Quel joli dessin\u202F! Le sable le gardera pour votre promenade. Dessinez encore, ou repartez quand vous "
-         "voulez."},
+         "Quel joli dessin\u202F! Il vous attendra sur la plage. Dessinez encore, ou repartez quand vous voulez."},
 
         {"feeding.name", "Feeding time", "L’heure du repas"},
         {"feeding.opening",

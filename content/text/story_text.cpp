@@ -26,7 +26,7 @@ void AddDawn()
          "Les autres pélicans mangeaient, puis s’envolaient.\nM.\u00A0Ombry les suivait longtemps des yeux.\nPuis il "
          "s’ébrouait, et il restait."},
         {"story.dawn.6", "So there were two lines of footprints on Pellomar,\nand a whole summer to put them in.",
-         "Il y eut donc deux lignes d’empreintes sur Pellomar,\net tout un été pour les y laisser."},
+         "Il y eut donc deux files d’empreintes sur Pellomar,\net tout un été pour les y laisser."},
     });
 }
 

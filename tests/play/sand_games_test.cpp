@@ -240,7 +240,8 @@ TEST_F(KeysInCockles, WhileNoCockleThatIsLeftIsInViewATagAtTheEdgePointsToTheNea
     RunSeconds(0.6f);
     const Vector2 atEdge = seen();
     ASSERT_GT(std::max(std::abs(atEdge.x), std::abs(atEdge.y)), 0.4f) << "this case needs it near the edge";
-    ASSERT_FALSE(std::abs(atEdge.x) > 0.34f && std::abs(atEdge.y) > 0.38f) << "and out of the corners";
+    ASSERT_FALSE((atEdge.x < -0.34f && atEdge.y < -0.38f) || (std::abs(atEdge.x) > 0.43f && atEdge.y > 0.38f))
+        << "and clear of the tally and the buttons";
     EXPECT_EQ(tag.Alpha(), 0) << "at " << atEdge.x << ", " << atEdge.y;
 }
 
@@ -330,8 +331,8 @@ TEST_P(PointersInDrawing, GoingForHelpAndTappingItAwayDrawNothing)
     }
 }
 
-// The drawing has no end, so a picture of a few strokes is praised; a stick carried about above the sand, and one short
-// stroke, are not.
+// The drawing has no end, so a picture of a few strokes is praised; a stick carried about above the sand, and strokes
+// that a wave has wiped away, are not.
 TEST_P(SandGames, APictureIsPraisedButAStickCarriedAboveTheSandIsNot)
 {
     BootInto("Drawing");
@@ -342,7 +343,11 @@ TEST_P(SandGames, APictureIsPraisedButAStickCarriedAboveTheSandIsNot)
         RunSeconds(2.5f);
     }
     Release();
-    DrawStroke(*this, {{-1, 0}, {1, 0}});
+    // What a wave wipes away does not count.
+    DrawStroke(*this, {{-1.6f, 0}, {1.6f, 0}});
+    Do("CallWave", Key::R, PadButton::West);
+    ASSERT_TRUE(RunUntil([] { return !The<DrawingBeach>().IsResetting(); }));
+    DrawStroke(*this, {{-1.6f, 0.5f}, {1.6f, 0.5f}});
     RunSeconds(1);
     EXPECT_FALSE(IsTextShown(praise));
     PlayDrawing(*this);

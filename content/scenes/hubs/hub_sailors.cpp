@@ -66,8 +66,8 @@ void BuildHubSailors(SceneBuilder& a_Scene)
         marks.Put(RockCluster(++seed), x, 6 + std::sin(x) * 1.5f, x * 20, 1.5f + std::cos(x) * 0.4f);
     marks.PutJetty(37, 2.6f, 12, 10);
 
-    // A lamp near each place where the boy stops for the story, but each on another side of him and at another
-    // distance, so that no two of those shots look alike and no post seems to go along with him.
+    // Lamps light most of the places where the boy stops for the story, but each on another side of him or at another
+    // distance, so that no post seems to go along with him.
     for (const Vector2 place : {Vector2{-22.5f, 1.6f}, {-3.5f, 3.2f}, {5, 2.4f}, {24.5f, 2}, {29.5f, 1.6f}}) {
         SceneObject& post = hub.shore.Place("Lamp post", LampPost().ToMesh(), {hub.OnTrail(place.x, place.y)});
         AddLantern(post, LAMP_POST_HOOK, 6.5f);

@@ -37,8 +37,9 @@ void CockleWayHint::OnLateFrame()
     float nearest = INFINITY;
     for (const CocklesCollectible* spot : left) {
         const Vector2 away = WayFromMiddleOfView(*camera, spot->GetTransform().Position());
-        const bool isInCorner = std::abs(away.x) > m_Corner.x && std::abs(away.y) > m_Corner.y;
-        if (IsWithin(away, m_InView) && !isInCorner)
+        const bool isCovered =
+            std::ranges::any_of(m_Covered, [away](const Rect& a_Part) { return a_Part.Contains(away); });
+        if (IsWithin(away, m_InView) && !isCovered)
             isWanted = false;
         if (away.Length() < nearest) {
             nearest = away.Length();

@@ -5,6 +5,7 @@
 #include "game/minigames/cockles/cockles_collectible.h"
 
 #include <optional>
+#include <vector>
 
 namespace Corvel {
 
@@ -24,9 +25,9 @@ public:
     float m_SizeScale = 1;
     /// Half the width and height of the middle of the view, out of 1, in which a cockle counts as seen.
     engine::Vector2 m_InView;
-    /// Beyond both of these from the middle lies a corner, where the buttons and the tally may cover a cockle, so that
-    /// one there is not counted as in view.
-    engine::Vector2 m_Corner{1, 1};
+    /// Parts of the view, from its middle and out of 1, that the buttons and the tally cover: a cockle there is not
+    /// counted as in view.
+    std::vector<engine::Rect> m_Covered;
     /// Half the width and height, out of 1, of the frame on whose edge the tag stands.
     engine::Vector2 m_Frame;
     /// Of the tag's alpha, a second.

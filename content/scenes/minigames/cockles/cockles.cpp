@@ -365,10 +365,10 @@ void AddCockleWayHint(SceneObject& a_Hud)
     hint.m_LastFew = LAST_FEW;
     hint.m_RateScale = 1.8f;
     hint.m_SizeScale = 1.5f;
-    // A cockle counts as in view anywhere on the screen but at its very edge and in its corners, where the tally and
-    // the buttons may cover it: the tag, which sits further in, is then never beside one that can be seen.
+    // A cockle counts as in view anywhere on the screen but at its very edge and under the tally and the two buttons at
+    // the top, so that the tag, which stands further in, does not come up beside one that can be seen.
     hint.m_InView = {0.48f, 0.46f};
-    hint.m_Corner = {0.34f, 0.38f};
+    hint.m_Covered = {{-0.5f, -0.5f, 0.16f, 0.12f}, {-0.5f, 0.38f, 0.07f, 0.12f}, {0.43f, 0.38f, 0.07f, 0.12f}};
     hint.m_Frame = {0.42f, 0.36f};
     hint.m_FadeRate = 4;
     hint.m_Group = tag.AddComponent<CanvasGroup>();

@@ -179,19 +179,24 @@ DrawingStick& AddStick(SceneBuilder& a_Scene)
 }
 
 /// A picture of a few strokes is praised, so that the player knows the sand keeps it and that he may go when he likes.
-/// Only the groove counts: a stick carried above the sand, or one that jumps to where a press comes down, draws
-/// nothing.
-void AddPraise(SceneBuilder& a_Scene, const DrawingStick& a_Stick)
+/// Only the groove counts, since the last wave: a stick carried above the sand draws nothing, and neither does its
+/// jump to where a press comes down, since it goes there before it goes into the sand.
+void AddPraise(SceneBuilder& a_Scene, const DrawingStick& a_Stick, const DrawingBeach& a_Beach)
 {
-    constexpr float DRAWN_FOR_PRAISE = 5, LONGEST_STROKE_STEP = 0.5f;
+    constexpr float DRAWN_FOR_PRAISE = 5;
     const auto drawn = std::make_shared<float>(0.0f);
-    a_Scene.Add("Praise").AddComponent<LateStep>([&a_Stick, drawn, last = std::optional<Vector3>()]() mutable {
-        const Vector3 position = a_Stick.GetTransform().Position();
-        if (a_Stick.IsInSand() && last && Distance(position, *last) < LONGEST_STROKE_STEP)
-            *drawn += Distance(position, *last);
-        last = a_Stick.IsInSand() ? std::optional(position) : std::nullopt;
-    });
-    AddMilestone(a_Scene, "drawing.praise", [drawn] { return *drawn > DRAWN_FOR_PRAISE; });
+    a_Scene.Add("Praise").AddComponent<LateStep>(
+        [&a_Stick, &a_Beach, drawn, last = std::optional<Vector3>()]() mutable {
+            const Vector3 position = a_Stick.GetTransform().Position();
+            if (a_Beach.IsResetting())
+                *drawn = 0;
+            else if (a_Stick.IsInSand() && last)
+                *drawn += Distance(position, *last);
+            last = a_Stick.IsInSand() ? std::optional(position) : std::nullopt;
+        });
+    AddMilestone(
+        a_Scene, "drawing.praise", [drawn] { return *drawn >= DRAWN_FOR_PRAISE; },
+        [&a_Beach] { return a_Beach.IsResetting(); });
 }
 
 } // namespace
@@ -218,7 +223,7 @@ void BuildDrawing(SceneBuilder& a_Scene)
     AddCornerButton(hud, "CallWave", Icon::Wave, Anchor::BOTTOM_RIGHT, 84)
         .m_OnClick.Subscribe(beach, &DrawingBeach::Reset);
     AddMinigameOverlay(a_Scene, MinigameFlags::Drawing);
-    AddPraise(a_Scene, stick);
+    AddPraise(a_Scene, stick, beach);
     AddSoundscape(a_Scene, {.music = Music::Dawn});
 }
 
