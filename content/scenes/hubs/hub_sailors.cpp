@@ -1,3 +1,4 @@
+#include "content/kit/late_step.h"
 #include "content/kit/primitives.h"
 #include "content/scenery/effects.h"
 #include "content/scenery/props/belongings.h"
@@ -17,9 +18,12 @@ namespace content {
 namespace {
 
 /// He carries the coil of line that he will fly out to the boat, as the story says.
+/// A coil of line lies on the sand before the last place where the story stops the boy. Mr Ombry picks it up as he
+/// comes by it, so that he has "already picked up the line" when the words say so, and not all night.
 void AddLineInTheBill(const Hub& a_Hub)
 {
     constexpr int POINTS = 40;
+    constexpr float COIL_X = 30.5f;
     std::vector<Vector3> coil{{0, 0, 0}, {0, -0.05f, 0.01f}};
     for (int i = 0; i <= POINTS; ++i) {
         const float turn = 2 * PI * 2.5f * float(i) / POINTS;
@@ -27,8 +31,20 @@ void AddLineInTheBill(const Hub& a_Hub)
     }
     coil.push_back({0.02f, -0.3f, -0.04f});
     coil.push_back({0.03f, -0.38f, -0.1f});
-    a_Hub.ombrysGrip->GetObject().AddChild("Line").AddComponent<MeshRenderer>(
-        Tube(coil, 0.014f, 0.012f, 5).Paint(Color::Hex(0xC9A97C)).ToMesh());
+    const auto line = Tube(coil, 0.014f, 0.012f, 5).Paint(Color::Hex(0xC9A97C)).ToMesh();
+    SceneObject& held = a_Hub.ombrysGrip->GetObject().AddChild("Line");
+    held.AddComponent<MeshRenderer>(line);
+    held.SetActive(false);
+    // On its side on the sand, where the pelican's way along the trail goes over it.
+    SceneObject& lying =
+        a_Hub.scene.Add("Coiled line", a_Hub.OnTrail(COIL_X, 0.5f) + Vector3::UP * 0.11f, Quaternion::Euler(0, 30, 90));
+    lying.AddComponent<MeshRenderer>(line);
+    lying.AddComponent<LateStep>([&held, &lying, &bill = *a_Hub.ombrysGrip] {
+        if (bill.Position().x < COIL_X - 0.3f)
+            return;
+        held.SetActive(true);
+        lying.SetActive(false);
+    });
 }
 
 /// The moon stands to the right, clear of the menu button in the corner and of the story's words in the middle.
@@ -73,6 +89,11 @@ void BuildHubSailors(SceneBuilder& a_Scene)
         AddLantern(post, LAMP_POST_HOOK, 6.5f);
     }
 
+    // The reef between the shore and the boat that has not come home, standing out of the swell.
+    for (int seed = 20; const Vector2 rock : {Vector2{15, 27}, {20, 33}, {25, 29}, {32, 34}, {37, 29}, {42, 33}}) {
+        const Vector3 place{rock.x, -0.6f, hub.trail.Evaluate(rock.x) + rock.y};
+        marks.Batch().Add(*RockCluster(++seed).ToMesh(), {place, rock.x * 37, 2.6f + std::sin(rock.y) * 0.6f});
+    }
     // The boat that has not come home.
     SceneObject& boat = marks.Moor(SailingBoat().Turn(0, 0, 14), 29, 48, 70);
     AddLantern(boat, {0, 1.3f, 1.5f}, 18);
