@@ -57,6 +57,9 @@ void AddPastimes(const Hub& a_Hub, Landmarks& a_Marks)
     AddPastime(a_Hub, FEEDING, MinigameFlags::Feeding);
     a_Marks.Put(FilledPail(Color::Hex(0xA9C4D4)), FEEDING + 1.1f, 2.2f);
     a_Marks.PutPelicans({{FEEDING + 2.4f, 2.3f, -115}, {FEEDING + 3.7f, 3.3f, -100}, {FEEDING - 2.9f, 3, 120}});
+    // Those that have eaten and flown, far out over the sea beyond the feeding, where the story says that Mr Ombry
+    // watched them out of sight.
+    AddFarBirds(*a_Hub.shore.root, {FEEDING + 28, 5, 75}, 7, true);
 }
 
 } // namespace
