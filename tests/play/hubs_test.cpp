@@ -305,6 +305,34 @@ TEST_P(KeyboardHubsTest, TheTumbleDoesNotClaimTheToboggansPlay)
     EXPECT_NE(ShownAtEdge("Behind"), "DunesRoll") << "nor is it called back to as if it had not been played";
 }
 
+// The save cannot tell whether the tumble has been played: until it has been since the game was started, a held walk
+// stops at it, and afterwards its card says that it has been played.
+TEST_P(KeyboardHubsTest, AHeldWalkStopsAtTheTumbleUntilItHasBeenPlayed)
+{
+    BootInto("HubActTwo");
+    const float tumble = HotspotX("DunesRoll");
+    const auto boy = [] { return The<CorvelCharacter>().GetTransform().Position().x; };
+    const auto holdWalkFrom = [&](float a_X) {
+        WalkTo(*this, a_X);
+        Release();
+        RunSeconds(0.5f);
+        Steer({1, 0});
+        RunSeconds(5);
+        Release();
+    };
+    holdWalkFrom(tumble - 6);
+    EXPECT_NEAR(boy(), tumble, 2.5f) << "stopped at the card";
+    ASSERT_TRUE(CanUse("Enter DunesRoll"));
+    ASSERT_NO_FATAL_FAILURE(EnterHotspot(*this, "DunesRoll"));
+    PressKey(Key::Escape);
+    ASSERT_TRUE(Reaches("HubActTwo"));
+    holdWalkFrom(tumble - 6);
+    EXPECT_GT(boy(), tumble + 3) << "played, it lets him walk on";
+    WalkTo(*this, tumble);
+    RunSeconds(0.3f);
+    EXPECT_TRUE(IsTextShown(Localization::Translate("hub.hint.again"))) << "and its card says so";
+}
+
 TEST_P(KeyboardHubsTest, TheMarkersLeaveTheStorysShotsToIt)
 {
     BootInto("HubActOne");

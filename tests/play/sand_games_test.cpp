@@ -344,10 +344,10 @@ TEST_P(SandGames, APictureIsPraisedButAStickCarriedAboveTheSandIsNot)
     }
     Release();
     // What a wave wipes away does not count.
-    DrawStroke(*this, {{-1.6f, 0}, {1.6f, 0}});
+    DrawStroke(*this, {{-1.1f, 0}, {1.1f, 0}});
     Do("CallWave", Key::R, PadButton::West);
     ASSERT_TRUE(RunUntil([] { return !The<DrawingBeach>().IsResetting(); }));
-    DrawStroke(*this, {{-1.6f, 0.5f}, {1.6f, 0.5f}});
+    DrawStroke(*this, {{-1.1f, 0.5f}, {1.1f, 0.5f}});
     RunSeconds(1);
     EXPECT_FALSE(IsTextShown(praise));
     PlayDrawing(*this);

@@ -59,7 +59,7 @@ void AddPastimes(const Hub& a_Hub, Landmarks& a_Marks)
     a_Marks.PutPelicans({{FEEDING + 2.4f, 2.3f, -115}, {FEEDING + 3.7f, 3.3f, -100}, {FEEDING - 2.9f, 3, 120}});
     // Those that have eaten and flown, far out over the sea beyond the feeding, where the story says that Mr Ombry
     // watched them out of sight.
-    AddFarBirds(*a_Hub.shore.root, {FEEDING + 28, 5, 75}, 7, true);
+    AddFarBirds(*a_Hub.shore.root, {FEEDING + 22, 6, 48}, 6, true);
 }
 
 } // namespace

@@ -97,17 +97,14 @@ void BuildHubHunters(SceneBuilder& a_Scene)
     auto& facingOmbry = hub.corvel->GetObject().AddComponent<TurnToFace>();
     facingOmbry.m_Subject = hub.corvel->GetTransform();
     facingOmbry.m_Seconds = 0.8f;
-    // Across the screen to the bird's side, whether the bird stands nearer the camera than he does or further off, and
-    // only a little towards the camera: in profile against the light his face is lost in his hair and he reads as
-    // turned away, and any more and he reads as looking out of the picture.
+    // Across the screen to the bird's side, whether the bird stands nearer the camera than he does or further off, in
+    // profile: seen from this far, any turn towards the camera reads as his looking out of the picture.
     beats[6].onShown.Subscribe([&facingOmbry,
                                 ombry = hub.corvel->RequireComponent<CorvelCharacter>().m_MrOmbryTransform,
                                 camera = Ref<Transform>(hub.camera->GetTransform())] {
         const Vector3 boy = facingOmbry.m_Subject->Position();
         const Vector3 right = camera->Right().WithY(0).Normalised();
-        const Vector3 across = right * Sign(Dot(ombry->Position() - boy, right));
-        const Vector3 toCamera = (camera->Position() - boy).WithY(0).Normalised();
-        facingOmbry.m_Place = boy + (across * 4 + toCamera).Normalised();
+        facingOmbry.m_Place = boy + right * Sign(Dot(ombry->Position() - boy, right));
         facingOmbry.Turn();
     });
     beats[6].onDismissed.Subscribe([&facingOmbry] { facingOmbry.TurnBack(); });

@@ -6,6 +6,7 @@
 #include "content/scenes/hubs/kit/waymarks.h"
 #include "content/ui/gallery.h"
 #include "content/ui/postcards.h"
+#include "engine/core/per_run.h"
 #include "engine/core/time.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
@@ -17,12 +18,17 @@
 #include "game/shell/transitions/scene_transition_info.h"
 #include "game/shell/ui/fade_in_out.h"
 
+#include <set>
+
 using namespace engine;
 using namespace Corvel;
 using namespace Corvel::SceneTransitions;
 
 namespace content {
 namespace {
+
+/// The pastimes whose play the save cannot tell that have been entered since the game was started.
+struct EnteredUnmarked : std::set<std::string, std::less<>> {};
 
 /// Along the trail: the ring and what stands by it, the pennant and a pastime's things, are all within it.
 constexpr float ZONE_LENGTH = 4.4f;
@@ -178,9 +184,12 @@ SceneTransitionInfo& AddHotspot(const Hub& a_Hub, float a_X, const Card& a_Card)
     AddMarker(a_Hub, hotspot, a_Card);
     AddPrompt(a_Hub, hotspot, a_Card);
     // A walker who holds on would pass a pastime that he has never played before its card is up. One whose play the
-    // save cannot tell, the tumble, would stop him at every visit, so it never does.
-    if (!a_Card.isDone && a_Card.isKnown && a_Card.hintTerm == std::string_view("hub.hint.play"))
-        hotspot.m_OnHotspotEnterOnce.Subscribe(*a_Hub.corvel, &CorvelHubController::StopUntilLetGo);
+    // save cannot tell, the tumble, counts as played once it has been entered since the game was started.
+    if (a_Card.hintTerm != std::string_view("hub.hint.play") || a_Card.isDone)
+        return info;
+    if (!a_Card.isKnown)
+        hotspot.m_transitionToEvents.Subscribe([scene = a_Card.scene] { PerRun<EnteredUnmarked>().insert(scene); });
+    hotspot.m_OnHotspotEnterOnce.Subscribe(*a_Hub.corvel, &CorvelHubController::StopUntilLetGo);
     return info;
 }
 
@@ -213,8 +222,10 @@ void AddPastime(const Hub& a_Hub, float a_X, MinigameFlags a_Minigame)
 void AddSecondPastime(const Hub& a_Hub, float a_X, const char* a_Scene, const char* a_Term,
                       std::shared_ptr<Sprite> a_Picture)
 {
-    // It shares its pastime's mark in the save, which cannot tell the two apart, so it never claims to be played.
-    AddPastime(a_Hub, a_X, Card{a_Scene, a_Term, "hub.hint.play", std::move(a_Picture), false, false});
+    // It shares its pastime's mark in the save, which cannot tell the two apart, so it claims to be played only once
+    // it has been since the game was started.
+    const bool isPlayed = PerRun<EnteredUnmarked>().contains(a_Scene);
+    AddPastime(a_Hub, a_X, Card{a_Scene, a_Term, "hub.hint.play", std::move(a_Picture), isPlayed, false});
 }
 
 void AddWayOn(const Hub& a_Hub, HubFlags a_Next)

@@ -183,7 +183,7 @@ DrawingStick& AddStick(SceneBuilder& a_Scene)
 /// jump to where a press comes down, since it goes there before it goes into the sand.
 void AddPraise(SceneBuilder& a_Scene, const DrawingStick& a_Stick, const DrawingBeach& a_Beach)
 {
-    constexpr float DRAWN_FOR_PRAISE = 5;
+    constexpr float DRAWN_FOR_PRAISE = 3;
     const auto drawn = std::make_shared<float>(0.0f);
     a_Scene.Add("Praise").AddComponent<LateStep>(
         [&a_Stick, &a_Beach, drawn, last = std::optional<Vector3>()]() mutable {
