@@ -17,7 +17,6 @@ using namespace Corvel;
 namespace content {
 namespace {
 
-/// He carries the coil of line that he will fly out to the boat, as the story says.
 /// A coil of line lies on the sand before the last place where the story stops the boy. Mr Ombry picks it up as he
 /// comes by it, so that he has "already picked up the line" when the words say so, and not all night.
 void AddLineInTheBill(const Hub& a_Hub)

@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/ui/user_interface.h"
 #include "game/minigames/cockles/cockles_camera.h"
 #include "game/shell/ui/frame_edge.h"
 
@@ -37,9 +38,7 @@ void CockleWayHint::OnLateFrame()
     float nearest = INFINITY;
     for (const CocklesCollectible* spot : left) {
         const Vector2 away = WayFromMiddleOfView(*camera, spot->GetTransform().Position());
-        const bool isCovered =
-            std::ranges::any_of(m_Covered, [away](const Rect& a_Part) { return a_Part.Contains(away); });
-        if (IsWithin(away, m_InView) && !isCovered)
+        if (IsWithin(away, m_InView) && !IsCovered(camera->WorldToScreenPoint(spot->GetTransform().Position())))
             isWanted = false;
         if (away.Length() < nearest) {
             nearest = away.Length();
@@ -64,6 +63,12 @@ void CockleWayHint::OnLateFrame()
     m_Tag->SetPlacement(placement);
     const Vector2 onScreen = Scale(way, Screen::Size());
     m_Arrow->SetLocalEulerAngles({0, 0, std::atan2(onScreen.y, onScreen.x) * RAD_TO_DEG});
+}
+
+bool CockleWayHint::IsCovered(Vector3 a_OnScreen) const
+{
+    const SceneObject* over = UserInterface::ObjectAt(a_OnScreen.XY());
+    return over && !over->GetTransform().IsChildOf(m_Tag->GetObject().GetTransform());
 }
 
 void CockleWayHint::LookAtNearest()

@@ -5,7 +5,6 @@
 #include "game/minigames/cockles/cockles_collectible.h"
 
 #include <optional>
-#include <vector>
 
 namespace Corvel {
 
@@ -23,11 +22,9 @@ public:
     /// How much faster and larger the bubbles of the last few grow, once.
     float m_RateScale = 1;
     float m_SizeScale = 1;
-    /// Half the width and height of the middle of the view, out of 1, in which a cockle counts as seen.
+    /// Half the width and height of the middle of the view, out of 1, in which a cockle counts as seen, unless the
+    /// interface covers it there: a button, the tally, or any other graphic that takes the pointer.
     engine::Vector2 m_InView;
-    /// Parts of the view, from its middle and out of 1, that the buttons and the tally cover: a cockle there is not
-    /// counted as in view.
-    std::vector<engine::Rect> m_Covered;
     /// Half the width and height, out of 1, of the frame on whose edge the tag stands.
     engine::Vector2 m_Frame;
     /// Of the tag's alpha, a second.
@@ -40,6 +37,8 @@ public:
 private:
     void OnLateFrame() override;
     void Quicken(engine::SceneObject& a_Breath) const;
+    /// Whether the interface, but for the tag itself, covers a point of the screen.
+    bool IsCovered(engine::Vector3 a_OnScreen) const;
 
     std::vector<CocklesCollectible*> m_Spots;
     /// The nearest cockle that is left, while the tag shows the way to it.

@@ -365,10 +365,9 @@ void AddCockleWayHint(SceneObject& a_Hud)
     hint.m_LastFew = LAST_FEW;
     hint.m_RateScale = 1.8f;
     hint.m_SizeScale = 1.5f;
-    // A cockle counts as in view anywhere on the screen but at its very edge and under the tally and the two buttons at
-    // the top, so that the tag, which stands further in, does not come up beside one that can be seen.
+    // A cockle counts as in view anywhere on the screen but at its very edge, and not under the tally or a button, so
+    // that the tag, which stands further in, does not come up beside one that can be seen.
     hint.m_InView = {0.48f, 0.46f};
-    hint.m_Covered = {{-0.5f, -0.5f, 0.16f, 0.12f}, {-0.5f, 0.38f, 0.07f, 0.12f}, {0.43f, 0.38f, 0.07f, 0.12f}};
     hint.m_Frame = {0.42f, 0.36f};
     hint.m_FadeRate = 4;
     hint.m_Group = tag.AddComponent<CanvasGroup>();
@@ -395,6 +394,8 @@ void AddTally(SceneBuilder& a_Scene, CocklesHand& a_Hand)
     SceneObject& hud = AddScreenCanvas(a_Scene, "HUD", theme::HUD);
     SceneObject& tally =
         AddPanel(hud, "Tally", Placement::At(Anchor::BOTTOM_LEFT, {MARGIN, MARGIN}, {184, HEIGHT}), HEIGHT / 2);
+    // Its paper takes the pointer, so that the way tag knows a cockle under it to be hidden.
+    tally.GetTransform().Find("Paper")->GetObject().RequireComponent<Image>().m_RaycastTarget = true;
     AddIcon(tally, Icon::Shell, Placement::At(Anchor::LEFT, {18, 0}, {38, 38}), theme::CORAL);
     theme::TextStyle large = theme::LABEL, faint = theme::LABEL;
     large.size = 32;
