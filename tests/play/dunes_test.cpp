@@ -54,12 +54,14 @@ TEST_P(DunesTest, OnlyASteeredRideIsPraised)
     BootInto("Dunes");
     RunSeconds(40);
     EXPECT_FALSE(test::IsTextShown("All that way down"));
+    EXPECT_LT(test::ProgressShown(), 0.1f) << "the bar shows that a ride let run lacks something";
     for (const float side : {1.0f, -1.0f}) {
         UsesPointer() ? Point({0.5f + 0.4f * side, 0.5f}, true) : Steer({side, 0});
         RunSeconds(2);
     }
     Release();
     EXPECT_TRUE(RunUntil([] { return test::IsTextShown("All that way down"); }, 2));
+    EXPECT_TRUE(RunUntil([] { return test::ProgressShown() == 1; }, 1));
 }
 
 TEST_P(DunesTest, SteeringRightGoesRightOnTheScreen)

@@ -92,16 +92,23 @@ TEST_P(FlightsTest, EachFailureWidensTheGapAndTheSecondMayBeSkippedButNotByTheRe
     const Transform& bird = The<SailorsMrOmbry>().GetTransform();
     EXPECT_EQ(marker.Position().x, 5);
     EXPECT_TRUE(test::CanUse("Help"));
+    RunSeconds(2);
+    const float partWay = test::ProgressShown();
+    EXPECT_NEAR(partWay, bird.Position().z / The<SailorsMrOmbry>().m_GoalDistance, 0.02f);
+    EXPECT_GT(partWay, 0.05f) << "the bar shows how far he has flown towards the boat";
     FlyIntoTheRocks();
+    const Vector2 tryAgainAt = test::CentreOf("TryAgain");
     PressKey(Key::N);
     EXPECT_FALSE(test::CanUse("Skip") || test::CanUse("Quit"));
     EXPECT_FALSE(test::CanUse("Help")) << "over the result, where help is not to be had";
     Do("TryAgain", Key::Space, PadButton::South);
     EXPECT_TRUE(RunUntil([] { return test::CanUse("Help"); }, 2));
+    EXPECT_LT(test::ProgressShown(), partWay) << "each flight is measured from the shore";
 
     EXPECT_EQ(marker.Position().x, 7.5f);
     FlyIntoTheRocks();
     EXPECT_TRUE(test::CanUse("Skip"));
+    EXPECT_EQ(test::CentreOf("TryAgain"), tryAgainAt) << "the skip, coming in beside it, moved \"Try again\"";
     Do("TryAgain", Key::Space, PadButton::South);
     const float from = bird.Position().x;
     RunSeconds(1);

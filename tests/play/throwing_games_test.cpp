@@ -158,10 +158,13 @@ TEST_F(Fetch, OnlyTripsToTheSeaCount)
         ASSERT_TRUE(RunUntil([&] { return IsCarried(); }, 15));
         ASSERT_TRUE(BallComesBack());
         EXPECT_TRUE(IsNear(m_Pelican->GetTransform().Forward(), Vector3::BACK, 0.01f));
+        // A third of the bar for each trip to the sea, and nothing for one on foot.
+        EXPECT_NEAR(ProgressShown(), m_Pelican->TimesInWater() / 3.0f, 0.01f);
     }
     EXPECT_FALSE(HasEarned(AchievementID::COMMITMENT));
     ASSERT_TRUE(ThrowAndWaitForBall(*this, STRONG));
     EXPECT_TRUE(HasEarned(AchievementID::COMMITMENT));
+    EXPECT_EQ(ProgressShown(), 1);
 }
 
 // A newcomer whose first throw lands on the beach is told why nothing was said.

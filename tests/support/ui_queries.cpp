@@ -52,6 +52,18 @@ std::vector<std::string> ShownTexts()
     return texts;
 }
 
+float ProgressShown()
+{
+    for (const Canvas* root : Service<CanvasRegistry>().SortedRoots()) {
+        for (const ShownGraphic& shown : CollectGraphics(*root)) {
+            const RectTransform& fill = shown.graphic->GetRectTransform();
+            if (shown.alpha > 0 && shown.graphic->Name() == "Fill" && fill.Parent() && fill.Parent()->Name() == "Track")
+                return fill.Size().x / fill.Parent()->Size().x;
+        }
+    }
+    return 0;
+}
+
 bool IsTextShown(std::string_view a_Words)
 {
     return std::ranges::any_of(ShownTexts(),

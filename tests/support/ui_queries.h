@@ -32,6 +32,9 @@ std::vector<std::string> ShownTexts();
 /// Whether one of those contains the words.
 bool IsTextShown(std::string_view a_Words);
 
+/// How much of the progress bar at the foot of the screen is filled, from 0 to 1; 0 when none shows.
+float ProgressShown();
+
 /// The texts of the last immediate-mode pass, in order.
 std::vector<std::string> GuiTexts();
 

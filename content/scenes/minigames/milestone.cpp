@@ -77,4 +77,31 @@ void AddMilestone(SceneBuilder& a_Scene, const std::string& a_Term, std::functio
     });
 }
 
+void AddProgressTrack(SceneBuilder& a_Scene, Icon a_Goal, std::function<float()> a_Share, int a_Steps)
+{
+    constexpr float HEIGHT = theme::TOUCH_SIZE, LENGTH = 200, THICKNESS = 14, NOTCH = 4, RATE = 2;
+    SceneObject& canvas = AddScreenCanvas(a_Scene, "Progress", theme::HUD);
+    SceneObject& paper = AddPanel(
+        canvas, "Progress",
+        Placement::At(Anchor::BOTTOM_LEFT, {theme::SCREEN_MARGIN, theme::SCREEN_MARGIN}, {LENGTH + 96, HEIGHT}),
+        HEIGHT / 2);
+    const Placement along = Placement::At(Anchor::LEFT, {26, 0}, {LENGTH, THICKNESS});
+    SceneObject& track = AddShape(paper, "Track", along, theme::SHADED_PAPER, THICKNESS / 2).GetObject();
+    Image& fill = AddShape(track, "Fill", Placement::At(Anchor::LEFT, {}, {0, THICKNESS}), theme::CORAL, THICKNESS / 2);
+    for (int step = 1; step < a_Steps; ++step)
+        AddShape(track, "Notch",
+                 Placement::At(Anchor::LEFT, {LENGTH * step / a_Steps - NOTCH / 2, 0}, {NOTCH, THICKNESS}),
+                 theme::PAPER);
+    Image& goal = AddIcon(paper, a_Goal, Placement::At(Anchor::RIGHT, {-18, 0}, {38, 38}), theme::FAINT_INK);
+    // It grows at a pace the eye can follow, and the goal takes the bar's colour once it is reached.
+    canvas.AddComponent<LateStep>([&fill, &goal, share = std::move(a_Share), shown = 0.0f]() mutable {
+        const float wanted = Clamp(share(), 0, 1);
+        shown = wanted < shown ? wanted : std::min(wanted, shown + RATE * Time::UnscaledDelta());
+        // Never narrower than its rounded ends.
+        fill.GetObject().SetActive(shown > 0);
+        RectTransform::Of(fill.GetObject()).SetSize({std::max(LENGTH * shown, float{THICKNESS}), THICKNESS});
+        goal.SetColor(shown >= 1 ? theme::CORAL : theme::FAINT_INK);
+    });
+}
+
 } // namespace content

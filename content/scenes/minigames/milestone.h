@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/ui/icons.h"
 #include "engine/math/vector.h"
 
 #include <functional>
@@ -24,5 +25,9 @@ inline constexpr float MILESTONE_HEIGHT = 84;
 void AddMilestone(engine::SceneBuilder& a_Scene, const std::string& a_Term, std::function<bool()> a_IsReached,
                   std::function<bool()> a_IsOver = {}, float a_ShownSeconds = 15,
                   std::vector<engine::Vector3> a_KeepInView = {});
+
+/// A bar at the foot of the screen that fills as the player comes nearer to what the pastime asks, with its goal's icon
+/// at the end: `a_Share` answers from 0 to 1 each frame. With `a_Steps` above 1 the bar is marked in as many parts.
+void AddProgressTrack(engine::SceneBuilder& a_Scene, Icon a_Goal, std::function<float()> a_Share, int a_Steps = 1);
 
 } // namespace content

@@ -9,6 +9,7 @@
 #include "content/scenery/props/buildings.h"
 #include "content/scenery/props/stones.h"
 #include "content/scenery/shore.h"
+#include "content/scenes/minigames/milestone.h"
 #include "content/sound/soundscape.h"
 #include "content/ui/minigame_overlay.h"
 #include "content/ui/widgets.h"
@@ -303,6 +304,8 @@ SailorsDialogWindow& AddResultDialog(SceneBuilder& a_Scene, SailorsMrOmbry& a_Fl
     dialog.m_AttemptsToSkip = 2;
 
     const Dialog failure = AddDialog(canvas, "Failure", "sailors.failed", "sailors.failed.message", SIZE);
+    // "Try again" keeps its place when the skip comes in beside it, so a hand that pressed it before finds it again.
+    failure.buttons.RequireComponent<LayoutGroup>().m_Alignment = Anchor::LEFT;
     AddWayOn(failure.buttons, dialog, "TryAgain", "sailors.try_again", Icon::Retry);
     dialog.m_Skip = AddWayOn(failure.buttons, dialog, "Skip", "sailors.skip", Icon::Skip);
     dialog.m_QuitButtons.push_back(AddWayOn(failure.buttons, dialog, "Quit", "sailors.quit", Icon::Back));
@@ -364,6 +367,7 @@ void BuildSailors(SceneBuilder& a_Scene)
     flight.m_BlackScreen = AddBlackScreen(a_Scene);
     flight.m_DialogWindow = AddResultDialog(a_Scene, flight);
     flight.m_DialogWindow->m_UIInitializer = AddMinigameOverlay(a_Scene, MinigameFlags::Sailors);
+    AddProgressTrack(a_Scene, Icon::Boat, [&flight] { return flight.GetTransform().Position().z / GOAL; });
 
     AddSoundscape(a_Scene, {.music = Music::Gale, .ambience = {{Ambience::Gale}, {Ambience::Rain}}, .birds = false});
 }

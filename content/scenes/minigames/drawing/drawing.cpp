@@ -197,6 +197,7 @@ void AddPraise(SceneBuilder& a_Scene, const DrawingStick& a_Stick, const Drawing
     AddMilestone(
         a_Scene, "drawing.praise", [drawn] { return *drawn >= DRAWN_FOR_PRAISE; },
         [&a_Beach] { return a_Beach.IsResetting(); });
+    AddProgressTrack(a_Scene, Icon::Tick, [drawn] { return *drawn / DRAWN_FOR_PRAISE; });
 }
 
 } // namespace

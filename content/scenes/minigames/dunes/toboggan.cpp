@@ -237,6 +237,10 @@ void BuildDunes(SceneBuilder& a_Scene)
     });
     AddMilestone(a_Scene, "dunes.far",
                  [travelled, steered] { return *travelled > FAR_DOWN && *steered > SECONDS_STEERED_FOR_PRAISE; });
+    // The bar fills with the way down only once he has steered, so that a ride let run shows what it lacks.
+    AddProgressTrack(a_Scene, Icon::Tick, [travelled, steered] {
+        return std::min(*travelled / FAR_DOWN, *steered / SECONDS_STEERED_FOR_PRAISE);
+    });
     AddSoundscape(a_Scene, {.music = Music::Play, .ambience = {{Ambience::Breeze}}});
 }
 

@@ -246,6 +246,7 @@ void BuildDunesRoll(SceneBuilder& a_Scene)
     UIInitializer& overlay = AddMinigameOverlay(a_Scene, MinigameFlags::Dunes);
     overlay.AttachOnUILoaded(UseTumbleWords);
     AddMilestone(a_Scene, "roll.far", [travelled] { return *travelled > FAR_DOWN; });
+    AddProgressTrack(a_Scene, Icon::Tick, [travelled] { return *travelled / FAR_DOWN; });
     AddSoundscape(a_Scene, {.music = Music::Play, .ambience = {{Ambience::Breeze}}});
 }
 

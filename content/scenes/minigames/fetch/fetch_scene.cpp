@@ -224,6 +224,10 @@ void BuildFetch(SceneBuilder& a_Scene)
     AddMilestone(a_Scene, "fetch.once", isBackFrom(1), isOut(2));
     AddMilestone(a_Scene, "fetch.twice", isBackFrom(2), isOut(3));
     AddMilestone(a_Scene, "fetch.committed", isBackFrom(FetchMrOmbry::TIMES_IN_WATER_FOR_ACHIEVEMENT));
+    // A part of the bar for each time that he has flown out to sea for the ball.
+    constexpr int TRIPS = FetchMrOmbry::TIMES_IN_WATER_FOR_ACHIEVEMENT;
+    AddProgressTrack(
+        a_Scene, Icon::Tick, [&pelican] { return static_cast<float>(pelican.TimesInWater()) / TRIPS; }, TRIPS);
 }
 
 } // namespace content

@@ -433,6 +433,10 @@ void BuildSanctuary(SceneBuilder& a_Scene)
     constexpr int MOVES_FOR_PRAISE = 3;
     AddMilestone(a_Scene, "sanctuary.praise",
                  [&flier] { return flier.Turns() + flier.Dips() + flier.Climbs() >= MOVES_FOR_PRAISE; });
+    AddProgressTrack(
+        a_Scene, Icon::Tick,
+        [&flier] { return static_cast<float>(flier.Turns() + flier.Dips() + flier.Climbs()) / MOVES_FOR_PRAISE; },
+        MOVES_FOR_PRAISE);
     AddSoundscape(a_Scene, {.music = Music::Flight, .ambience = {{Ambience::Reeds}, {Ambience::Slipstream, 0.4f}}});
 }
 
