@@ -33,7 +33,7 @@ void AddMenuText()
         {"select.title", "Where to?", "Où aller\u202F?"},
 
         {"hub.act_one", "The hut at dawn", "La cabane à l’aube"},
-        {"hub.act_two", "The dunes at noon", "Les dunes à midi"},
+        {"hub.act_two", "The shore at noon", "La plage à midi"},
         {"hub.sailors", "The night of the gale", "La nuit de tempête"},
         {"hub.hunters", "Among the reeds", "Dans les roseaux"},
 

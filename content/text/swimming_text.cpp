@@ -15,7 +15,7 @@ void AddSwimmingText()
         {"swimming.site.pier", "The old pier · shallow", "Le vieux ponton · peu\u00A0profond"},
         {"swimming.site.kelp", "Kelp forest · deeper", "Les algues · plus\u00A0profondes"},
         {"swimming.site.arch", "The stone arch · deeper", "L’arche · plus\u00A0profonde"},
-        {"swimming.site.mooring", "The lost mooring · deeper", "L’ancre perdue · plus\u00A0profonde"},
+        {"swimming.site.mooring", "The lost mooring · deeper", "Le mouillage perdu · plus\u00A0profond"},
         {"swimming.site.whale", "The whale’s rest · very deep", "La baleine · très\u00A0profonde"},
         {"swimming.site.wreck", "The wreck · very deep", "L’épave · très\u00A0profonde"},
         {"swimming.site.canyon", "Jellyfish canyon · very deep", "Les méduses · très\u00A0profondes"},

@@ -9,7 +9,10 @@
 #include "content/scenes/hubs/kit/hotspots.h"
 #include "content/scenes/hubs/kit/landmarks.h"
 #include "content/scenes/hubs/kit/story.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "game/hub/utilities/turn_to_face.h"
+#include "game/hub/walking/corvel_hub_controller.h"
 
 using namespace engine;
 using namespace Corvel;
@@ -67,7 +70,16 @@ void BuildHubSailors(SceneBuilder& a_Scene)
                 .sound = {.music = Music::Gale,
                           .ambience = {{Ambience::Gale}, {Ambience::Rain}, {Ambience::Surf, 0.6f}},
                           .birds = false}});
-    AddStory(hub, "story.gale", {-33, -20, -6, 8, 21, 33});
+    const std::vector<StoryBeat> beats = AddStory(hub, "story.gale", {-33, -20, -6, 8, 21, 33});
+    // Past the wreck, he does not look back at it: he stands in profile with his face on the way ahead.
+    auto& onward = hub.corvel->GetObject().AddComponent<TurnToFace>();
+    onward.m_Subject = hub.corvel->GetTransform();
+    onward.m_Seconds = 0.6f;
+    beats[2].onShown.Subscribe([&onward, camera = Ref<Transform>(hub.camera->GetTransform())] {
+        onward.m_Place = onward.m_Subject->Position() + camera->Right().WithY(0).Normalised();
+        onward.Turn();
+    });
+    beats[2].onDismissed.Subscribe([&onward] { onward.TurnBack(); });
     AddLineInTheBill(hub);
     AddWayOn(hub, MinigameFlags::Sailors);
     AddRain(*hub.camera);
@@ -76,7 +88,7 @@ void BuildHubSailors(SceneBuilder& a_Scene)
     AddHut(hub.shore, {hub.OnTrail(-42.4f, 4.9f), -24}, true);
     marks.Put(Barrel(), -38.2f, 3.2f);
     marks.Put(RowingBoat().Turn(0, 0, 168).Move({0, 0.5f, 0}), -27, 3, 75);
-    marks.Put(Wreck(), -5.5f, 5.5f, -14);
+    marks.Put(Wreck(), -11, 5.5f, -14);
     for (int seed = 0; const float x : {-16.0f, 1.5f, 5.0f, 17.0f, 25.0f, 29.0f, 44.0f})
         marks.Put(RockCluster(++seed), x, 6 + std::sin(x) * 1.5f, x * 20, 1.5f + std::cos(x) * 0.4f);
     marks.PutJetty(37, 2.6f, 12, 10);

@@ -268,6 +268,8 @@ public:
     /// Over the whole view, under the bars.
     Ref<CanvasGroup> m_Glow;
     float m_SunHeading = 0;
+    /// Where the lighthouse's lamp shines.
+    Vector3 m_Lamp;
 
 private:
     void OnStart() override { StartRoutine(Play()); }
@@ -313,22 +315,34 @@ private:
 
     Routine FlyAway()
     {
+        // While the words say that he has reached the light, the camera looks past him at the lighthouse; then it
+        // swings round behind him as he makes for the sun.
+        constexpr float LIGHTHOUSE_SECONDS = 3, SWING_SECONDS = 2;
         const Quaternion sunward = Quaternion::Euler(-7, m_SunHeading, 0);
+        const Vector3 toLamp = (m_Lamp - m_Flight->GetTransform().Position()).WithY(0);
+        const Quaternion lampward = Quaternion::Euler(0, std::atan2(toLamp.x, toLamp.z) * RAD_TO_DEG, 0);
         for (float seconds = 0;; seconds += Time::Delta()) {
             Transform& bird = m_Flight->GetTransform();
             bird.SetRotation(Slerp(bird.Rotation(), sunward, DampFactor(0.7f, Time::Delta())));
             bird.Translate(bird.Forward() * (CRUISING_SPEED * Time::Delta()));
-            GetTransform().SetPositionAndRotation(bird.Position(), Quaternion::Euler(0, m_SunHeading, 0));
+            const float swing = SmoothStep(LIGHTHOUSE_SECONDS, LIGHTHOUSE_SECONDS + SWING_SECONDS, seconds);
+            GetTransform().SetPositionAndRotation(bird.Position(),
+                                                  Slerp(lampward, Quaternion::Euler(0, m_SunHeading, 0), swing));
+            // From further back, aimed part of the way from him to the lamp, so that both are in the picture.
+            constexpr float TOWARDS_LAMP = 0.4f, FURTHER_BACK = 1.8f;
+            m_Shot->m_LookAtOffset = (m_Lamp - bird.Position()) * (TOWARDS_LAMP * (1 - swing));
 
             // The others sink into their places from above, and the camera falls behind.
             m_Flock->SetLocalPosition(Vector3{0, 16, -14} * SmoothStep(3.5f, 0, seconds));
-            m_Shot->m_FollowOffset = Vector3{2.2f, 0.5f, -6.5f} * (1 + std::pow(seconds / 6, 3.0f));
+            m_Shot->m_FollowOffset =
+                Vector3{2.2f, 0.5f, -6.5f} * (Lerp(FURTHER_BACK, 1, swing) + std::pow(seconds / 6, 3.0f));
             co_await NextFrame{};
         }
     }
 };
 
-SceneObject& AddFarewell(SceneBuilder& a_Scene, EternalMrOmbry& a_Flight, UIInitializer& a_Overlay, float a_SunHeading)
+SceneObject& AddFarewell(SceneBuilder& a_Scene, EternalMrOmbry& a_Flight, UIInitializer& a_Overlay, float a_SunHeading,
+                         Vector3 a_Lamp)
 {
     SceneObject& root = a_Scene.Add("Farewell", GATHERING, Quaternion::Euler(0, a_SunHeading, 0));
     root.SetActive(false);
@@ -337,6 +351,7 @@ SceneObject& AddFarewell(SceneBuilder& a_Scene, EternalMrOmbry& a_Flight, UIInit
     farewell.m_Overlay = a_Overlay;
     farewell.m_Bars = AddCinematicBars(a_Scene);
     farewell.m_SunHeading = a_SunHeading;
+    farewell.m_Lamp = a_Lamp;
 
     SceneObject& flock = root.AddChild("Flock");
     farewell.m_Flock = flock.GetTransform();
@@ -414,8 +429,8 @@ void BuildEternal(SceneBuilder& a_Scene)
 
     EternalMrOmbry& flight = AddFlier(a_Scene, shore);
     AddChaseCamera(a_Scene, flight.GetTransform(), shore);
-    flight.m_EndingCutscene =
-        AddFarewell(a_Scene, flight, AddMinigameOverlay(a_Scene, MinigameFlags::Eternal), mood.sun.heading);
+    flight.m_EndingCutscene = AddFarewell(a_Scene, flight, AddMinigameOverlay(a_Scene, MinigameFlags::Eternal),
+                                          mood.sun.heading, LighthouseInView(shore).front());
     // The line stays up until he is there, so that the arrow's meaning is on the screen for as long as it shows, but
     // it grows faint over the lighthouse that it speaks of.
     AddMilestone(
