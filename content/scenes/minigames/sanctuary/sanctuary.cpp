@@ -3,6 +3,7 @@
 #include "content/characters/characters.h"
 #include "content/characters/corvel_model.h"
 #include "content/characters/ombry_clips.h"
+#include "content/kit/late_step.h"
 #include "content/kit/noise.h"
 #include "content/kit/primitives.h"
 #include "content/scenery/cameras.h"
@@ -17,6 +18,7 @@
 #include "content/ui/minigame_overlay.h"
 #include "engine/animation/animator.h"
 #include "engine/render/camera.h"
+#include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
@@ -133,6 +135,42 @@ SanctuaryCorvel& AddFlier(SceneBuilder& a_Scene)
     flier.m_UpDownPitchRate = 70;
     flier.m_WaterSplashParticles = spray;
     return flier;
+}
+
+/// A soft dark patch on the water right under him, smaller and fainter the higher he flies: it shows where he is
+/// among the islets, which otherwise seem to stand at his side whenever they overlap him on the screen.
+void AddShadowOnTheWater(SceneBuilder& a_Scene, const SanctuaryCorvel& a_Flier)
+{
+    constexpr int SIDES = 24;
+    constexpr float RIMS[] = {0, 0.55f, 1}, DARKNESS[] = {1, 0.7f, 0};
+    auto disc = std::make_shared<Mesh>();
+    for (std::size_t rim = 0; rim < std::size(RIMS); ++rim) {
+        for (int side = 0; side < (rim == 0 ? 1 : SIDES); ++side) {
+            const float angle = 2 * PI * float(side) / SIDES;
+            disc->positions.push_back(Vector3{std::cos(angle), 0, std::sin(angle)} * RIMS[rim]);
+            disc->colors.push_back(Color::WHITE.WithAlpha(DARKNESS[rim]));
+        }
+    }
+    for (std::uint32_t side = 0; side < SIDES; ++side) {
+        const std::uint32_t next = (side + 1) % SIDES;
+        disc->indices.insert(disc->indices.end(), {0, 1 + next, 1 + side});
+        disc->indices.insert(disc->indices.end(), {1 + side, 1 + next, 1 + SIDES + side});
+        disc->indices.insert(disc->indices.end(), {1 + next, 1 + SIDES + next, 1 + SIDES + side});
+    }
+    // Over the water, which is drawn among the transparent things, and under everything that stands in it.
+    RenderState state = TRANSPARENT_STATE;
+    state.queue += 1;
+    const auto material = Material::Create("unlit", state);
+    SceneObject& shadow = a_Scene.Add("Shadow on the Water");
+    auto& renderer = shadow.AddComponent<MeshRenderer>(disc, material);
+    renderer.m_CastsShadows = renderer.m_ReceivesShadows = false;
+    shadow.AddComponent<LateStep>([&shadow, &a_Flier, material] {
+        const Vector3 at = a_Flier.GetTransform().Position();
+        const float high = Clamp01((at.y - LOWEST) / (HIGHEST - LOWEST));
+        shadow.GetTransform().SetPosition({at.x, 0.05f, at.z});
+        shadow.GetTransform().SetLocalScale(Vector3{1.1f, 1, 0.5f} * Lerp(1.0f, 0.75f, high));
+        material->SetMainColor(Color::Hex(0x1B4548).WithAlpha(Lerp(0.5f, 0.18f, high)));
+    });
 }
 
 /// A low bank that rises out of the water: sand at its edge, and green on top.
@@ -278,14 +316,16 @@ Template Section(int a_Seed)
     };
 
     // Near, middle and far; a section now and then has a fourth, or leaves one out.
-    std::vector<float> distances{random.Range(3.5f, 7), random.Range(10, 15), random.Range(18, 25)};
+    // The nearest stand well behind his line of flight: one just behind him, seen across his body, seems to be
+    // where he is.
+    std::vector<float> distances{random.Range(6.5f, 9), random.Range(12, 16), random.Range(19, 25)};
     if (random.Value() < 0.3f)
         distances.push_back(random.Range(26, 30));
     if (random.Value() < 0.25f)
         distances.erase(distances.begin() + random.Integer(1, 3));
 
     for (const float distance : distances) {
-        const Islet islet = DrawIslet(random, distance, distance < 8);
+        const Islet islet = DrawIslet(random, distance, distance < 10);
         solid->Append(*islet.ToShape(a_Seed * 7 + int(distance)).ToMesh());
         switch (islet.kind) {
         case IsletKind::SandBar: {
@@ -419,6 +459,7 @@ void BuildSanctuary(SceneBuilder& a_Scene)
               .headlands = false});
 
     SanctuaryCorvel& flier = AddFlier(a_Scene);
+    AddShadowOnTheWater(a_Scene, flier);
     AddMarsh(a_Scene, flier);
     AddBirds(a_Scene, flier);
 
