@@ -1,3 +1,4 @@
+#include "content/characters/dorrimund.h"
 #include "content/scenery/effects.h"
 #include "content/scenery/props/belongings.h"
 #include "content/scenery/props/boats.h"
@@ -80,6 +81,8 @@ void BuildHubActOne(SceneBuilder& a_Scene)
 
     Landmarks marks(hub);
     AddHome(hub, marks);
+    // Aunt Dorrimund, back from the jetty, where the boy stops to hear what she thinks of his guest.
+    marks.Put(Dorrimund(), -29.6f, 1.3f, 140);
     AddPastimes(hub, marks);
     marks.Put(RockCluster(3), -13, 7, 0, 1.4f);
     marks.Put(Driftwood(2), -7, 2.6f, 15);

@@ -1,5 +1,6 @@
 #include "content/characters/characters.h"
 #include "content/characters/corvel_clips.h"
+#include "content/characters/dorrimund.h"
 #include "content/characters/ombry_clips.h"
 #include "content/scenery/cameras.h"
 #include "content/scenery/effects.h"
@@ -205,6 +206,8 @@ SceneObject& AddLoneTrack(const Shore& a_Shore)
     AddTrack(a_Shore, batch,
              {{{0.1f, -4.6f}, {0.25f, -2.4f}, {0.55f, -0.9f}, {1.3f, 1}, {2, 2.6f}, {2.6f, 4.4f}}, 0.34f},
              BareFootprint);
+    // Dorrimund at her door, from where she tells him what a guest is; beside the words.
+    batch.Add(*Dorrimund().ToMesh(), {a_Shore.OnGround(-4.1f, 1.4f), 118});
     batch.AddTo(track);
     return track;
 }

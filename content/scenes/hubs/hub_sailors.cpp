@@ -1,3 +1,4 @@
+#include "content/characters/dorrimund.h"
 #include "content/kit/late_step.h"
 #include "content/kit/primitives.h"
 #include "content/scenery/effects.h"
@@ -86,6 +87,11 @@ void BuildHubSailors(SceneBuilder& a_Scene)
 
     Landmarks marks(hub);
     AddHut(hub.shore, {hub.OnTrail(-42.4f, 4.9f), -24}, true);
+    // Dorrimund at the top of the beach with her lantern, counting the boats home, where the story begins.
+    SceneObject& aunt = hub.shore.Place("Dorrimund", Dorrimund(true).ToMesh(), {hub.OnTrail(-35.6f, 1.8f), 60});
+    SceneObject& fist = aunt.AddChild("Fist", DORRIMUND_FIST + Vector3::DOWN * 0.11f);
+    fist.GetTransform().SetLocalScale(Vector3::ONE * 0.5f);
+    AddLantern(fist, {}, 6);
     marks.Put(Barrel(), -38.2f, 3.2f);
     marks.Put(RowingBoat().Turn(0, 0, 168).Move({0, 0.5f, 0}), -27, 3, 75);
     marks.Put(Wreck(), -11, 5.5f, -14);
