@@ -162,4 +162,23 @@ Light& AddSky(SceneObject& a_Parent, const Mood& a_Mood, int a_Seed)
     return AddSun(sky, a_Mood);
 }
 
+SceneObject& AddStormFront(SceneObject& a_Parent, Vector2 a_Headings)
+{
+    constexpr int CLOUDS = 7;
+    Random random(29);
+    Shape bank;
+    for (int i = 0; i < CLOUDS; ++i) {
+        const float heading = Lerp(a_Headings.x, a_Headings.y, (i + random.Range(0.3f, 0.7f)) / CLOUDS);
+        const Quaternion toward = Quaternion::Euler(-random.Range(1, 2.5f), heading, 0);
+        bank.Add(MakeCloud(random).Scale({1.4f, 2.4f, 1}), toward * Vector3::FORWARD * CLOUD_DISTANCE, toward,
+                 random.Range(190, 250));
+    }
+    const auto clouds = Material::Create("cloud");
+    clouds->SetMainColor(Color::Hex(0x7D8496));
+    clouds->SetColor("_ShadeColor", Color::Hex(0x4B5266));
+    SceneObject& front = a_Parent.AddChild("Storm Front");
+    AddBackdrop(front, bank.ToMesh(), clouds);
+    return front;
+}
+
 } // namespace content

@@ -13,4 +13,7 @@ namespace content {
 /// Answers the key light.
 engine::Light& AddSky(engine::SceneObject& a_Parent, const Mood& a_Mood, int a_Seed);
 
+/// A bank of dark clouds low over the horizon between two headings, from +z towards +x, as a storm comes up.
+engine::SceneObject& AddStormFront(engine::SceneObject& a_Parent, engine::Vector2 a_Headings);
+
 } // namespace content

@@ -1,3 +1,4 @@
+#include "content/kit/late_step.h"
 #include "content/kit/noise.h"
 #include "content/scenery/effects.h"
 #include "content/scenery/props/belongings.h"
@@ -5,11 +6,14 @@
 #include "content/scenery/props/buildings.h"
 #include "content/scenery/props/plants.h"
 #include "content/scenery/props/stones.h"
+#include "content/scenery/shore/sky.h"
 #include "content/scenes/hubs/hub_scenes.h"
 #include "content/scenes/hubs/kit/hotspots.h"
 #include "content/scenes/hubs/kit/landmarks.h"
 #include "content/scenes/hubs/kit/story.h"
 #include "content/ui/postcards.h"
+#include "engine/core/time.h"
+#include "engine/render/shader_values.h"
 
 using namespace engine;
 using namespace Corvel;
@@ -116,7 +120,28 @@ void BuildHubActTwo(SceneBuilder& a_Scene)
                          .shore = {.land = Dunes(), .overgrowth = SparseGrass, .grass = 0.8f, .seed = 3},
                          .trail = {{-56, 0}, {-38, 0.8f}, {-18, 0}, {6, -0.5f}, {24, 0.3f}, {42, -0.4f}, {58, 0}},
                          .sound = {.music = Music::Noon, .ambience = {{Ambience::Surf, 0.6f}, {Ambience::Breeze}}}});
-    AddStory(hub, "story.noon", {-48, -32, -13, -1.5f, 30, 51});
+    const std::vector<StoryBeat> beats = AddStory(hub, "story.noon", {-48, -32, -13, -1.5f, 30, 51});
+    // "The wind went round": as the words come, a storm front stands up over the sea ahead, and the wind in the grass
+    // swings round and freshens. It stays so for the rest of the way.
+    SceneObject& storm = AddStormFront(*hub.shore.root, {-24, 14});
+    storm.SetActive(false);
+    beats[5].onShown.Subscribe([&storm, mood = DuneNoon()] {
+        if (storm.IsActiveSelf())
+            return;
+        storm.SetActive(true);
+        storm.AddComponent<LateStep>([mood, seconds = 0.0f]() mutable {
+            constexpr float TURN_SECONDS = 2.5f, SWING = 140, STRONGEST = 2.4f;
+            if (seconds > TURN_SECONDS)
+                return;
+            seconds += Time::Delta();
+            const float share = SmoothStep(0, TURN_SECONDS, seconds);
+            ShaderValues& globals = Shader::Globals();
+            globals.SetVector("_WindDirection",
+                              ToVector4(Quaternion::Euler(0, mood.windHeading + SWING * share, 0) * Vector3::FORWARD));
+            globals.SetFloat("_WindStrength", Lerp(mood.windStrength, STRONGEST, share));
+            globals.SetFloat("_WindSpeed", 0.4f + Lerp(mood.windStrength, STRONGEST, share) * 0.7f);
+        });
+    });
     AddWayOn(hub, HubFlags::Sailors);
 
     Landmarks marks(hub);
