@@ -79,7 +79,7 @@ void AddMinigameHelpText()
          "Prenez le large, choisissez un endroit et plongez. Sous l’eau, aucun coin ne ressemble à un autre."},
         {"swimming.sailing.help.pointer", "Hold to sail, left or right to steer. The corner button jumps in.",
          "Appuyez pour avancer, à gauche ou à droite pour virer. Le bouton du coin pour se mettre à l’eau."},
-        {"swimming.sailing.help.keys", "Up sails, left and right steer. Tab jumps in.",
+        {"swimming.sailing.help.keys", "Hold Up to sail, and left or right to steer. Tab jumps in.",
          "Haut pour avancer, gauche et droite pour virer. Tab pour se mettre à l’eau."},
         {"swimming.sailing.help.pad", "Push the stick forward to sail, and lean it to steer. X jumps in.",
          "Stick en avant pour avancer, de côté pour virer. X pour se mettre à l’eau."},

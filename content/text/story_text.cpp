@@ -137,9 +137,9 @@ void AddStoryText()
     AddTerms({
         {"hub.hint.walk", "Hold the arrows or the stick to walk, or press and hold beside Corvel.",
          "Pour marcher, maintenez les flèches ou le stick, ou appuyez longuement près\u00A0de\u00A0Corvel."},
-        {"hub.hint.play", "Tap, Space or A to play", "Jouer\u00A0: toucher, Espace ou A"},
-        {"hub.hint.again", "Play again: tap, Space or A", "Rejouer\u00A0: toucher, Espace ou A"},
-        {"hub.hint.go_on", "Tap, Space or A to go on", "La suite\u00A0: toucher, Espace ou A"},
+        {"hub.hint.play", "Tap, Space or A to play", "Jouer\u00A0: cliquer, Espace ou A"},
+        {"hub.hint.again", "Play again: tap, Space or A", "Rejouer\u00A0: cliquer, Espace ou A"},
+        {"hub.hint.go_on", "Tap, Space or A to go on", "La suite\u00A0: cliquer, Espace ou A"},
     });
     AddDawn();
     AddNoon();

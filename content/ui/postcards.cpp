@@ -124,9 +124,10 @@ void Draw(Sprite& a_Card, HubFlags a_Hub)
         Sun(a_Card, {100, 20}, 9);
         Cloud(a_Card, {38, 28}, 0.9f);
         Cloud(a_Card, {164, 24}, 0.7f);
-        Dunes(a_Card);
-        for (const Vector2 at : {Vector2{40, 52}, {146, 52}, {66, 82}, {172, 94}})
-            Tuft(a_Card, at, at.y / 80);
+        // The beach under a high sun, with the grass of the dunes at its top.
+        Shore(a_Card);
+        for (const Vector2 at : {Vector2{30, 92}, {66, 97}, {150, 94}, {184, 90}})
+            Tuft(a_Card, at, at.y / 85);
         break;
     case HubFlags::Sailors:
         Gale(a_Card, {120, 62});

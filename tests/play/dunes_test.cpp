@@ -54,7 +54,9 @@ TEST_P(DunesTest, OnlyASteeredRideIsPraised)
     BootInto("Dunes");
     RunSeconds(40);
     EXPECT_FALSE(test::IsTextShown("All that way down"));
-    EXPECT_LT(test::ProgressShown(), 0.1f) << "the bar shows that a ride let run lacks something";
+    const float letRun = test::ProgressShown();
+    EXPECT_GT(letRun, 0.5f) << "the bar shows the way down";
+    EXPECT_LT(letRun, 0.8f) << "and that a ride let run lacks something";
     for (const float side : {1.0f, -1.0f}) {
         UsesPointer() ? Point({0.5f + 0.4f * side, 0.5f}, true) : Steer({side, 0});
         RunSeconds(2);

@@ -333,6 +333,28 @@ TEST_P(KeyboardHubsTest, AHeldWalkStopsAtTheTumbleUntilItHasBeenPlayed)
     EXPECT_TRUE(IsTextShown(Localization::Translate("hub.hint.again"))) << "and its card says so";
 }
 
+// Where the story says that the wind went round, a storm stands up over the sea, and it is still there for a boy who
+// has gone back from there to a pastime and come out of it again.
+TEST_P(KeyboardHubsTest, TheStormThatTheNoonsWordsBringStaysForTheRestOfTheWay)
+{
+    BootInto("HubActTwo");
+    const auto isStormy = [] {
+        const SceneObject* storm = SceneManager::FindObject("Storm Front");
+        return storm && storm->IsActiveInHierarchy();
+    };
+    const float sanctuary = HotspotX("Sanctuary");
+    WalkTo(*this, sanctuary + 2);
+    EXPECT_FALSE(isStormy());
+    WalkTo(*this, 56);
+    EXPECT_TRUE(isStormy());
+    ASSERT_NO_FATAL_FAILURE(EnterHotspot(*this, "Sanctuary"));
+    PressKey(Key::Escape);
+    ASSERT_TRUE(Reaches("HubActTwo"));
+    RunSeconds(0.5f);
+    EXPECT_LT(The<CorvelCharacter>().GetTransform().Position().x, 51) << "this case needs the words ahead of him";
+    EXPECT_TRUE(isStormy());
+}
+
 TEST_P(KeyboardHubsTest, TheMarkersLeaveTheStorysShotsToIt)
 {
     BootInto("HubActOne");

@@ -148,7 +148,7 @@ TEST_F(BayTest, TheHelpAndTheControlsFollowTheMode)
         RunSeconds(0.5f);
         EXPECT_EQ(test::IsTextShown("Space dives"), swimming);
         EXPECT_EQ(test::IsTextShown("To dive, swipe down"), swimming);
-        EXPECT_EQ(test::IsTextShown("Up sails"), !swimming);
+        EXPECT_EQ(test::IsTextShown("Hold Up to sail"), !swimming);
         EXPECT_EQ(test::IsTextShown("Coral garden"), !swimming);
         Do("Help", Key::H, PadButton::Start); // Closes it: while it shows, the bay waits.
         Do("", Key::Tab, PadButton::West);

@@ -57,8 +57,10 @@ float ProgressShown()
     for (const Canvas* root : Service<CanvasRegistry>().SortedRoots()) {
         for (const ShownGraphic& shown : CollectGraphics(*root)) {
             const RectTransform& fill = shown.graphic->GetRectTransform();
-            if (shown.alpha > 0 && shown.graphic->Name() == "Fill" && fill.Parent() && fill.Parent()->Name() == "Track")
-                return fill.Size().x / fill.Parent()->Size().x;
+            const RectTransform* track = fill.Parent();
+            if (shown.alpha > 0 && shown.graphic->Name() == "Fill" && track && track->Name() == "Track" &&
+                track->Parent() && track->Parent()->Name() == "Progress")
+                return fill.Size().x / track->Size().x;
         }
     }
     return 0;

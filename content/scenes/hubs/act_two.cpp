@@ -14,6 +14,7 @@
 #include "content/ui/postcards.h"
 #include "engine/core/time.h"
 #include "engine/render/shader_values.h"
+#include "game/hub/world/hub_position_manager.h"
 
 using namespace engine;
 using namespace Corvel;
@@ -122,25 +123,34 @@ void BuildHubActTwo(SceneBuilder& a_Scene)
                          .sound = {.music = Music::Noon, .ambience = {{Ambience::Surf, 0.6f}, {Ambience::Breeze}}}});
     const std::vector<StoryBeat> beats = AddStory(hub, "story.noon", {-48, -32, -13, -1.5f, 30, 51});
     // "The wind went round": as the words come, a storm front stands up over the sea ahead, and the wind in the grass
-    // swings round and freshens. It stays so for the rest of the way.
+    // swings round and freshens. It stays so for the rest of the way, and is so at once for a boy who comes back from a
+    // pastime once the words are behind him.
     SceneObject& storm = AddStormFront(*hub.shore.root, {-24, 14});
     storm.SetActive(false);
-    beats[5].onShown.Subscribe([&storm, mood = DuneNoon()] {
+    const auto raise = [&storm, mood = DuneNoon()](float a_Seconds) {
         if (storm.IsActiveSelf())
             return;
         storm.SetActive(true);
-        storm.AddComponent<LateStep>([mood, seconds = 0.0f]() mutable {
-            constexpr float TURN_SECONDS = 2.5f, SWING = 140, STRONGEST = 2.4f;
-            if (seconds > TURN_SECONDS)
+        storm.AddComponent<LateStep>([mood, a_Seconds, seconds = 0.0f]() mutable {
+            constexpr float SWING = 140, STRONGEST = 2.4f;
+            if (seconds > a_Seconds)
                 return;
             seconds += Time::Delta();
-            const float share = SmoothStep(0, TURN_SECONDS, seconds);
+            const float share = a_Seconds > 0 ? SmoothStep(0, a_Seconds, seconds) : 1;
+            const float strength = Lerp(mood.windStrength, STRONGEST, share);
             ShaderValues& globals = Shader::Globals();
             globals.SetVector("_WindDirection",
                               ToVector4(Quaternion::Euler(0, mood.windHeading + SWING * share, 0) * Vector3::FORWARD));
-            globals.SetFloat("_WindStrength", Lerp(mood.windStrength, STRONGEST, share));
-            globals.SetFloat("_WindSpeed", 0.4f + Lerp(mood.windStrength, STRONGEST, share) * 0.7f);
+            globals.SetFloat("_WindStrength", strength);
+            globals.SetFloat("_WindSpeed", 0.4f + strength * 0.7f);
         });
+    };
+    constexpr float TURN_SECONDS = 2.5f;
+    beats[5].onShown.Subscribe([raise] { raise(TURN_SECONDS); });
+    // After the passages have taken their places for the boy's return.
+    hub.positions->m_OnLoadingPositions.Subscribe(storm, [raise, &zone = beats[5].zone] {
+        if (!zone.IsActiveSelf())
+            raise(0);
     });
     AddWayOn(hub, HubFlags::Sailors);
 

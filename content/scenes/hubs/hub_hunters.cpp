@@ -97,14 +97,17 @@ void BuildHubHunters(SceneBuilder& a_Scene)
     auto& facingOmbry = hub.corvel->GetObject().AddComponent<TurnToFace>();
     facingOmbry.m_Subject = hub.corvel->GetTransform();
     facingOmbry.m_Seconds = 0.8f;
-    // Across the screen to the bird's side, whether the bird stands nearer the camera than he does or further off, in
-    // profile: seen from this far, any turn towards the camera reads as his looking out of the picture.
+    // Across the screen to the bird's side, whether the bird stands nearer the camera than he does or further off, and
+    // a little away from the camera: seen from this far, even his face in profile reads as his looking out of the
+    // picture, while the back of his head turned to the bird reads as his looking at it.
     beats[6].onShown.Subscribe([&facingOmbry,
                                 ombry = hub.corvel->RequireComponent<CorvelCharacter>().m_MrOmbryTransform,
                                 camera = Ref<Transform>(hub.camera->GetTransform())] {
+        constexpr float AWAY = 0.6f;
         const Vector3 boy = facingOmbry.m_Subject->Position();
         const Vector3 right = camera->Right().WithY(0).Normalised();
-        facingOmbry.m_Place = boy + right * Sign(Dot(ombry->Position() - boy, right));
+        const Vector3 away = camera->Forward().WithY(0).Normalised();
+        facingOmbry.m_Place = boy + right * Sign(Dot(ombry->Position() - boy, right)) + away * AWAY;
         facingOmbry.Turn();
     });
     beats[6].onDismissed.Subscribe([&facingOmbry] { facingOmbry.TurnBack(); });

@@ -88,7 +88,7 @@ void BuildHubSailors(SceneBuilder& a_Scene)
     Landmarks marks(hub);
     AddHut(hub.shore, {hub.OnTrail(-42.4f, 4.9f), -24}, true);
     // Dorrimund at the top of the beach with her lantern, counting the boats home, where the story begins.
-    SceneObject& aunt = hub.shore.Place("Dorrimund", Dorrimund(true).ToMesh(), {hub.OnTrail(-35.6f, 1.8f), 60});
+    SceneObject& aunt = marks.Stand("Dorrimund", Dorrimund(true), -35.6f, 1.8f, 60);
     SceneObject& fist = aunt.AddChild("Fist", DORRIMUND_FIST + Vector3::DOWN * 0.11f);
     fist.GetTransform().SetLocalScale(Vector3::ONE * 0.5f);
     AddLantern(fist, {}, 6);

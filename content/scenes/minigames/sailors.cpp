@@ -367,7 +367,12 @@ void BuildSailors(SceneBuilder& a_Scene)
     flight.m_BlackScreen = AddBlackScreen(a_Scene);
     flight.m_DialogWindow = AddResultDialog(a_Scene, flight);
     flight.m_DialogWindow->m_UIInitializer = AddMinigameOverlay(a_Scene, MinigameFlags::Sailors);
-    AddProgressTrack(a_Scene, Icon::Boat, [&flight] { return flight.GetTransform().Position().z / GOAL; });
+    // Full only once the sailors have the line: a bird that crosses it outside the lamps has not reached them.
+    constexpr float SHORT_OF_THE_BOAT = 0.95f;
+    AddProgressTrack(a_Scene, Icon::Boat, [&flight, &success = *flight.m_DialogWindow->m_Success] {
+        return success.IsActiveSelf() ? 1.0f
+                                      : std::min(flight.GetTransform().Position().z / GOAL, float{SHORT_OF_THE_BOAT});
+    });
 
     AddSoundscape(a_Scene, {.music = Music::Gale, .ambience = {{Ambience::Gale}, {Ambience::Rain}}, .birds = false});
 }

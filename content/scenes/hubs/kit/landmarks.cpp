@@ -31,6 +31,15 @@ void Landmarks::Put(const Shape& a_Shape, float a_X, float a_Seaward, float a_Ya
     Block(*mesh, Matrix4::TRS(place, Quaternion::Euler(0, a_Yaw, 0), Vector3::ONE * a_Scale));
 }
 
+SceneObject& Landmarks::Stand(std::string a_Name, const Shape& a_Shape, float a_X, float a_Seaward, float a_Yaw)
+{
+    const auto mesh = a_Shape.ToMesh();
+    const Vector3 place = m_Hub.OnTrail(a_X, a_Seaward);
+    SceneObject& object = m_Hub.shore.Place(std::move(a_Name), mesh, {place, a_Yaw});
+    Block(*mesh, Matrix4::TRS(place, Quaternion::Euler(0, a_Yaw, 0), Vector3::ONE));
+    return object;
+}
+
 void Landmarks::Rest(Shape a_Shape, float a_X, float a_Seaward, float a_Yaw, float a_Scale)
 {
     constexpr float SPAN = 0.35f, SUNK = 0.03f;

@@ -23,6 +23,9 @@ public:
     /// Its ramp begins there.
     void PutJetty(float a_X, float a_Seaward, float a_Length, float a_Yaw);
 
+    /// Stands on its own object, to which lights and the like may be added; the pelican walks round it.
+    engine::SceneObject& Stand(std::string a_Name, const Shape& a_Shape, float a_X, float a_Seaward, float a_Yaw = 0);
+
     /// Something that rides the waves.
     engine::SceneObject& Moor(const Shape& a_Shape, float a_X, float a_Seaward, float a_Yaw);
 

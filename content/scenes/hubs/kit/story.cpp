@@ -61,7 +61,7 @@ StoryBeat AddPassageOnTrail(const Hub& a_Hub, const std::string& a_Term, float a
         const bool isRead = read.hub == zone.GetScene().Name() && read.terms.contains(a_Term);
         zone.SetActive(corvel.Position().x < a_X - ZONE_LENGTH && !isRead);
     });
-    return {onReached, passage.text.m_OnDismiss};
+    return {onReached, passage.text.m_OnDismiss, zone};
 }
 
 } // namespace

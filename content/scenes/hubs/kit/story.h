@@ -27,6 +27,8 @@ Passage AddPassage(engine::SceneObject& a_Shot, const std::string& a_Term, Corve
 struct StoryBeat {
     engine::Event<>& onShown;
     engine::Event<>& onDismissed;
+    /// Inactive once the passage has been read, or the boy has come back to the hub beyond it.
+    engine::SceneObject& zone;
 };
 
 /// Passages that stop the boy the first time that he comes to each x, and not again when he comes back from a pastime.

@@ -237,9 +237,11 @@ void BuildDunes(SceneBuilder& a_Scene)
     });
     AddMilestone(a_Scene, "dunes.far",
                  [travelled, steered] { return *travelled > FAR_DOWN && *steered > SECONDS_STEERED_FOR_PRAISE; });
-    // The bar fills with the way down only once he has steered, so that a ride let run shows what it lacks.
+    // Most of the bar is the way down, and the rest his steering: a ride that is only let run stops short of the tick.
+    constexpr float STEERING_SHARE = 0.25f;
     AddProgressTrack(a_Scene, Icon::Tick, [travelled, steered] {
-        return std::min(*travelled / FAR_DOWN, *steered / SECONDS_STEERED_FOR_PRAISE);
+        return (1 - STEERING_SHARE) * std::min(*travelled / FAR_DOWN, 1.0f) +
+               STEERING_SHARE * std::min(*steered / SECONDS_STEERED_FOR_PRAISE, 1.0f);
     });
     AddSoundscape(a_Scene, {.music = Music::Play, .ambience = {{Ambience::Breeze}}});
 }

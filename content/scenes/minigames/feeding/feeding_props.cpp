@@ -134,7 +134,10 @@ void AddBaitFish(SceneObject& a_Object)
         return std::make_shared<Skeleton>(
             Skeleton{{"Body", Skeleton::NO_PARENT, {}}, {"Tail", FISH_BODY, {0.03f, 0, 0}}});
     });
-    skeleton->AddTo(a_Object, Resources::Shared("Bait fish", [&] { return skeleton->Dress(FishShape()); }));
+    // A little smaller than those in the pail, since the one in hand hangs close before the eye and over the birds.
+    constexpr float IN_HAND = 0.8f;
+    skeleton->AddTo(a_Object,
+                    Resources::Shared("Bait fish", [&] { return skeleton->Dress(FishShape().Scale(IN_HAND)); }));
 
     auto& animator = a_Object.AddComponent<Animator>();
     animator.SetEnabled(false);

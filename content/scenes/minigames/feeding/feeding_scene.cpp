@@ -209,7 +209,7 @@ Vector3 AddPerch(const Shore& a_Shore, float a_X, float a_Z)
 void BuildFeeding(SceneBuilder& a_Scene)
 {
     const Shore shore = AddCove(a_Scene);
-    AddMainCamera(a_Scene, {.position = {0, GROUND + 1.5f, 0}, .pitch = 14, .fieldOfView = 46});
+    AddMainCamera(a_Scene, {.position = {0, GROUND + 1.5f, 0}, .pitch = 9, .fieldOfView = 46});
 
     // Each stands where a full throw by stick or keys comes by: straight ahead, and along the two diagonals.
     const ControllerPtr animator = FeedingAnimator();

@@ -116,6 +116,7 @@ SanctuaryCorvel& AddFlier(SceneBuilder& a_Scene)
 
     // He stands still while the world goes by, so the spray has to be thrown backwards at his own speed.
     ParticleSystem& spray = AddSplash(boy.AddChild("Spray", {0, -LOWEST, -0.3f}));
+    spray.m_SortingOrder = 2; // Over his shadow on the water.
     ParticleSettings& drops = spray.m_Settings;
     drops.looping = true;
     drops.playOnEnable = false;
@@ -157,13 +158,12 @@ void AddShadowOnTheWater(SceneBuilder& a_Scene, const SanctuaryCorvel& a_Flier)
         disc->indices.insert(disc->indices.end(), {1 + side, 1 + next, 1 + SIDES + side});
         disc->indices.insert(disc->indices.end(), {1 + next, 1 + SIDES + next, 1 + SIDES + side});
     }
-    // Over the water, which is drawn among the transparent things, and under everything that stands in it.
-    RenderState state = TRANSPARENT_STATE;
-    state.queue += 1;
-    const auto material = Material::Create("unlit", state);
+    // Over the water, which is drawn first among the transparent things, and under the spray and the rest of them.
+    const auto material = Material::Create("unlit", TRANSPARENT_STATE);
     SceneObject& shadow = a_Scene.Add("Shadow on the Water");
     auto& renderer = shadow.AddComponent<MeshRenderer>(disc, material);
     renderer.m_CastsShadows = renderer.m_ReceivesShadows = false;
+    renderer.m_SortingOrder = 1;
     shadow.AddComponent<LateStep>([&shadow, &a_Flier, material] {
         const Vector3 at = a_Flier.GetTransform().Position();
         const float high = Clamp01((at.y - LOWEST) / (HIGHEST - LOWEST));
