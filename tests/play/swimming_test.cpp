@@ -43,8 +43,12 @@ TEST_P(SwimmingTest, InTheShallowsHeSwimsToEitherSideAndUpAndIsToldOfTheFloorBut
     test::Dive(*this);
     EXPECT_TRUE(muffler.IsEnabled());
     EXPECT_FALSE(told.m_IsSeen) << "not before the floor";
+    const float partWay = test::ProgressShown();
     EXPECT_FALSE(SwimUntil(
         *this, {0, -1}, [&] { return body.Position().y < -3.6f; }, 3));
+    RunSeconds(0.5f);
+    EXPECT_GT(partWay, 0.1f) << "the gauge shows how deep he is";
+    EXPECT_EQ(test::ProgressShown(), 1) << "and is full at the floor";
 
     for (const float side : {-1.0f, 1.0f}) {
         EXPECT_TRUE(SwimUntil(
@@ -54,6 +58,7 @@ TEST_P(SwimmingTest, InTheShallowsHeSwimsToEitherSideAndUpAndIsToldOfTheFloorBut
     EXPECT_TRUE(SwimUntil(
         *this, {0, 1}, [&] { return swimmer.State() == State::Surfaced; }, 4));
     RunSeconds(1);
+    EXPECT_EQ(test::ProgressShown(), 0) << "at the surface the note has the place";
     EXPECT_TRUE(test::IsNear(body.Position().WithX(0), {}, 0.05f));
     EXPECT_FALSE(muffler.IsEnabled());
     EXPECT_FALSE(HasEarned(AchievementID::ADVENTURISTS) || HasEarned(AchievementID::DIVE_EXPERT));

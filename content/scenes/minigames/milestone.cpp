@@ -77,7 +77,7 @@ void AddMilestone(SceneBuilder& a_Scene, const std::string& a_Term, std::functio
     });
 }
 
-void AddProgressTrack(SceneBuilder& a_Scene, Icon a_Goal, std::function<float()> a_Share, int a_Steps)
+SceneObject& AddProgressTrack(SceneBuilder& a_Scene, Icon a_Goal, std::function<float()> a_Share, int a_Steps)
 {
     constexpr float HEIGHT = theme::TOUCH_SIZE, LENGTH = 200, THICKNESS = 14, NOTCH = 4, RATE = 2;
     SceneObject& canvas = AddScreenCanvas(a_Scene, "Progress", theme::HUD);
@@ -102,6 +102,7 @@ void AddProgressTrack(SceneBuilder& a_Scene, Icon a_Goal, std::function<float()>
         RectTransform::Of(fill.GetObject()).SetSize({std::max(LENGTH * shown, float{THICKNESS}), THICKNESS});
         goal.SetColor(shown >= 1 ? theme::CORAL : theme::FAINT_INK);
     });
+    return canvas;
 }
 
 } // namespace content

@@ -9,7 +9,8 @@
 
 namespace engine {
 class SceneBuilder;
-}
+class SceneObject;
+} // namespace engine
 
 namespace content {
 
@@ -28,6 +29,8 @@ void AddMilestone(engine::SceneBuilder& a_Scene, const std::string& a_Term, std:
 
 /// A bar at the foot of the screen that fills as the player comes nearer to what the pastime asks, with its goal's icon
 /// at the end: `a_Share` answers from 0 to 1 each frame. With `a_Steps` above 1 the bar is marked in as many parts.
-void AddProgressTrack(engine::SceneBuilder& a_Scene, Icon a_Goal, std::function<float()> a_Share, int a_Steps = 1);
+/// Answers its canvas.
+engine::SceneObject& AddProgressTrack(engine::SceneBuilder& a_Scene, Icon a_Goal, std::function<float()> a_Share,
+                                      int a_Steps = 1);
 
 } // namespace content

@@ -224,6 +224,16 @@ void BuildSwimming(SceneBuilder& a_Scene)
         hasTouched = hasTouched || corvel.GetTransform().Position().y <= 0.05f - corvel.m_MaxSwimmingDepth;
         return hasTouched || corvel.HasBeenDeepest();
     });
+    // Under water, a gauge of how deep he is, which is full at the floor. It is away while he is at the surface, where
+    // the note says how to dive.
+    SceneObject& depth = AddProgressTrack(a_Scene, Icon::Dive, [&corvel = *manager.m_Corvel] {
+        return -corvel.GetTransform().Position().y / std::max(corvel.m_MaxSwimmingDepth - 0.05f, 0.1f);
+    });
+    depth.AddComponent<LateStep>([&depth, &manager] {
+        for (Transform* child : depth.GetTransform().Children())
+            child->GetObject().SetActive(manager.m_Swimming->IsActiveSelf() &&
+                                         manager.m_Corvel->State() != SwimmingCorvel::SwimmingState::Surfaced);
+    });
     manager.m_SplashParticles = manager.m_Corvel->m_SplashParticles->GetObject();
     AddOpenWater(swimming, shore);
     AddSchools(manager);
