@@ -75,8 +75,10 @@ void AddMinigameHelpText()
          "A prend la balle. Tirez-la en arrière avec le stick, comme une fronde, et lâchez pour lancer."},
 
         {"swimming.name", "Swimming", "La baignade"},
-        {"swimming.opening", "Sail out, choose a spot and dive in. No two places are alike underneath.",
-         "Prenez le large, choisissez un endroit et plongez. Sous l’eau, aucun coin ne ressemble à un autre."},
+        {"swimming.opening",
+         "Sail out, choose a spot, and dive in right down to the sea floor. No two places are alike.",
+         "Prenez le large, choisissez un endroit et plongez jusqu’au fond. Sous l’eau, aucun coin ne ressemble à un "
+         "autre."},
         {"swimming.sailing.help.pointer", "Hold to sail, left or right to steer. The corner button jumps in.",
          "Appuyez pour avancer, à gauche ou à droite pour virer. Le bouton du coin pour se mettre à l’eau."},
         {"swimming.sailing.help.keys", "Hold Up to sail, and left or right to steer. Tab jumps in.",

@@ -160,6 +160,11 @@ TEST_F(KeysInCockles, WhileNoCockleThatIsLeftIsInViewATagAtTheEdgePointsToTheNea
     const auto& tag = SceneManager::FindObject("Last few")->RequireComponent<CanvasGroup>();
     RunSeconds(0.5f);
     EXPECT_EQ(tag.Alpha(), 0) << "the bed begins with cockles in view";
+    PressKey(Key::H);
+    RunSeconds(1);
+    EXPECT_EQ(tag.Alpha(), 0) << "nor does it come while the help covers them";
+    PressKey(Key::H);
+    RunSeconds(0.5f);
     CollectCockles(*this, 17);
 
     std::vector<Vector3> left;

@@ -16,7 +16,8 @@ namespace Corvel {
 void CockleWayHint::OnLateFrame()
 {
     const Camera* camera = Camera::Main();
-    if (!camera)
+    // While the game waits, under help, the help's sheet covers every cockle: the tag stays as it was.
+    if (!camera || Time::Scale() == 0)
         return;
     if (m_Spots.empty())
         m_Spots = SceneManager::FindComponents<CocklesCollectible>();

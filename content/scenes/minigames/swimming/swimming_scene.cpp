@@ -224,10 +224,14 @@ void BuildSwimming(SceneBuilder& a_Scene)
         hasTouched = hasTouched || corvel.GetTransform().Position().y <= 0.05f - corvel.m_MaxSwimmingDepth;
         return hasTouched || corvel.HasBeenDeepest();
     });
-    // Under water, a gauge of how deep he is, which is full at the floor. It is away while he is at the surface, where
-    // the note says how to dive.
-    SceneObject& depth = AddProgressTrack(a_Scene, Icon::Dive, [&corvel = *manager.m_Corvel] {
-        return -corvel.GetTransform().Position().y / std::max(corvel.m_MaxSwimmingDepth - 0.05f, 0.1f);
+    // Under water, how near he has come to the floor on this dive, full when he touches it. It is away while he is at
+    // the surface, where the note says how to dive.
+    SceneObject& depth = AddProgressTrack(a_Scene, Icon::Dive, [&corvel = *manager.m_Corvel, deepest = 0.0f]() mutable {
+        const float floor = std::max(corvel.m_MaxSwimmingDepth - 0.05f, 0.1f);
+        deepest = corvel.State() == SwimmingCorvel::SwimmingState::Surfaced
+                      ? 0
+                      : std::max(deepest, -corvel.GetTransform().Position().y / floor);
+        return deepest;
     });
     depth.AddComponent<LateStep>([&depth, &manager] {
         for (Transform* child : depth.GetTransform().Children())
