@@ -63,9 +63,8 @@ void AddMinigameHelpText()
         {"fetch.twice", "Twice now. Mr Ombry is finding it hard to pretend.",
          "Et de deux. M.\u00A0Ombry a du mal à faire semblant."},
         {"fetch.committed",
-         "Three flights out to sea for one ball. Mr Ombry has stopped pretending. Go back whenever you like.",
-         "Trois envols vers la mer pour une seule balle. M.\u00A0Ombry ne fait plus semblant. Repartez quand vous "
-         "voulez."},
+         "Three times out to sea after the ball. Mr Ombry has stopped pretending. Go back whenever you like.",
+         "Trois fois jusqu’en mer pour la balle. M.\u00A0Ombry ne fait plus semblant. Repartez quand vous voulez."},
         {"fetch.help.pointer", "Drag the ball and flick it towards the sea.",
          "Faites glisser la balle et lancez-la vers la mer."},
         {"fetch.help.keys", "Space takes the ball. Hold the arrows to pull it back, like a sling, and let go to throw.",

@@ -34,7 +34,7 @@ TEST_P(ThrowingGames, ThreeTripsToTheSeaShowCommitmentAtAnyFrameRate)
         ThrowToSea(*this, 1);
         EXPECT_TRUE(RunUntil([] { return IsTextShown("Twice now"); }, 5)) << rate;
         EXPECT_FALSE(IsTextShown("Out to sea and back")) << rate;
-        EXPECT_FALSE(IsTextShown("Three flights"));
+        EXPECT_FALSE(IsTextShown("Three times out to sea"));
 
         // The line comes when what it says can be seen: not while he flies home with the third ball.
         const auto& pelican = The<FetchMrOmbry>();
@@ -44,13 +44,13 @@ TEST_P(ThrowingGames, ThreeTripsToTheSeaShowCommitmentAtAnyFrameRate)
         ASSERT_TRUE(RunUntil([&] { return pelican.TimesInWater() == 3; }, 30)) << rate;
         bool isSaidInFlight = false;
         ASSERT_TRUE(RunUntil([&] {
-            isSaidInFlight |= IsTextShown("Three flights");
+            isSaidInFlight |= IsTextShown("Three times out to sea");
             return !pelican.IsFlying();
         })) << rate;
         EXPECT_FALSE(isSaidInFlight) << rate;
         ASSERT_TRUE(RunUntil([&] { return !ball.HasBeenThrown(); }, 30)) << rate;
         EXPECT_TRUE(HasEarned(AchievementID::COMMITMENT)) << rate;
-        EXPECT_TRUE(IsTextShown("Three flights")) << rate;
+        EXPECT_TRUE(IsTextShown("Three times out to sea")) << rate;
     }
 }
 
