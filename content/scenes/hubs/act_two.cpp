@@ -13,7 +13,7 @@
 #include "content/scenes/hubs/kit/story.h"
 #include "content/ui/postcards.h"
 #include "engine/core/time.h"
-#include "engine/render/shader_values.h"
+#include "game/hub/environment/vegetation.h"
 #include "game/hub/world/hub_position_manager.h"
 
 using namespace engine;
@@ -127,22 +127,21 @@ void BuildHubActTwo(SceneBuilder& a_Scene)
     // pastime once the words are behind him.
     SceneObject& storm = AddStormFront(*hub.shore.root, {-24, 14});
     storm.SetActive(false);
-    const auto raise = [&storm, mood = DuneNoon()](float a_Seconds) {
+    auto& wind = *hub.shore.root->GetComponentInChildren<WindController>();
+    const auto raise = [&storm, &wind, mood = DuneNoon()](float a_Seconds) {
         if (storm.IsActiveSelf())
             return;
         storm.SetActive(true);
-        storm.AddComponent<LateStep>([mood, a_Seconds, seconds = 0.0f]() mutable {
+        storm.AddComponent<LateStep>([&wind, mood, a_Seconds, seconds = 0.0f]() mutable {
             constexpr float SWING = 140, STRONGEST = 2.4f;
             if (seconds > a_Seconds)
                 return;
             seconds += Time::Delta();
             const float share = a_Seconds > 0 ? SmoothStep(0, a_Seconds, seconds) : 1;
-            const float strength = Lerp(mood.windStrength, STRONGEST, share);
-            ShaderValues& globals = Shader::Globals();
-            globals.SetVector("_WindDirection",
-                              ToVector4(Quaternion::Euler(0, mood.windHeading + SWING * share, 0) * Vector3::FORWARD));
-            globals.SetFloat("_WindStrength", strength);
-            globals.SetFloat("_WindSpeed", 0.4f + strength * 0.7f);
+            wind.GetTransform().SetRotation(Quaternion::Euler(0, mood.windHeading + SWING * share, 0));
+            wind.windStrength = Lerp(mood.windStrength, STRONGEST, share);
+            wind.windSpeed = 0.4f + wind.windStrength * 0.7f;
+            wind.Apply();
         });
     };
     constexpr float TURN_SECONDS = 2.5f;

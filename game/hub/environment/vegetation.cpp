@@ -6,7 +6,7 @@ using namespace engine;
 
 namespace Corvel {
 
-void WindController::OnEnabled()
+void WindController::Apply()
 {
     ShaderValues& globals = Shader::Globals();
     globals.SetVector("_WindDirection", ToVector4(GetTransform().Forward()));

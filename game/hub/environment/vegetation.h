@@ -10,8 +10,11 @@ public:
     float windStrength = 1;
     float windSpeed = 1;
 
+    /// Tells them again, for a wind that has been turned or has changed while it blows.
+    void Apply();
+
 private:
-    void OnEnabled() override;
+    void OnEnabled() override { Apply(); }
 };
 
 /// Tells the shaders where the characters are, so that grass can bend away from them.
