@@ -64,13 +64,18 @@ Matrix4 Camera::WorldToCameraMatrix() const
 
 Matrix4 Camera::ProjectionMatrix() const
 {
-    if (m_CustomProjection)
-        return *m_CustomProjection;
-    if (!m_Orthographic)
-        return Matrix4::Perspective(DrawnFieldOfView(), Aspect(), m_NearClipPlane, m_FarClipPlane);
-    const float halfHeight = DrawnOrthographicSize();
-    const float halfWidth = halfHeight * Aspect();
-    return Matrix4::Orthographic(-halfWidth, halfWidth, -halfHeight, halfHeight, m_NearClipPlane, m_FarClipPlane);
+    Matrix4 projection;
+    if (m_CustomProjection) {
+        projection = *m_CustomProjection;
+    } else if (!m_Orthographic) {
+        projection = Matrix4::Perspective(DrawnFieldOfView(), Aspect(), m_NearClipPlane, m_FarClipPlane);
+    } else {
+        const float halfHeight = DrawnOrthographicSize();
+        const float halfWidth = halfHeight * Aspect();
+        projection =
+            Matrix4::Orthographic(-halfWidth, halfWidth, -halfHeight, halfHeight, m_NearClipPlane, m_FarClipPlane);
+    }
+    return m_Mirrored ? Matrix4::TRS({}, {}, {-1, 1, 1}) * projection : projection;
 }
 
 Vector3 Camera::WorldToViewportPoint(Vector3 a_World) const

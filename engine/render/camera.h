@@ -49,7 +49,10 @@ public:
     float m_OrthographicSize = 5; ///< Half the view's height.
     float m_NearClipPlane = 0.3f;
     float m_FarClipPlane = 1000;
-    float m_Depth = 0;       ///< Cameras draw in rising order.
+    float m_Depth = 0; ///< Cameras draw in rising order.
+    /// Draws the view as a mirror would show it: what lies to the camera's right shows at the left of the view.
+    /// Viewport and screen points follow the picture, so a point at the right of the view lies to its left.
+    bool m_Mirrored = false;
     Rect m_Rect{0, 0, 1, 1}; ///< Its share of the target; what lies outside 0..1 is cut off.
     LayerMask m_CullingMask = ALL_LAYERS;
     CameraClear m_Clear = CameraClear::ColorAndDepth;

@@ -73,8 +73,11 @@ TEST_P(DunesTest, SteeringRightGoesRightOnTheScreen)
     const Vector3 start = toboggan.GetTransform().Position();
     UsesPointer() ? Point({0.9f, 0.5f}, true) : Steer({1, 0});
     RunSeconds(2);
-    const Vector3 moved = toboggan.GetTransform().Position() - start;
-    EXPECT_GT(moved.x * toboggan.m_Camera->GetTransform().Right().x, 1.5f);
+    // Where it is, against where it would be had it gone straight down the slope, as the camera shows them.
+    const Vector3 end = toboggan.GetTransform().Position();
+    const Camera& camera = *toboggan.m_Camera;
+    const Vector3 straight{start.x, end.y, end.z};
+    EXPECT_GT(camera.WorldToViewportPoint(end).x - camera.WorldToViewportPoint(straight).x, 0.1f);
 }
 
 TEST_P(DunesTest, TheBoyWaitsForInputThenTumblesThroughThreeResetsInOnePiece)

@@ -127,6 +127,7 @@ void CameraPass::DrawShadows(GraphicsDevice& a_Device, const Camera& a_Camera, b
 
 void CameraPass::DrawItems(GraphicsDevice& a_Device, const Camera& a_Camera, const std::vector<Item>& a_Items)
 {
+    a_Device.SetViewMirrored(a_Camera.m_Mirrored);
     ShaderValues view = ViewValues(a_Camera);
     std::tuple<const Material*, const ShaderValues*, bool, bool> inUse{};
     bool usable = false;
@@ -142,6 +143,7 @@ void CameraPass::DrawItems(GraphicsDevice& a_Device, const Camera& a_Camera, con
         if (usable && geometry.mesh)
             a_Device.Draw(geometry);
     }
+    a_Device.SetViewMirrored(false);
 }
 
 bool CameraPass::Use(GraphicsDevice& a_Device, ShaderValues& a_View, const DrawKind& a_Kind,

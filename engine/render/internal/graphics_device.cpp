@@ -178,7 +178,7 @@ void GraphicsDevice::DrawRange(const Mesh& a_Mesh, const Matrix4& a_LocalToWorld
     if (a_IndexCount == 0 || !m_Resources.BindMesh(a_Mesh))
         return;
     glUniformMatrix4fv(m_ObjectToWorldLocation, 1, GL_FALSE, a_LocalToWorld.Data());
-    glFrontFace(IsMirrored(a_LocalToWorld) ? GL_CCW : GL_CW);
+    glFrontFace(IsMirrored(a_LocalToWorld) != m_ViewMirrored ? GL_CCW : GL_CW);
     glDrawElementsInstanced(GL_TRIANGLES, GLsizei(a_IndexCount), GL_UNSIGNED_INT,
                             reinterpret_cast<const void*>(a_FirstIndex * sizeof(std::uint32_t)), GLsizei(a_Copies));
 

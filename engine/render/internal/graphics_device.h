@@ -44,6 +44,8 @@ public:
 
     /// While one is set, draws are handed to it instead of being made, so that its threads build their code.
     void SetWarmer(ShaderWarmer* a_Warmer) { m_Warmer = a_Warmer; }
+    /// A mirrored view turns every triangle's winding over, and so which side of it faces the camera.
+    void SetViewMirrored(bool a_Mirrored) { m_ViewMirrored = a_Mirrored; }
 
     /// Totals of the run.
     std::int64_t DrawCalls() const { return m_DrawCalls; }
@@ -66,6 +68,7 @@ private:
     GlTexture m_BoneTexture;
     std::vector<Vector4> m_BoneRows;
     ShaderWarmer* m_Warmer = nullptr;
+    bool m_ViewMirrored = false;
     GLuint m_ProgramInUse = 0;
     RenderState m_StateInUse;
     std::vector<std::pair<GLint, GLuint>> m_TexturesInUse;

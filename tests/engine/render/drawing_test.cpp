@@ -45,6 +45,21 @@ TEST_F(Drawing, NearThingsHideFarOnesAndBackFacesAreNotDrawn)
     EXPECT_EQ(Rendering::LastFrameStats().triangles, 4 * 2 + 1) << "four cards in view and the edge filter";
 }
 
+TEST_F(Drawing, AMirroredCameraShowsTheRightOnTheLeftWithFrontsStillFacingIt)
+{
+    AddCard(RED, {3, 0, 8});
+    AddCard(BLUE, {-3, 0, 8}).GetTransform().SetEulerAngles({0, 180, 0});
+    const float unmirrored = m_Camera->WorldToViewportPoint({3, 0, 8}).x;
+    m_Camera->m_Mirrored = true;
+    Draw();
+    EXPECT_NEAR(m_Camera->WorldToViewportPoint({3, 0, 8}).x, 1 - unmirrored, 1e-4f);
+    EXPECT_TRUE(IsNear(PixelAt(*m_Picture, {1 - unmirrored, 0.5f}), RED)) << "the card to its right shows at the left";
+    EXPECT_TRUE(IsNear(Seen({-3, 0, 8}), Color::BLACK)) << "a card that turns its back is still not drawn";
+    EXPECT_EQ(Rendering::LastFrameStats().triangles, 2 * 2 + 1) << "both cards are in view, with the edge filter";
+    const Vector3 back = m_Camera->ViewportToWorldPoint(m_Camera->WorldToViewportPoint({3, 1, 8}));
+    EXPECT_LT(Distance(back, {3, 1, 8}), 1e-3f);
+}
+
 TEST_F(Drawing, TransparentThingsBlendFromFarToNearUnlessOrdered)
 {
     AddCard(RED.WithAlpha(0.5f), {0, 0, 4}, 2, TRANSPARENT_STATE);

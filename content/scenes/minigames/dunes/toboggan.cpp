@@ -220,10 +220,11 @@ void BuildDunes(SceneBuilder& a_Scene)
     auto& toboggan = object.AddComponent<DunesToboggan>();
     Tune(toboggan);
     toboggan.m_DirectionalReference = a_Scene.Add("Downhill", {}, downhill).GetTransform();
-    // Seen from the front and a little aside, since steering to the right turns it to its own left.
-    const CameraDefinition view{
-        .position = Vector3{-0.42f, 0.13f, 0.9f} * 3.7f, .pitch = -4, .yaw = 155, .fieldOfView = 56};
+    // Seen from behind and above, looking down the slope. Steering to the right turns it to its own left, so the
+    // view is drawn as in a mirror, where its left is on the right.
+    const CameraDefinition view{.position = {-1.7f, 3.1f, -3.7f}, .pitch = 28, .yaw = 25, .fieldOfView = 56};
     toboggan.m_Camera = AddSlope(a_Scene, object.GetTransform().Position(), view).camera;
+    toboggan.m_Camera->m_Mirrored = true;
     // After the toboggan, which puts the camera in place first.
     AddRush(a_Scene.Add("Rush"), *toboggan.m_Camera, body);
 
