@@ -121,8 +121,9 @@ void AddMinigameHelpText()
          "Tout ce chemin en roulant\u202F! Roulez encore, ou repartez quand vous voulez."},
 
         {"sanctuary.name", "The sanctuary", "La réserve"},
-        {"sanctuary.opening", "Corvel shuts his eyes and imagines wings. Swipe or steer to climb, swoop and turn.",
-         "Corvel ferme les yeux et s’imagine des ailes. Glissez ou dirigez pour monter, piquer et virer."},
+        {"sanctuary.opening",
+         "Corvel shuts his eyes and imagines wings. Swipe or steer three times, to climb, swoop or turn.",
+         "Corvel ferme les yeux et s’imagine des ailes. Glissez ou dirigez trois fois, pour monter, piquer ou virer."},
         {"sanctuary.help.pointer", "Swipe up or down to climb or swoop, and left or right to fly that way.",
          "Glissez vers le haut ou le bas pour monter ou piquer, à\u00A0gauche ou à\u00A0droite pour voler de ce "
          "côté."},

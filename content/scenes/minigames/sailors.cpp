@@ -305,7 +305,12 @@ SailorsDialogWindow& AddResultDialog(SceneBuilder& a_Scene, SailorsMrOmbry& a_Fl
 
     const Dialog failure = AddDialog(canvas, "Failure", "sailors.failed", "sailors.failed.message", SIZE);
     // "Try again" keeps its place when the skip comes in beside it, so a hand that pressed it before finds it again.
+    // The words stand at the left above it, so that a card with that one button reads as laid out from the left.
     failure.buttons.RequireComponent<LayoutGroup>().m_Alignment = Anchor::LEFT;
+    for (Text* words : {&failure.heading, &failure.message})
+        words->m_Alignment = Anchor::LEFT;
+    RectTransform& message = failure.message.GetRectTransform();
+    message.SetAnchoredPosition(message.AnchoredPosition() - Vector2{8, 0});
     AddWayOn(failure.buttons, dialog, "TryAgain", "sailors.try_again", Icon::Retry);
     dialog.m_Skip = AddWayOn(failure.buttons, dialog, "Skip", "sailors.skip", Icon::Skip);
     dialog.m_QuitButtons.push_back(AddWayOn(failure.buttons, dialog, "Quit", "sailors.quit", Icon::Back));
