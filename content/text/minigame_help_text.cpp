@@ -12,8 +12,8 @@ void AddMinigameHelpText()
          "The tide is out. Dig wherever the sand bubbles: five digs bring a cockle up, one more picks it up.",
          "La marée est basse. Creusez là où le sable fait des bulles\u00A0: cinq fois pour trouver la coque, une fois "
          "de plus pour la ramasser."},
-        {"cockles.help.pointer", "Drag to look around. Tap to dig and to pick up.",
-         "Glissez pour explorer. Touchez pour creuser et ramasser."},
+        {"cockles.help.pointer", "Drag to look around. Tap or click to dig and to pick up.",
+         "Glissez pour explorer. Touchez ou cliquez pour creuser et ramasser."},
         {"cockles.help.keys", "Arrows move your hand. Space digs and picks up.",
          "Les flèches déplacent la main. Espace creuse et ramasse."},
         {"cockles.help.pad", "The stick moves your hand. A digs and picks up.",

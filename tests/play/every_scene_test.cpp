@@ -101,7 +101,7 @@ TEST_F(MilestonesTest, EveryPastimesLinesFitTheirPaperInBothLanguages)
                     // Every overlay holds every pastime's opening; the tumble's has its own in place of the toboggan's.
                     const std::string_view scene = a_Scene;
                     const bool isOpening =
-                        a_Text.Term().ends_with(".opening") &&
+                        a_Text.Term().ends_with(".opening") && !test::IsUnder(a_Text, "Help page") &&
                         (scene == "DunesRoll" || (scene == "Dunes" && a_Text.Term() == "dunes.opening"));
                     if (a_Canvas != "Milestone" && !isOpening)
                         return;

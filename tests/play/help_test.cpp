@@ -154,12 +154,14 @@ TEST_F(HelpTest, ALostControllersDialogOutranksHelp)
 }
 
 // Each way of playing has a row of help, and a row set smaller than its neighbours, to fit, reads as of less account:
-// every row fits at its own size in both languages. The tumble's rows stand in for the toboggan's in its own scene.
-TEST_F(HelpTest, EveryRowOfHelpFitsAtItsOwnSizeInBothLanguages)
+// every row, and the opening words over them, fit at their own size in both languages. The tumble's rows stand in for
+// the toboggan's in its own scene.
+TEST_F(HelpTest, EveryRowOfHelpAndEveryOpeningFitsAtItsOwnSizeInBothLanguages)
 {
     int checked = 0;
     ForEachText({"Swimming", "DunesRoll"}, [&](const char* a_Scene, std::string_view, Text& a_Text) {
-        if (a_Text.Term().find(".help.") == std::string_view::npos)
+        if (a_Text.Term().find(".help.") == std::string_view::npos &&
+            !(a_Text.Term().ends_with(".opening") && IsUnder(a_Text, "Help page")))
             return;
         SCOPED_TRACE(testing::Message() << a_Scene << ": \"" << a_Text.GetText() << "\"");
         ++checked;
@@ -168,7 +170,7 @@ TEST_F(HelpTest, EveryRowOfHelpFitsAtItsOwnSizeInBothLanguages)
         EXPECT_LE(a_Text.TextSize().x, a_Text.GetRectTransform().Size().x + 1);
         a_Text.m_Fit = TextFit::Shrink;
     });
-    EXPECT_EQ(checked, 2 * 2 * 30);
+    EXPECT_EQ(checked, 2 * 2 * (30 + 9)) << "thirty rows and nine openings in each scene and language";
 }
 
 } // namespace

@@ -155,8 +155,9 @@ TEST_F(OverlayMenusTest, HelpReplacesTheOpeningTextClosesAtItsKeyAndCanBeForbidd
     Tap(CentreOf("Help"));
     RunSeconds(3);
     EXPECT_THAT(ShownTexts(),
-                testing::UnorderedElementsAre("Cockles", testing::HasSubstr("Drag"), testing::HasSubstr("Arrows"),
-                                              testing::HasSubstr("stick"), "The game waits while help is open."));
+                testing::UnorderedElementsAre("Cockles", testing::HasSubstr("tide"), testing::HasSubstr("Drag"),
+                                              testing::HasSubstr("Arrows"), testing::HasSubstr("stick"),
+                                              "The game waits while help is open."));
     PressKey(Key::H);
     RunSeconds(2.5f);
     EXPECT_THAT(ShownTexts(), testing::IsEmpty());

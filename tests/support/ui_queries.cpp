@@ -52,6 +52,15 @@ std::vector<std::string> ShownTexts()
     return texts;
 }
 
+bool IsUnder(const Component& a_Component, std::string_view a_ObjectName)
+{
+    for (const Transform* at = &a_Component.GetTransform(); at != nullptr; at = at->Parent()) {
+        if (at->GetObject().Name() == a_ObjectName)
+            return true;
+    }
+    return false;
+}
+
 float ProgressShown()
 {
     for (const Canvas* root : Service<CanvasRegistry>().SortedRoots()) {

@@ -8,6 +8,10 @@
 #include <vector>
 
 namespace engine {
+class Component;
+}
+
+namespace engine {
 class Selectable;
 }
 
@@ -31,6 +35,9 @@ std::vector<std::string> ShownTexts();
 
 /// Whether one of those contains the words.
 bool IsTextShown(std::string_view a_Words);
+
+/// Whether the component's object, or one that holds it, has that name.
+bool IsUnder(const engine::Component& a_Component, std::string_view a_ObjectName);
 
 /// How much of the progress bar at the foot of the screen is filled, from 0 to 1; 0 when none shows.
 float ProgressShown();

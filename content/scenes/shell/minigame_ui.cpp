@@ -67,7 +67,7 @@ SceneObject& AddInstructions(SceneObject& a_Panel, const std::string& a_TermPref
     SceneObject& rows = AddRectangle(a_Panel, "Instructions");
     const std::pair<Icon, const char*> ways[] = {
         {Icon::Pointer, ".help.pointer"}, {Icon::Keys, ".help.keys"}, {Icon::Pad, ".help.pad"}};
-    for (float top = 90; const auto& [icon, suffix] : ways) {
+    for (float top = 160; const auto& [icon, suffix] : ways) {
         SceneObject& row = AddRectangle(rows, "Row", Placement::Strip(1, -top, ROW_HEIGHT, 44));
         AddIcon(row, icon, Placement::At(Anchor::LEFT, {}, {40, 40}), theme::CORAL);
         AddText(row, a_TermPrefix + suffix, Placement::Fill(62, 0, 0, 0), theme::INSTRUCTION, Anchor::LEFT);
@@ -81,6 +81,12 @@ ConsoleDependentUI& AddHelpPanel(SceneObject& a_Dialog, const Destination<Miniga
     const std::string prefix = a_Minigame.term;
     ConsoleDependentUI& piece = AddPiece(a_Dialog, a_Minigame, Placement::Fill());
     AddText(*piece.m_Mobile, prefix + ".name", Placement::Strip(1, -22, 60, 80), theme::HEADING);
+    // What the opening words asked, for one who was still finding his way when they went.
+    theme::TextStyle aim = theme::ASIDE;
+    aim.color = theme::INK;
+    aim.size = 22;
+    aim.lineSpacing = 1.25f;
+    AddText(*piece.m_Mobile, prefix + ".opening", Placement::Strip(1, -86, 64, 56), aim);
     SceneObject& instructions = AddInstructions(*piece.m_Mobile, prefix);
     if (a_Minigame.flag == MinigameFlags::Swimming) {
         auto& switcher = piece.GetObject().AddComponent<SwimmingHelpUISwitcher>();
@@ -101,7 +107,7 @@ HelpDialog AddHelpDialog(SceneObject& a_Canvas)
 {
     SceneObject& dialog = AddRectangle(a_Canvas, "Help dialog", Placement::Fill());
     dialog.AddComponent<Image>().SetColor(theme::INK.WithAlpha(0.3f));
-    SceneObject& page = AddPanel(dialog, "Help page", Placement::Sized({780, 340}));
+    SceneObject& page = AddPanel(dialog, "Help page", Placement::Sized({780, 410}));
     AddIcon(page, Icon::Close, Placement::At(Anchor::TOP_RIGHT, {-26, -26}, {28, 28}), theme::FAINT_INK);
     // Behind the panel nothing moves, which a player who sees only the panel cannot tell.
     theme::TextStyle aside = theme::CAPTION;
