@@ -16,8 +16,13 @@ void main()
 
     vec3 outward = vec3(cos(angle), 0.0, sin(angle));
     vec3 ahead = vec3(-outward.z, 0.0, outward.x);
-    vec3 position = _ObjectToWorld[3].xyz + outward * (a_Tangent.x + local.x) + ahead * local.z;
-    position.y += a_Tangent.w + local.y + sin(angle * 2.0 + phase);
+    vec3 centre = _ObjectToWorld[3].xyz + outward * a_Tangent.x;
+    centre.y += a_Tangent.w + sin(angle * 2.0 + phase);
+    // A far bird is a few flat faces, which a camera flying among them would see fill the view: close to it, the bird
+    // dwindles away.
+    local *= smoothstep(4.0, 12.0, distance(centre, _CameraPosition));
+    vec3 position = centre + outward * local.x + ahead * local.z;
+    position.y += local.y;
     Shade(Surface(position, vec3(0.0, 1.0, 0.0)), a_Color.rgb, vec3(0.0));
 }
 

@@ -2,8 +2,8 @@
 
 namespace content {
 
-// Each minigame has a name, an opening text, and a line of help for each way of playing. The help
-// closes by itself after a few seconds, so its lines must be short.
+// Each minigame has a name, an opening text, and a line of help for each way of playing. The opening shows again on
+// the help page, over the lines, in two lines at most.
 void AddMinigameHelpText()
 {
     AddTerms({

@@ -51,7 +51,8 @@ public:
     float m_FarClipPlane = 1000;
     float m_Depth = 0; ///< Cameras draw in rising order.
     /// Draws the view as a mirror would show it: what lies to the camera's right shows at the left of the view.
-    /// Viewport and screen points follow the picture, so a point at the right of the view lies to its left.
+    /// Viewport and screen points follow the picture, so a point at the right of the view lies to its left. Words
+    /// on a canvas in the world read backwards in it; those on the camera's own plane do not.
     bool m_Mirrored = false;
     Rect m_Rect{0, 0, 1, 1}; ///< Its share of the target; what lies outside 0..1 is cut off.
     LayerMask m_CullingMask = ALL_LAYERS;

@@ -250,6 +250,39 @@ TEST_F(KeysInCockles, WhileNoCockleThatIsLeftIsInViewATagAtTheEdgePointsToTheNea
     EXPECT_EQ(tag.Alpha(), 0) << "at " << atEdge.x << ", " << atEdge.y;
 }
 
+// Where the frame's lower left corner would put the tag on the tally, it and its arrow stand above it instead.
+TEST_F(KeysInCockles, TheWayTagAndItsArrowStandClearOfTheTallyWhicheverWayTheyPoint)
+{
+    BootInto("Cockles");
+    CollectCockles(*this, The<CocklesHand>().m_Spawner->TotalCockles() - 1);
+    CocklesCollectible* last = nullptr;
+    for (CocklesCollectible* spot : SceneManager::FindComponents<CocklesCollectible>()) {
+        if (spot->InteractionStep() < CocklesCollectible::MAX_INTERACTIONS)
+            last = spot;
+    }
+    ASSERT_NE(last, nullptr);
+    const auto& tag = SceneManager::FindObject("Last few")->RequireComponent<CanvasGroup>();
+    const RectTransform& arrow = RectTransform::Of(tag.GetTransform().Find("Arrow")->GetObject());
+    const Rect tally = RectTransform::Of(*SceneManager::FindObject("Tally")).ScreenRect();
+    const auto overlaps = [](const Rect& a_One, const Rect& a_Other) {
+        return a_One.x < a_Other.x + a_Other.width && a_Other.x < a_One.x + a_One.width &&
+               a_One.y < a_Other.y + a_Other.height && a_Other.y < a_One.y + a_One.height;
+    };
+    const Camera& camera = *Camera::Main();
+    for (float turn = 0; turn < 360; turn += 15) {
+        // The last cockle, far out that way over the sand from the middle of the view.
+        const Ray middle = camera.ViewportPointToRay({0.5f, 0.5f});
+        const float height = last->GetTransform().Position().y;
+        const Vector3 onSand = middle.PointAt((height - middle.origin.y) / middle.direction.y);
+        last->GetTransform().SetPosition(onSand +
+                                         Vector3{std::cos(turn * DEG_TO_RAD), 0, std::sin(turn * DEG_TO_RAD)} * 14);
+        RunSeconds(0.5f);
+        ASSERT_GT(tag.Alpha(), 0.9f) << "at " << turn;
+        EXPECT_FALSE(overlaps(RectTransform::Of(tag.GetObject()).ScreenRect(), tally)) << "the tag, at " << turn;
+        EXPECT_FALSE(overlaps(arrow.ScreenRect(), tally)) << "its arrow, at " << turn;
+    }
+}
+
 /// Presses the mouse or a finger on help's button and lets go elsewhere, moving a little at a time, as a hand that
 /// changes its mind would.
 void DragOffHelp(GameTest& a_Test, Vector2 a_To)

@@ -9,11 +9,8 @@
 
 namespace engine {
 class Component;
-}
-
-namespace engine {
 class Selectable;
-}
+} // namespace engine
 
 /// A player's eyes on the canvases and the immediate-mode windows. Positions suit `EngineTest::Click`.
 namespace test {

@@ -47,6 +47,8 @@ constexpr Vector3 START{-62, 4.2f, -14};
 constexpr Vector2 LIGHTHOUSE{95, 120};
 constexpr Vector3 GATHERING{LIGHTHOUSE.x, 30, LIGHTHOUSE.y};
 constexpr float GATHERING_RADIUS = 13;
+/// The light's glow reaches well past its shaft, so that a bird steered by hand close past the lighthouse is in it.
+constexpr float GLOW_RADIUS = GATHERING_RADIUS * 2.6f;
 constexpr float LIGHTHOUSE_SCALE = 1.3f;
 constexpr float CRUISING_SPEED = 9;
 
@@ -138,9 +140,8 @@ Kindling& AddGathering(SceneBuilder& a_Scene)
     gathering.SetTag(EternalMrOmbry::GAME_END_VOLUME_TAG);
     auto& volume = gathering.AddComponent<CapsuleCollider>();
     volume.m_IsTrigger = true;
-    // The light's glow reaches well past its shaft, so that a bird steered by hand close past the lighthouse is in
-    // it; reaching it washes the whole view with its light.
-    volume.m_Radius = GATHERING_RADIUS * 2.6f;
+    // Reaching the glow washes the whole view with its light.
+    volume.m_Radius = GLOW_RADIUS;
     volume.m_Height = 260;
     auto& kindling = gathering.AddComponent<Kindling>();
     kindling.m_Volume = volume;
@@ -437,6 +438,22 @@ void BuildEternal(SceneBuilder& a_Scene)
         a_Scene, "eternal.light", [&light] { return light.IsLit(); }, [&flight] { return !flight.IsEnabled(); },
         INFINITY, LighthouseInView(shore));
     AddLightPointer(a_Scene, light, flight);
+    // Half the bar fills as the light kindles, so that the wait has an end in sight, and the rest as he comes to it.
+    // It goes with the rest of the overlay once he is there.
+    SceneObject& track = AddProgressTrack(a_Scene, Icon::Ring, [&light, &flight, waited = 0.0f, from = 0.0f]() mutable {
+        if (!light.IsLit()) {
+            waited += Time::Delta();
+            return 0.5f * std::min(waited / SECONDS_BEFORE_THE_LIGHT, 1.0f);
+        }
+        const float away =
+            std::max(Distance(flight.GetTransform().Position().XZ(), GATHERING.XZ()) - GLOW_RADIUS, 0.0f);
+        from = from > 0 ? from : std::max(away, 1.0f);
+        return 0.5f + 0.5f * std::min(1 - away / from, flight.IsEnabled() ? 0.95f : 1.0f);
+    });
+    track.AddComponent<LateStep>([&track, &flight] {
+        for (Transform* child : track.GetTransform().Children())
+            child->GetObject().SetActive(flight.IsEnabled());
+    });
     // A hand that sees the light come ahead late, or steers by the arrow a glance at a time, is not carried past it.
     flight.m_Beacon = GATHERING;
     flight.m_IsBeaconLit = [&light] { return light.IsLit(); };

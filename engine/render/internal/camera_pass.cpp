@@ -13,6 +13,21 @@ namespace {
 /// software renderer less; a preparation builds both.
 bool AreShadowsLookedUp() { return QualitySettings::Current().shadowMapSize > 0; }
 
+/// Turns the device's winding over for a mirrored camera while it draws that camera's view, and back after.
+class MirroredView {
+public:
+    MirroredView(GraphicsDevice& a_Device, const Camera& a_Camera) : m_Device(a_Device)
+    {
+        m_Device.SetViewMirrored(a_Camera.m_Mirrored);
+    }
+    ~MirroredView() { m_Device.SetViewMirrored(false); }
+    MirroredView(const MirroredView&) = delete;
+    MirroredView& operator=(const MirroredView&) = delete;
+
+private:
+    GraphicsDevice& m_Device;
+};
+
 } // namespace
 
 ShaderValues ViewValues(const Camera& a_Camera)
@@ -93,6 +108,7 @@ bool CameraPass::Prepare(GraphicsDevice& a_Device, Camera& a_Camera, const Rende
 
     a_Target.Clear(a_Target.Area(), Color::BLACK, true);
     a_Target.Bind();
+    const MirroredView mirrored(a_Device, a_Camera);
     ShaderValues view = ViewValues(a_Camera);
     bool drewOne = false;
     for (const Ref<Renderer>& renderer : renderers) {
@@ -127,7 +143,7 @@ void CameraPass::DrawShadows(GraphicsDevice& a_Device, const Camera& a_Camera, b
 
 void CameraPass::DrawItems(GraphicsDevice& a_Device, const Camera& a_Camera, const std::vector<Item>& a_Items)
 {
-    a_Device.SetViewMirrored(a_Camera.m_Mirrored);
+    const MirroredView mirrored(a_Device, a_Camera);
     ShaderValues view = ViewValues(a_Camera);
     std::tuple<const Material*, const ShaderValues*, bool, bool> inUse{};
     bool usable = false;
@@ -143,7 +159,6 @@ void CameraPass::DrawItems(GraphicsDevice& a_Device, const Camera& a_Camera, con
         if (usable && geometry.mesh)
             a_Device.Draw(geometry);
     }
-    a_Device.SetViewMirrored(false);
 }
 
 bool CameraPass::Use(GraphicsDevice& a_Device, ShaderValues& a_View, const DrawKind& a_Kind,

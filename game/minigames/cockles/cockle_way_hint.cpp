@@ -58,7 +58,14 @@ void CockleWayHint::OnLateFrame()
     }
 
     // On the edge of the frame, where the line from its middle towards the cockle meets it.
-    const Vector2 anchor = Vector2{0.5f, 0.5f} + OnFrameEdge(way, m_Frame);
+    Vector2 anchor = Vector2{0.5f, 0.5f} + OnFrameEdge(way, m_Frame);
+    if (m_KeepClearOf) {
+        const Rect clear = m_KeepClearOf->ScreenRect();
+        const float reach = m_Reach * m_Tag->ScreenRect().width / std::max(m_Tag->Size().x, 1.0f);
+        const float x = anchor.x * float(Screen::Width());
+        if (x > clear.x - reach && x < clear.x + clear.width + reach)
+            anchor.y = std::max(anchor.y, (clear.y + clear.height + reach) / std::max(float(Screen::Height()), 1.0f));
+    }
     Placement placement = m_Tag->GetPlacement();
     placement.anchorMin = placement.anchorMax = anchor;
     m_Tag->SetPlacement(placement);

@@ -27,6 +27,10 @@ public:
     engine::Vector2 m_InView;
     /// Half the width and height, out of 1, of the frame on whose edge the tag stands.
     engine::Vector2 m_Frame;
+    /// What the tag stays above where the frame's edge would bring it onto it, such as the tally; may be unset.
+    engine::Ref<engine::RectTransform> m_KeepClearOf;
+    /// How far the tag and its arrow, at any turn, reach from the tag's middle, in the canvas's units.
+    float m_Reach = 0;
     /// Of the tag's alpha, a second.
     float m_FadeRate = 0;
 

@@ -9,8 +9,8 @@ class Animator;
 
 namespace Corvel {
 
-/// A toboggan on a rigid body, held upright and along the slope by torques. It is seen from the front, so
-/// steering to the right turns it to its own left.
+/// A toboggan on a rigid body, held upright and along the slope by torques. Steering to the right turns it to its
+/// own left, so its camera draws as a mirror, from behind.
 class DunesToboggan : public DunesRider {
 public:
     /// Gives the slope's up, forward and right.

@@ -12,7 +12,8 @@ namespace Corvel {
 /// The overlay that all minigames share: the way back, the help dialog and the opening text.
 class MinigameUI : public engine::Component {
 public:
-    /// Carries a `FadeInOut` and a `DelayCallback`, which is raised when the help has been up for a while.
+    /// Carries a `FadeInOut` and a `DelayCallback`. The delay runs on the game's time, which stands still while
+    /// help is open, so that help stays until it is closed.
     engine::Ref<engine::SceneObject> m_HelpDialog;
     engine::Ref<engine::Button> m_BackButton;
     /// Shown only while help is to be had; may be unset.

@@ -49,13 +49,15 @@ TEST_F(Drawing, AMirroredCameraShowsTheRightOnTheLeftWithFrontsStillFacingIt)
 {
     AddCard(RED, {3, 0, 8});
     AddCard(BLUE, {-3, 0, 8}).GetTransform().SetEulerAngles({0, 180, 0});
+    AddCard(GREEN, {0, 3, 8}).GetTransform().SetLocalScale({-2, 2, 2});
     const float unmirrored = m_Camera->WorldToViewportPoint({3, 0, 8}).x;
     m_Camera->m_Mirrored = true;
     Draw();
     EXPECT_NEAR(m_Camera->WorldToViewportPoint({3, 0, 8}).x, 1 - unmirrored, 1e-4f);
     EXPECT_TRUE(IsNear(PixelAt(*m_Picture, {1 - unmirrored, 0.5f}), RED)) << "the card to its right shows at the left";
     EXPECT_TRUE(IsNear(Seen({-3, 0, 8}), Color::BLACK)) << "a card that turns its back is still not drawn";
-    EXPECT_EQ(Rendering::LastFrameStats().triangles, 2 * 2 + 1) << "both cards are in view, with the edge filter";
+    EXPECT_TRUE(IsNear(Seen({0, 3, 8}), GREEN)) << "a mirrored card in a mirrored view keeps its front";
+    EXPECT_EQ(Rendering::LastFrameStats().triangles, 3 * 2 + 1) << "the three cards are in view, with the edge filter";
     const Vector3 back = m_Camera->ViewportToWorldPoint(m_Camera->WorldToViewportPoint({3, 1, 8}));
     EXPECT_LT(Distance(back, {3, 1, 8}), 1e-3f);
 }

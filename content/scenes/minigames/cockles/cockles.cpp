@@ -355,7 +355,7 @@ CocklesHand& AddHand(SceneBuilder& a_Scene)
     return object.AddComponent<CocklesHand>();
 }
 
-void AddCockleWayHint(SceneObject& a_Hud)
+void AddCockleWayHint(SceneObject& a_Hud, RectTransform& a_Tally)
 {
     Image& paper = AddShape(a_Hud, "Last few", Placement::At(Anchor::CENTRE, {}, {76, 76}), theme::PAPER, 38);
     paper.m_RaycastTarget = true;
@@ -369,6 +369,9 @@ void AddCockleWayHint(SceneObject& a_Hud)
     // that the tag, which stands further in, does not come up beside one that can be seen.
     hint.m_InView = {0.48f, 0.46f};
     hint.m_Frame = {0.42f, 0.36f};
+    // Where the frame's corner comes down onto the tally, the tag and its arrow stand above it.
+    hint.m_KeepClearOf = a_Tally;
+    hint.m_Reach = 38 + 22 + 21 + 4;
     hint.m_FadeRate = 4;
     hint.m_Group = tag.AddComponent<CanvasGroup>();
     hint.m_Group->SetAlpha(0);
@@ -402,7 +405,7 @@ void AddTally(SceneBuilder& a_Scene, CocklesHand& a_Hand)
     faint.color = theme::FAINT_INK;
     a_Hand.m_Counter = AddText(tally, "", Placement::At(Anchor::LEFT, {58, 0}, {46, 48}), large, Anchor::RIGHT);
     a_Hand.m_Counter->SetText("0");
-    AddCockleWayHint(hud);
+    AddCockleWayHint(hud, RectTransform::Of(tally));
     AddText(tally, "", Placement::At(Anchor::LEFT, {110, 0}, {60, 48}), faint, Anchor::LEFT)
         .SetText(fmt::format("/ {}", COCKLES));
 
