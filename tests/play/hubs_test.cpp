@@ -1,7 +1,9 @@
 #include "content/ui/gallery.h"
 #include "content/ui/minigame_overlay.h"
 #include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/localization.h"
+#include "engine/ui/rect_transform.h"
 #include "framework/persistence/preferences/local_player_prefs.h"
 #include "game/hub/ground/deformable_mesh.h"
 #include "game/hub/ground/footstep_manager.h"
@@ -373,6 +375,59 @@ TEST_P(KeyboardHubsTest, TheMarkersLeaveTheStorysShotsToIt)
     ASSERT_TRUE(DismissStory(*this));
     RunSeconds(2);
     EXPECT_EQ(markersShown(), 1);
+}
+
+/// How much of it shows, by every group that holds it.
+float ShownAlpha(const SceneObject& a_Object)
+{
+    float alpha = a_Object.IsActiveInHierarchy() ? 1 : 0;
+    for (const Transform* at = &a_Object.GetTransform(); at != nullptr; at = at->Parent()) {
+        if (const auto* group = at->GetObject().GetComponent<CanvasGroup>())
+            alpha *= group->Alpha();
+    }
+    return alpha;
+}
+
+bool Overlap(const Rect& a_One, const Rect& a_Other)
+{
+    return a_One.x < a_Other.x + a_Other.width && a_Other.x < a_One.x + a_One.width &&
+           a_One.y < a_Other.y + a_Other.height && a_Other.y < a_One.y + a_One.height;
+}
+
+// Walking the beach, a pastime's marker is never seen cut in half by the edge of the view, nor under a tag at the
+// edge, in a wide window or a narrow one.
+TEST_P(KeyboardHubsTest, AMarkerIsNeverSeenCutByTheEdgeNorUnderATagThere)
+{
+    for (const auto& [width, height] : {std::pair(1280, 720), std::pair(720, 1280)}) {
+        std::tie(m_Options.width, m_Options.height) = std::pair(width, height);
+        BootInto("HubActTwo");
+        int seen = 0;
+        const float end = HotspotX("HubSailors") - 2;
+        for (float x = The<CorvelCharacter>().GetTransform().Position().x + 0.75f; x < end; x += 0.75f) {
+            test::WalkTo(*this, x);
+            RunFrames(3);
+            for (const Canvas* canvas : SceneManager::FindComponents<Canvas>()) {
+                if (canvas->GetObject().Name() != "Marker")
+                    continue;
+                SceneObject& marker = canvas->GetTransform().Find("Tag")->GetObject();
+                if (ShownAlpha(marker) < 0.1f)
+                    continue;
+                ++seen;
+                const Rect onScreen = RectTransform::Of(marker).ScreenRect();
+                SCOPED_TRACE(testing::Message() << width << "x" << height << " at " << x);
+                EXPECT_GE(onScreen.x, 0) << "cut by the left edge";
+                EXPECT_LE(onScreen.x + onScreen.width, float(width)) << "cut by the right edge";
+                for (const char* side : {"Ahead", "Behind"}) {
+                    SceneObject& tag = *SceneManager::FindObject(side);
+                    if (ShownAlpha(tag) > 0.1f) {
+                        EXPECT_FALSE(Overlap(onScreen, RectTransform::Of(tag).ScreenRect()))
+                            << "under the tag " << side;
+                    }
+                }
+            }
+        }
+        EXPECT_GT(seen, 20);
+    }
 }
 
 TEST_P(KeyboardHubsTest, ContinuingKeepsThePlaceAndANewGameDoesNot)

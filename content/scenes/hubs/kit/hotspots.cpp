@@ -8,9 +8,11 @@
 #include "content/ui/postcards.h"
 #include "engine/core/per_run.h"
 #include "engine/core/time.h"
+#include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/resources.h"
+#include "engine/ui/canvas.h"
 #include "game/hub/hotspots/mini_game_hot_spot.h"
 #include "game/hub/walking/corvel_hub_controller.h"
 #include "game/hub/world/on_enter_update_transform.h"
@@ -113,10 +115,11 @@ void AddPlayedSeal(SceneObject& a_Picture, float a_Size)
 /// be seen from along the beach. A pastime that has been played has a tick.
 void AddMarker(const Hub& a_Hub, MiniGameHotSpot& a_Hotspot, const Card& a_Card)
 {
-    constexpr Vector2 SIZE{150, 88};
+    constexpr float SCALE = 0.0085f;
+    constexpr Vector2 SIZE = MARKER_SIZE / SCALE;
     const Vector3 place = a_Hotspot.GetTransform().Position() + Vector3{0, CARD_HEIGHT - 0.25f, 0};
     SceneObject& canvas =
-        MakeWorldCanvas(a_Hub.scene.Add("Marker", place, Quaternion::Euler(WALKING_SHOT_PITCH, 0, 0)), SIZE, 0.0085f);
+        MakeWorldCanvas(a_Hub.scene.Add("Marker", place, Quaternion::Euler(WALKING_SHOT_PITCH, 0, 0)), SIZE, SCALE);
     SceneObject& tag = AddRectangle(canvas, "Tag");
     AddShape(tag, "Face", Placement::Fill(), theme::PAPER, 18);
     AddPicture(tag, a_Card.picture, Placement::Fill(7)).m_CornerRadius = 12;
@@ -125,9 +128,14 @@ void AddMarker(const Hub& a_Hub, MiniGameHotSpot& a_Hotspot, const Card& a_Card)
     for (Image* image : tag.GetComponentsInChildren<Image>())
         image->m_RaycastTarget = false;
 
-    // It rocks a little in the wind, as the pennant does.
-    tag.AddComponent<LateStep>([&rect = RectTransform::Of(tag), phase = place.x] {
-        rect.SetAnchoredPosition({0, 4 * std::sin(Time::Now() * 1.7f + phase)});
+    // It rocks a little in the wind, as the pennant does, and fades as it comes to the edge of the view, where the
+    // tag at the edge takes its place.
+    auto& edge = tag.AddComponent<CanvasGroup>();
+    edge.SetBlocksRaycasts(false);
+    tag.AddComponent<LateStep>([&rect = RectTransform::Of(tag), &edge, place] {
+        rect.SetAnchoredPosition({0, 4 * std::sin(Time::Now() * 1.7f + place.x)});
+        if (const Camera* camera = Camera::Main())
+            edge.SetAlpha(SmoothStep(0, 0.03f, MarkerInsideTheView(*camera, place)));
     });
 
     FadeInOut& fader = AddFader(canvas, true, 0.2f);

@@ -6,6 +6,8 @@
 #include "engine/render/camera.h"
 #include "game/shell/ui/frame_edge.h"
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 
 using namespace engine;
@@ -23,6 +25,21 @@ Placement PlacementAt(float a_Side)
     constexpr float HEIGHT = 0.47f;
     const float inward = a_Side > 0 ? -theme::SCREEN_MARGIN : theme::SCREEN_MARGIN;
     return {{a_Side, HEIGHT}, {a_Side, HEIGHT}, {a_Side, 0.5f}, {inward, 0}, TAG_SIZE + Vector2{30, 0}};
+}
+
+/// The marker's bounds on the screen, in pixels.
+Rect MarkerOnScreen(const Camera& a_Camera, const Vector3& a_Place)
+{
+    Bounds bounds;
+    for (const Vector2 corner : {Vector2{-1, -1}, {1, -1}, {-1, 1}, {1, 1}})
+        bounds.Include(a_Camera.WorldToScreenPoint(a_Place + ToVector3(Scale(corner, MARKER_SIZE / 2))));
+    return Rect::FromCorners(bounds.min.XY(), bounds.max.XY());
+}
+
+bool Overlaps(const Rect& a_One, const Rect& a_Other)
+{
+    return a_One.x < a_Other.x + a_Other.width && a_Other.x < a_One.x + a_One.width &&
+           a_One.y < a_Other.y + a_Other.height && a_Other.y < a_One.y + a_One.height;
 }
 
 struct Waymark {
@@ -86,9 +103,9 @@ private:
         for (size_t i = 0; i < m_Marks.size(); ++i) {
             // Read as every pointer to something out of view reads it, so that one behind the camera has a side too.
             const Vector2 way = Corvel::WayFromMiddleOfView(*camera, m_Marks[i].place);
-            // Out once no part of its card can show at the screen's edge, so that the card and its tag are never
-            // seen side by side.
-            const bool isOut = !Corvel::IsWithin(way, {0.57f, INFINITY});
+            // Out once the edge cuts its marker, which has faded away by then, so that the marker and its tag are
+            // never seen side by side.
+            const bool isOut = MarkerInsideTheView(*camera, m_Marks[i].place) < 0;
             const bool isAhead = isOut && way.x > 0, isBehind = isOut && way.x < 0;
             if (!isAhead && !(isBehind && m_Marks[i].isKnown && !m_Marks[i].isDone))
                 continue;
@@ -97,6 +114,16 @@ private:
             if (!nearest[side] || beyond < distance[side]) {
                 nearest[side] = i;
                 distance[side] = beyond;
+            }
+        }
+
+        // A marker in view that hangs where a tag would stand is the nearer pastime: the tag waits until it has gone.
+        for (int side = 0; side < 2; ++side) {
+            const Rect stand = RectTransform::Of(m_Tags[size_t(side)].group->GetObject()).ScreenRect();
+            for (const Waymark& mark : m_Marks) {
+                if (nearest[side] && MarkerInsideTheView(*camera, mark.place) >= 0 &&
+                    Overlaps(MarkerOnScreen(*camera, mark.place), stand))
+                    nearest[side].reset();
             }
         }
 
@@ -117,6 +144,15 @@ private:
 };
 
 } // namespace
+
+float MarkerInsideTheView(const Camera& a_Camera, const Vector3& a_Place)
+{
+    const Vector3 left = a_Camera.WorldToViewportPoint(a_Place - Vector3::RIGHT * (MARKER_SIZE.x / 2));
+    const Vector3 right = a_Camera.WorldToViewportPoint(a_Place + Vector3::RIGHT * (MARKER_SIZE.x / 2));
+    if (left.z <= 0 || right.z <= 0 || !std::isfinite(left.x) || !std::isfinite(right.x))
+        return -1;
+    return std::min(std::min(left.x, right.x), 1 - std::max(left.x, right.x));
+}
 
 void AddWaymark(const Hub& a_Hub, const Vector3& a_Place, std::shared_ptr<Sprite> a_Picture, bool a_IsDone,
                 bool a_IsKnown)

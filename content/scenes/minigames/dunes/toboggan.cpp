@@ -50,27 +50,27 @@ Shape Toboggan()
     }
     for (const Vector3 batten : {Vector3{0, -0.045f, -0.95f}, {0, -0.05f, 0.4f}, {0, 0.245f, 0.69f}})
         toboggan.Add(Box({0.6f, 0.035f, 0.06f}).Paint(WOOD.Shaded(0.8f)), batten);
-    toboggan.Add(Tube({{0.27f, 0.245f, 0.69f}, {0.22f, 0.25f, 0.42f}, {0.16f, 0.3f, 0.2f}}, 0.011f, 0.011f, 4)
+    toboggan.Add(Tube({{0.27f, 0.245f, 0.69f}, {0.24f, 0.26f, 0.3f}, {0.17f, 0.3f, -0.3f}}, 0.011f, 0.011f, 4)
                      .Paint(ROPE)
                      .AddMirrorImage());
     return toboggan.Mottle(0.03f);
 }
 
-/// Seated with his feet in the curl and the ropes in his fists. A positive lean is to his right.
+/// Seated at the back, with the ropes in his fists and Mr Ombry before him. A positive lean is to his right.
 AnimationClip Riding(float a_Lean, float a_Speed)
 {
     return SampledClip("Ride", 0.8f, Playback::Loop, [=](float a_Phase) {
         const float shake = Wave(4 * a_Phase) * a_Speed;
         Pose pose(CorvelSkeleton());
-        pose.Shift(Bone::Hips, {0, -0.62f + 0.004f * shake, -0.1f})
+        pose.Shift(Bone::Hips, {0, -0.62f + 0.004f * shake, -0.6f})
             .Turn(Bone::Hips, -14 + 10 * a_Speed, 0, -9 * a_Lean);
         pose.Turn(Bone::Spine, 8 + 10 * a_Speed, 6 * a_Lean, -12 * a_Lean).Turn(Bone::Chest, 4, 0, -5 * a_Lean);
         pose.Orient(Bone::Head, -12 + 1.5f * shake, -10 + 14 * a_Lean, -8 * a_Lean)
             .Turn(Bone::Hair, -26 * a_Speed + 12 * shake);
         for (const float side : {-1.0f, 1.0f}) {
             const int foot = side > 0 ? Bone::RightFoot : Bone::LeftFoot;
-            pose.Reach(foot, {0.12f * side, 0.03f, 0.4f}, {0.3f * side, 1, 0}).Orient(foot, -45, 10 * side);
-            pose.Reach(side > 0 ? Bone::RightHand : Bone::LeftHand, {0.17f * side, 0.3f, 0.16f}, {side, -0.6f, -0.4f});
+            pose.Reach(foot, {0.14f * side, 0.03f, -0.1f}, {0.3f * side, 1, 0}).Orient(foot, -45, 10 * side);
+            pose.Reach(side > 0 ? Bone::RightHand : Bone::LeftHand, {0.17f * side, 0.3f, -0.34f}, {side, -0.6f, -0.4f});
         }
         return pose;
     });
@@ -189,7 +189,8 @@ void BuildDunes(SceneBuilder& a_Scene)
     SceneObject& object = a_Scene.Add("Toboggan", OnSlope(0, 8) + Vector3::UP * (CLEARANCE + 0.1f), downhill);
     object.AddComponent<MeshRenderer>(Toboggan().ToMesh());
     AddCorvel(object, RiderAnimator());
-    AddOmbry(object.AddChild("Mr Ombry", {0, -0.05f, -0.85f}), ControllerOf(Surfing()));
+    // Before the boy, so that the camera behind them sees the boy whole, and the bird's spread wings beyond him.
+    AddOmbry(object.AddChild("Mr Ombry", {0, -0.05f, 0.3f}), ControllerOf(Surfing()));
 
     // Two runners with round ends glide over the facets' edges, where a box would catch.
     for (const float side : {-0.2f, 0.2f}) {
