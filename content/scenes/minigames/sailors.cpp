@@ -296,7 +296,7 @@ SceneObject& AddWayOn(SceneObject& a_Row, SailorsDialogWindow& a_Dialog, std::st
 /// usual keys take it as well as its own.
 SailorsDialogWindow& AddResultDialog(SceneBuilder& a_Scene, SailorsMrOmbry& a_Flight)
 {
-    constexpr Vector2 SIZE{880, 320};
+    constexpr Vector2 SIZE{880, 284};
     SceneObject& canvas = AddScreenCanvas(a_Scene, "Result", theme::DIALOG);
     auto& dialog = canvas.AddComponent<SailorsDialogWindow>();
     dialog.m_SailorsMrOmbry = a_Flight;
