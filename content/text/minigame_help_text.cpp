@@ -94,8 +94,8 @@ void AddMinigameHelpText()
          "Jusqu’au fond de la mer\u202F! Plongez encore, ou repartez quand vous voulez."},
 
         {"dunes.name", "The toboggan", "La luge"},
-        {"dunes.opening", "It is a long way down. Lean left and right as you go, and Mr Ombry will hold on.",
-         "La pente est longue. Penchez-vous à gauche et à droite en descendant, et M.\u00A0Ombry tiendra bon."},
+        {"dunes.opening", "It is a long way down, and Mr Ombry is holding on. Lean left or right to steer.",
+         "La pente est longue, et M.\u00A0Ombry se cramponne. Penchez-vous à gauche ou à droite pour tourner."},
         {"dunes.help.pointer", "Point left or right to steer. Hold to go faster.",
          "Pointez à gauche ou à droite pour tourner. Maintenez pour accélérer."},
         {"dunes.help.keys", "Arrows steer. Hold Space to go faster.",

@@ -7,8 +7,8 @@ void AddSwimmingText()
     AddTerms({
         {"swimming.jump_in", "Jump in · Tab / X", "À l’eau · Tab / X"},
         {"swimming.aboard", "Aboard · Tab / X", "À bord · Tab / X"},
-        {"swimming.swim_hint", "To swim down, hold Down and tap Space / A, or press and hold below him.",
-         "Pour descendre, maintenez Bas et pressez Espace / A, ou restez appuyé sous lui."},
+        {"swimming.swim_hint", "To swim down, hold Down and tap Space / A, or press and hold low on the screen.",
+         "Pour descendre, maintenez Bas et pressez Espace / A, ou restez appuyé en bas de l’écran."},
         {"swimming.dive_hint", "To dive, swipe down, click or press Space / A",
          "Pour plonger\u00A0: glissez vers le bas, cliquez, ou Espace / A"},
 

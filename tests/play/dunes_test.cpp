@@ -48,22 +48,22 @@ TEST_P(DunesTest, TheTobogganGoesThroughThreeResetsUprightAndWithoutAJolt)
     EXPECT_TRUE(isPraised) << "a slope without a foot says when the ride has gone far";
 }
 
-// The praise is for a ride that was steered: one only let run, however far, hears nothing, and steering brings it.
-TEST_P(DunesTest, OnlyASteeredRideIsPraised)
+// The bar fills with the way down, and the praise comes as it is full, for a ride steered or let run.
+TEST_P(DunesTest, TheBarFillsWithTheWayDownAndThePraiseComesAsItIsFull)
 {
     BootInto("Dunes");
-    RunSeconds(40);
-    EXPECT_FALSE(test::IsTextShown("All that way down"));
-    const float letRun = test::ProgressShown();
-    EXPECT_GT(letRun, 0.5f) << "the bar shows the way down";
-    EXPECT_LT(letRun, 0.8f) << "and that a ride let run lacks something";
     for (const float side : {1.0f, -1.0f}) {
         UsesPointer() ? Point({0.5f + 0.4f * side, 0.5f}, true) : Steer({side, 0});
         RunSeconds(2);
     }
     Release();
-    EXPECT_TRUE(RunUntil([] { return test::IsTextShown("All that way down"); }, 2));
-    EXPECT_TRUE(RunUntil([] { return test::ProgressShown() == 1; }, 1));
+    RunSeconds(10);
+    const float partWay = test::ProgressShown();
+    EXPECT_GT(partWay, 0.1f) << "the bar shows the way down";
+    EXPECT_LT(partWay, 0.9f);
+    EXPECT_FALSE(test::IsTextShown("All that way down"));
+    EXPECT_TRUE(RunUntil([] { return test::IsTextShown("All that way down"); }, 90));
+    EXPECT_TRUE(RunUntil([] { return test::ProgressShown() > 0.999f; }, 1)) << test::ProgressShown();
 }
 
 TEST_P(DunesTest, SteeringRightGoesRightOnTheScreen)

@@ -232,7 +232,21 @@ TEST_P(FlightsTest, ASwoopEndsInSprayAndAClimbLevelsOut)
     head(-1);
     EXPECT_EQ(flier.GetTransform().Position(), Vector3::UP * flier.m_FlightHeightMin);
     EXPECT_TRUE(flier.m_WaterSplashParticles->IsPlaying());
+    EXPECT_NEAR(test::ProgressShown(), 1 / 3.0f, 0.01f) << "a third of the bar for the swoop";
+
+    // A climb's part fills as he rises, short of its end until he is on high.
+    if (UsesPointer()) {
+        Point({0.5f, 0.5f}, true);
+        Point({0.6f, 0.7f}, true);
+    } else {
+        Steer({0, 1});
+    }
+    EXPECT_TRUE(RunUntil([] { return test::ProgressShown() > 1 / 3.0f + 0.05f; }, 4));
+    EXPECT_LT(flier.GetTransform().Position().y, flier.m_FlightHeightMax) << "before he is on high";
+    EXPECT_LT(test::ProgressShown(), 2 / 3.0f - 0.01f);
+    Release();
     head(1);
+    EXPECT_NEAR(test::ProgressShown(), 2 / 3.0f, 0.01f);
     EXPECT_GE(flier.GetTransform().Position().y, flier.m_FlightHeightMax);
     EXPECT_LT(flier.GetTransform().Position().y, flier.m_FlightHeightAbsoluteMax);
     EXPECT_FALSE(flier.m_WaterSplashParticles->IsPlaying());
@@ -251,10 +265,13 @@ TEST_P(FlightsTest, TheFreeFlightGivesHimTheSkyForAWhileBeforeTheCutsceneAndTheE
     BootInto("Eternal");
     const float start = Time::Now();
     const std::string shining = "Follow the arrow";
+    RunSeconds(15);
+    EXPECT_NEAR(test::ProgressShown(), 0.25f, 0.04f) << "half the bar is the wait for the light";
     EXPECT_TRUE(RunUntil([&] { return test::IsTextShown(shining); }, 35)) << "the player is told where to go";
     EXPECT_GT(Time::Now() - start, 25);
     RunSeconds(12);
     EXPECT_TRUE(test::IsTextShown(shining)) << "what the arrow is for stays on the screen while he looks";
+    EXPECT_GE(test::ProgressShown(), 0.49f) << "and the rest is the way to it";
     test::PlayEternal(*this);
     EXPECT_TRUE(RunUntil([] { return test::IsTextShown("has reached the light"); }, 1)) << "he is told at once";
     EXPECT_TRUE(RunUntil([] { return test::IsTextShown("kept a place for him"); }));

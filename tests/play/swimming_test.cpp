@@ -44,11 +44,13 @@ TEST_P(SwimmingTest, InTheShallowsHeSwimsToEitherSideAndUpAndIsToldOfTheFloorBut
     EXPECT_TRUE(muffler.IsEnabled());
     EXPECT_FALSE(told.m_IsSeen) << "not before the floor";
     const float partWay = test::ProgressShown();
+    EXPECT_TRUE(test::IsTextShown("To swim down")) << "under water he is told how to go down";
     EXPECT_FALSE(SwimUntil(
         *this, {0, -1}, [&] { return body.Position().y < -3.6f; }, 3));
     RunSeconds(0.5f);
     EXPECT_GT(partWay, 0.1f) << "the gauge shows how deep he is";
     EXPECT_EQ(test::ProgressShown(), 1) << "and is full at the floor";
+    EXPECT_FALSE(test::IsTextShown("To swim down")) << "and not once he is there";
 
     for (const float side : {-1.0f, 1.0f}) {
         EXPECT_TRUE(SwimUntil(

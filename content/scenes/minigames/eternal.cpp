@@ -448,7 +448,7 @@ void BuildEternal(SceneBuilder& a_Scene)
         const float away =
             std::max(Distance(flight.GetTransform().Position().XZ(), GATHERING.XZ()) - GLOW_RADIUS, 0.0f);
         from = from > 0 ? from : std::max(away, 1.0f);
-        return 0.5f + 0.5f * std::min(1 - away / from, flight.IsEnabled() ? 0.95f : 1.0f);
+        return 0.5f + 0.5f * Clamp(1 - away / from, 0.0f, flight.IsEnabled() ? 0.95f : 1.0f);
     });
     track.AddComponent<LateStep>([&track, &flight] {
         for (Transform* child : track.GetTransform().Children())

@@ -78,14 +78,31 @@ void SanctuaryCorvel::UpdateUpDownAngle(float a_Vertical)
 void SanctuaryCorvel::UpdateParticles()
 {
     const float height = GetTransform().Position().y;
-    if (height == m_FlightHeightMin && !m_WaterSplashParticles->IsPlaying()) {
+    if (height == m_FlightHeightMin && !m_WaterSplashParticles->IsPlaying())
         m_WaterSplashParticles->Play();
-        ++m_Dips;
-    } else if (height > m_FlightHeightMin && m_WaterSplashParticles->IsPlaying())
+    else if (height > m_FlightHeightMin && m_WaterSplashParticles->IsPlaying())
         m_WaterSplashParticles->Stop();
-    const bool isOnHigh = height >= m_FlightHeightMax;
-    const bool wasOnHigh = std::exchange(m_WasOnHigh, isOnHigh);
-    m_Climbs += isOnHigh && !wasOnHigh;
+
+    const float middle = (m_FlightHeightMin + m_FlightHeightMax) / 2;
+    const float span = std::max(m_FlightHeightMax - m_FlightHeightMin, 1e-3f);
+    // At the start, any way down to the water or up on high counts; after that, one that crosses the middle.
+    if (!std::exchange(m_HasStarted, true)) {
+        m_IsClimbArmed = height < m_FlightHeightMax;
+        m_IsDipArmed = height > m_FlightHeightMin;
+    }
+    m_IsClimbArmed = m_IsClimbArmed || height < middle;
+    m_IsDipArmed = m_IsDipArmed || height > middle;
+    if (m_IsClimbArmed && height >= m_FlightHeightMax) {
+        ++m_Climbs;
+        m_IsClimbArmed = false;
+    }
+    if (m_IsDipArmed && height <= m_FlightHeightMin) {
+        ++m_Dips;
+        m_IsDipArmed = false;
+    }
+    const float up = m_IsClimbArmed ? (height - m_FlightHeightMin) / span : 0;
+    const float down = m_IsDipArmed ? (m_FlightHeightMax - height) / span : 0;
+    m_MoveUnderway = Clamp01(std::max(up, down));
 }
 
 void SanctuaryCorvel::OnLateFrame()

@@ -23,9 +23,12 @@ public:
     /// Turns round made since the flight began.
     int Turns() const { return m_Turns; }
 
-    /// Times he has come down to skim the water, and climbed to where he levels out on high, since the flight began.
+    /// Times he has come down to skim the water from above the middle of his heights, and climbed to where he levels
+    /// out on high from below it, since the flight began: hovering at either end does not count again and again.
     int Dips() const { return m_Dips; }
     int Climbs() const { return m_Climbs; }
+    /// How far he is on his way to the next dip or climb that would count, from 0 to 1.
+    float MoveUnderway() const { return m_MoveUnderway; }
 
     /// Degrees a second at which the pitch follows its target.
     float m_SteerUpDownRate = 0;
@@ -71,7 +74,9 @@ private:
     engine::Event<float> m_OnPositionUpdate;
     int m_Turns = 0;
     int m_Dips = 0, m_Climbs = 0;
-    bool m_WasOnHigh = true; ///< A start on high is no climb.
+    bool m_IsDipArmed = false, m_IsClimbArmed = false; ///< A start on high is no climb, nor one on the water a dip.
+    bool m_HasStarted = false;
+    float m_MoveUnderway = 0;
 };
 
 } // namespace Corvel

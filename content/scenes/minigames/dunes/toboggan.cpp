@@ -34,7 +34,7 @@ constexpr float CLEARANCE = 0.12f;
 constexpr float TOP_SPEED = 14;
 /// The slope has no foot, so the ride is praised when it has gone this far: some 25 s of coasting from the top, less
 /// when Space or a press speeds him up.
-constexpr float FAR_DOWN = 160;
+constexpr float FAR_DOWN = 120;
 
 Shape Toboggan()
 {
@@ -230,21 +230,10 @@ void BuildDunes(SceneBuilder& a_Scene)
     AddRush(a_Scene.Add("Rush"), *toboggan.m_Camera, body);
 
     AddMinigameOverlay(a_Scene, MinigameFlags::Dunes);
-    // The words praise his hold on the rider as he steers: a ride that is only let run is not praised.
-    constexpr float SECONDS_STEERED_FOR_PRAISE = 2;
-    const auto steered = std::make_shared<float>(0.0f);
-    object.AddComponent<LateStep>([&toboggan, steered] {
-        if (std::abs(toboggan.SteeringAngle()) > toboggan.m_MaxSteeringAngle / 2)
-            *steered += Time::Delta();
-    });
-    AddMilestone(a_Scene, "dunes.far",
-                 [travelled, steered] { return *travelled > FAR_DOWN && *steered > SECONDS_STEERED_FOR_PRAISE; });
-    // Most of the bar is the way down, and the rest his steering: a ride that is only let run stops short of the tick.
-    constexpr float STEERING_SHARE = 0.25f;
-    AddProgressTrack(a_Scene, Icon::Tick, [travelled, steered] {
-        return (1 - STEERING_SHARE) * std::min(*travelled / FAR_DOWN, 1.0f) +
-               STEERING_SHARE * std::min(*steered / SECONDS_STEERED_FOR_PRAISE, 1.0f);
-    });
+    // The words praise his hold on the rider after a long way down, and the bar is that way: a bar that waited on
+    // steering as well stood still near its end, where newcomers could not tell what it wanted.
+    AddMilestone(a_Scene, "dunes.far", [travelled] { return *travelled > FAR_DOWN; });
+    AddProgressTrack(a_Scene, Icon::Tick, [travelled] { return std::min(*travelled / FAR_DOWN, 1.0f); });
     AddSoundscape(a_Scene, {.music = Music::Play, .ambience = {{Ambience::Breeze}}});
 }
 

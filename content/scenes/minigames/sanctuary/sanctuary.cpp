@@ -475,24 +475,14 @@ void BuildSanctuary(SceneBuilder& a_Scene)
     AddMilestone(a_Scene, "sanctuary.praise",
                  [&flier] { return flier.Turns() + flier.Dips() + flier.Climbs() >= MOVES_FOR_PRAISE; });
     // A climb or a swoop counts once he is on high or on the water, so its part of the bar fills as he goes, and
-    // stops short of the end until he is there: from the water or the start he is making for the top, and from the
-    // top for the water.
+    // stops short of the end until he is there.
     AddProgressTrack(
         a_Scene, Icon::Tick,
-        [&flier, start = 0.0f, lastEnd = 0]() mutable {
-            const float low = flier.m_FlightHeightMin, high = flier.m_FlightHeightMax;
-            const float height = flier.GetTransform().Position().y;
-            if (start == 0)
-                start = Clamp(height, low + 0.01f, high - 0.01f);
-            lastEnd = height >= high ? 1 : height <= low ? -1 : lastEnd;
-            const float span = std::max(high - low, 0.01f);
-            const float underway = lastEnd > 0 ? (high - height) / span
-                                   : lastEnd < 0
-                                       ? (height - low) / span
-                                       : std::max((height - start) / (high - start), (start - height) / (start - low));
+        [&flier] {
             const int moves = flier.Turns() + flier.Dips() + flier.Climbs();
-            return std::min((static_cast<float>(moves) + Clamp(underway, 0.0f, 0.9f)) / MOVES_FOR_PRAISE,
-                            moves >= MOVES_FOR_PRAISE ? 1.0f : static_cast<float>(moves + 0.9f) / MOVES_FOR_PRAISE);
+            return moves >= MOVES_FOR_PRAISE
+                       ? 1.0f
+                       : (static_cast<float>(moves) + std::min(flier.MoveUnderway(), 0.9f)) / MOVES_FOR_PRAISE;
         },
         MOVES_FOR_PRAISE);
     AddSoundscape(a_Scene, {.music = Music::Flight, .ambience = {{Ambience::Reeds}, {Ambience::Slipstream, 0.4f}}});

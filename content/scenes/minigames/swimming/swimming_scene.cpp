@@ -192,7 +192,8 @@ void AddControls(SceneBuilder& a_Scene, SwimmingModeManager& a_Manager)
     // The boat crosses from one place to the next unseen, so the note says so as it changes.
     FadeInOut& siteFader = AddFader(site.GetTransform().Parent()->GetObject(), true, 0.45f);
     SceneObject& hint = addNote(*swapper.m_SwimmingUI, "swimming.dive_hint", 560).GetTransform().Parent()->GetObject();
-    // Under water, until he first touches the floor on a dive, how to swim down to it, over the depth gauge.
+    // While he swims under water, until he touches the floor on that dive, how to swim down to it, over the depth
+    // gauge.
     SceneObject& down =
         AddPanel(*swapper.m_SwimmingUI, "Note",
                  Placement::At(Anchor::BOTTOM_LEFT, {MARGIN, MARGIN + theme::TOUCH_SIZE + 12}, {600, 88}));
@@ -202,7 +203,7 @@ void AddControls(SceneBuilder& a_Scene, SwimmingModeManager& a_Manager)
         const bool isSurfaced = swimmer.State() == SwimmingCorvel::SwimmingState::Surfaced;
         isFloorReached = !isSurfaced &&
                          (isFloorReached || swimmer.GetTransform().Position().y <= 0.05f - swimmer.m_MaxSwimmingDepth);
-        down.SetActive(!isSurfaced && !isFloorReached);
+        down.SetActive(swimmer.State() == SwimmingCorvel::SwimmingState::Underwater && !isFloorReached);
     });
     canvas.AddComponent<LateStep>([&a_Manager, &site, &siteFader, &hint] {
         if (const Template& below = a_Manager.CurrentContentTemplate(); below && site.Term() != below.Name()) {
