@@ -32,7 +32,7 @@ using Bone = CorvelBone;
 /// The toboggan's origin is this far above the sand.
 constexpr float CLEARANCE = 0.12f;
 constexpr float TOP_SPEED = 14;
-/// The slope has no foot, so the ride is praised when it has gone this far: some 25 s of coasting from the top, less
+/// The slope has no foot, so the ride is praised when it has gone this far: some 19 s of coasting from the top, less
 /// when Space or a press speeds him up.
 constexpr float FAR_DOWN = 120;
 
