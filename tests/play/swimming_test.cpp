@@ -1,5 +1,6 @@
 #include "engine/audio/audio_source.h"
 #include "engine/host/screen.h"
+#include "engine/render/camera.h"
 #include "game/minigames/steering/steerable_agent.h"
 #include "game/minigames/swimming/swimming_boat.h"
 #include "game/minigames/swimming/swimming_content.h"
@@ -56,6 +57,9 @@ TEST_P(SwimmingTest, InTheShallowsHeSwimsToEitherSideAndUpAndIsToldOfTheFloorBut
         EXPECT_TRUE(SwimUntil(
             *this, {side, 0}, [&] { return body.Position().x * side > 3.5f; }, 6));
         EXPECT_TRUE(test::IsNear(body.Forward(), Vector3::RIGHT * side, 0.01f));
+        RunSeconds(1);
+        EXPECT_NEAR(Camera::Main()->WorldToViewportPoint(body.Position()).x, 0.5f, 0.2f)
+            << "the view goes some of his way, so that he stays near its middle";
     }
     EXPECT_TRUE(SwimUntil(
         *this, {0, 1}, [&] { return swimmer.State() == State::Surfaced; }, 4));

@@ -81,8 +81,9 @@ void BuildHubActOne(SceneBuilder& a_Scene)
 
     Landmarks marks(hub);
     AddHome(hub, marks);
-    // Aunt Dorrimund, back from the jetty, where the boy stops to hear what she thinks of his guest.
-    marks.Put(Dorrimund(), -29.6f, 2.5f, 140);
+    // Aunt Dorrimund, a little beyond where the boy stops to hear what she thinks of his guest, and back from his
+    // path, so that he comes up to her rather than walking across her.
+    marks.Put(Dorrimund(), -25.4f, 3.2f, 140);
     AddPastimes(hub, marks);
     marks.Put(RockCluster(3), -13, 7, 0, 1.4f);
     marks.Put(Driftwood(2), -7, 2.6f, 15);

@@ -17,6 +17,7 @@
 #include "content/ui/widgets.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/time.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/hub/environment/underwater_controller.h"
@@ -62,6 +63,14 @@ SwimmingCorvel& AddSwimmer(SceneBuilder& a_Scene, SceneObject& a_Root, SwimmingM
     AddDriftingSpecks(camera.GetObject());
 
     SceneObject& boy = a_Root.AddChild("Corvel", LEAP_START, Quaternion::Euler(0, 90, 0));
+    // The camera's height follows him by the rules; along the sea it goes some of his way, so that he stays near the
+    // middle of the view, where a press is read from, and the place he dives into stays in view.
+    camera.GetObject().AddComponent<LateStep>([&eye = camera.GetTransform(), &swimmer = boy.GetTransform()] {
+        constexpr float SHARE = 0.6f, RATE = 3;
+        const Vector3 at = eye.LocalPosition();
+        const float x = Lerp(at.x, swimmer.LocalPosition().x * SHARE, std::min(RATE * Time::Delta(), 1.0f));
+        eye.SetLocalPosition(at.WithX(x));
+    });
     const Character character = AddCorvel(boy, SwimmerAnimator());
     character.animator->SetApplyRootMotion(true);
     AddEffectSource(boy, EffectClip(Effect::Dive));
