@@ -430,6 +430,24 @@ TEST_P(KeyboardHubsTest, AMarkerIsNeverSeenCutByTheEdgeNorUnderATagThere)
     }
 }
 
+// "Tonight he did not look": by the wreck he stands in profile with his face on the way ahead, not on the wreck.
+TEST_P(KeyboardHubsTest, ByTheWreckTheBoyLooksOnAndNotAtIt)
+{
+    BootInto("HubSailors");
+    test::WalkTo(*this, -8);
+    ASSERT_TRUE(RunUntil(
+        [this] {
+            Steer({1, 0});
+            return test::IsTextShown("did not look");
+        },
+        20));
+    Release();
+    RunSeconds(2);
+    const Transform& boy = The<CorvelCharacter>().GetTransform();
+    const Vector3 onward = Camera::Main()->GetTransform().Right().WithY(0).Normalised();
+    EXPECT_GT(Dot(boy.Forward().WithY(0).Normalised(), onward), 0.8f);
+}
+
 TEST_P(KeyboardHubsTest, ContinuingKeepsThePlaceAndANewGameDoesNot)
 {
     Boot();
