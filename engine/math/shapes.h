@@ -24,6 +24,13 @@ struct Rect {
         return a_Point.x >= x && a_Point.x < x + width && a_Point.y >= y && a_Point.y < y + height;
     }
 
+    /// Whether the two share any area; rectangles that only touch do not.
+    constexpr bool Overlaps(const Rect& a_Other) const
+    {
+        return x < a_Other.x + a_Other.width && a_Other.x < x + width && y < a_Other.y + a_Other.height &&
+               a_Other.y < y + height;
+    }
+
     constexpr bool operator==(const Rect&) const = default;
 };
 

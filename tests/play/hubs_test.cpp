@@ -388,12 +388,6 @@ float ShownAlpha(const SceneObject& a_Object)
     return alpha;
 }
 
-bool Overlap(const Rect& a_One, const Rect& a_Other)
-{
-    return a_One.x < a_Other.x + a_Other.width && a_Other.x < a_One.x + a_One.width &&
-           a_One.y < a_Other.y + a_Other.height && a_Other.y < a_One.y + a_One.height;
-}
-
 // Walking the beach, a pastime's marker is never seen cut in half by the edge of the view, nor under a tag at the
 // edge, in a wide window or a narrow one.
 TEST_P(KeyboardHubsTest, AMarkerIsNeverSeenCutByTheEdgeNorUnderATagThere)
@@ -420,7 +414,7 @@ TEST_P(KeyboardHubsTest, AMarkerIsNeverSeenCutByTheEdgeNorUnderATagThere)
                 for (const char* side : {"Ahead", "Behind"}) {
                     SceneObject& tag = *SceneManager::FindObject(side);
                     if (ShownAlpha(tag) > 0.1f) {
-                        EXPECT_FALSE(Overlap(onScreen, RectTransform::Of(tag).ScreenRect()))
+                        EXPECT_FALSE(onScreen.Overlaps(RectTransform::Of(tag).ScreenRect()))
                             << "under the tag " << side;
                     }
                 }

@@ -264,10 +264,6 @@ TEST_F(KeysInCockles, TheWayTagAndItsArrowStandClearOfTheTallyWhicheverWayTheyPo
     const auto& tag = SceneManager::FindObject("Last few")->RequireComponent<CanvasGroup>();
     const RectTransform& arrow = RectTransform::Of(tag.GetTransform().Find("Arrow")->GetObject());
     const Rect tally = RectTransform::Of(*SceneManager::FindObject("Tally")).ScreenRect();
-    const auto overlaps = [](const Rect& a_One, const Rect& a_Other) {
-        return a_One.x < a_Other.x + a_Other.width && a_Other.x < a_One.x + a_One.width &&
-               a_One.y < a_Other.y + a_Other.height && a_Other.y < a_One.y + a_One.height;
-    };
     const Camera& camera = *Camera::Main();
     for (float turn = 0; turn < 360; turn += 15) {
         // The last cockle, far out that way over the sand from the middle of the view.
@@ -278,8 +274,8 @@ TEST_F(KeysInCockles, TheWayTagAndItsArrowStandClearOfTheTallyWhicheverWayTheyPo
                                          Vector3{std::cos(turn * DEG_TO_RAD), 0, std::sin(turn * DEG_TO_RAD)} * 14);
         RunSeconds(0.5f);
         ASSERT_GT(tag.Alpha(), 0.9f) << "at " << turn;
-        EXPECT_FALSE(overlaps(RectTransform::Of(tag.GetObject()).ScreenRect(), tally)) << "the tag, at " << turn;
-        EXPECT_FALSE(overlaps(arrow.ScreenRect(), tally)) << "its arrow, at " << turn;
+        EXPECT_FALSE(RectTransform::Of(tag.GetObject()).ScreenRect().Overlaps(tally)) << "the tag, at " << turn;
+        EXPECT_FALSE(arrow.ScreenRect().Overlaps(tally)) << "its arrow, at " << turn;
     }
 }
 

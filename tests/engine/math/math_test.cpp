@@ -1,5 +1,6 @@
 #include "engine/math/curve.h"
 #include "engine/math/matrix.h"
+#include "engine/math/shapes.h"
 #include "tests/support/engine_test.h"
 
 using namespace engine;
@@ -54,3 +55,18 @@ TEST(MathTest, ACurvePassesThroughItsKeysWithoutOvershooting)
 }
 
 } // namespace
+
+TEST(MathTest, RectanglesOverlapOnlyWhereTheyShareArea)
+{
+    constexpr Rect SQUARE{0, 0, 10, 10};
+    struct Case {
+        Rect other;
+        bool overlaps;
+    };
+    for (const auto& [other, overlaps] :
+         {Case{{5, 5, 10, 10}, true}, Case{{2, 2, 2, 2}, true}, Case{{-5, -5, 30, 30}, true},
+          Case{{10, 0, 5, 5}, false}, Case{{0, 10, 5, 5}, false}, Case{{11, 11, 2, 2}, false}}) {
+        EXPECT_EQ(SQUARE.Overlaps(other), overlaps) << other.x << ", " << other.y;
+        EXPECT_EQ(other.Overlaps(SQUARE), overlaps) << "either way round";
+    }
+}

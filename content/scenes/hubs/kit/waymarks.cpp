@@ -36,12 +36,6 @@ Rect MarkerOnScreen(const Camera& a_Camera, const Vector3& a_Place)
     return Rect::FromCorners(bounds.min.XY(), bounds.max.XY());
 }
 
-bool Overlaps(const Rect& a_One, const Rect& a_Other)
-{
-    return a_One.x < a_Other.x + a_Other.width && a_Other.x < a_One.x + a_One.width &&
-           a_One.y < a_Other.y + a_Other.height && a_Other.y < a_One.y + a_One.height;
-}
-
 struct Waymark {
     Vector3 place;
     std::shared_ptr<Sprite> picture;
@@ -122,7 +116,7 @@ private:
             const Rect stand = RectTransform::Of(m_Tags[size_t(side)].group->GetObject()).ScreenRect();
             for (const Waymark& mark : m_Marks) {
                 if (nearest[side] && MarkerInsideTheView(*camera, mark.place) >= 0 &&
-                    Overlaps(MarkerOnScreen(*camera, mark.place), stand))
+                    MarkerOnScreen(*camera, mark.place).Overlaps(stand))
                     nearest[side].reset();
             }
         }
