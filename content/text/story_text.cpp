@@ -115,10 +115,10 @@ void AddEnding()
          "When the hunters came,\nthere was nothing in the reeds but wind,\nand a boy who would not say a word.",
          "Les chasseurs ne trouvèrent dans les roseaux\nque du vent, et un garçon qui ne dit pas un mot."},
         {"story.ending.2",
-         "All winter there was one line of footprints.\n“A guest is someone who may leave,” said Dorrimund.\n“That is "
-         "how you know he chose to stay.”",
-         "Tout l’hiver, il n’y eut qu’une trace de pas.\n«\u00A0Un invité est libre de partir, dit Dorrimund.\nC’est "
-         "ainsi qu’on sait qu’il a choisi de rester.\u00A0»"},
+         "All winter there was one line of footprints.\n“A guest is someone who may leave,” said Dorrimund.\n“So if "
+         "he comes back, you will know he chose to.”",
+         "Tout l’hiver, il n’y eut qu’une trace de pas.\n«\u00A0Un invité est libre de partir, dit Dorrimund.\nAlors, "
+         "s’il revient, tu sauras qu’il l’a choisi.\u00A0»"},
         {"story.ending.3",
          "Corvel still got up before the sun.\nAnd every morning, just in case, he whistled:\ntwo notes, going up.",
          "Corvel se levait toujours avant le soleil.\nEt chaque matin, à tout hasard, il sifflait\u00A0:\ndeux notes "
