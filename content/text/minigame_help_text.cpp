@@ -111,12 +111,12 @@ void AddMinigameHelpText()
          "Who needs a toboggan? Press low on the screen and hold, or hold Down or the stick down, and over he goes.",
          "Pas besoin de luge\u202F! Restez appuyé en bas de l’écran, ou maintenez Bas ou le stick vers le bas, et le "
          "voilà parti."},
-        {"roll.help.pointer", "Touch or click a side to roll that way, or low down to tuck. Hold to keep rolling.",
-         "Touchez un côté ou cliquez dessus pour y rouler, le bas pour faire la boule. Restez appuyé pour continuer."},
-        {"roll.help.keys", "Left and right roll sideways. Down tucks into a ball.",
-         "Gauche et droite pour rouler de côté. Bas pour faire la boule."},
-        {"roll.help.pad", "The stick rolls sideways. Down tucks into a ball.",
-         "Le stick fait rouler de côté. Bas pour faire la boule."},
+        {"roll.help.pointer", "Hold low down to tuck into a ball, and over he goes. Hold a side to roll that way.",
+         "Restez appuyé en bas pour faire la boule, et le voilà parti. Restez appuyé sur un côté pour y rouler."},
+        {"roll.help.keys", "Hold Down to tuck into a ball, and over he goes. Left and right roll sideways.",
+         "Maintenez Bas pour faire la boule, et le voilà parti. Gauche et droite pour rouler de côté."},
+        {"roll.help.pad", "Hold the stick down to tuck into a ball, and over he goes. To a side, he rolls sideways.",
+         "Stick vers le bas pour faire la boule, et le voilà parti. Sur un côté, il roule de côté."},
         {"roll.far", "All that way down, rolling! Roll on, or go back whenever you like.",
          "Tout ce chemin en roulant\u202F! Roulez encore, ou repartez quand vous voulez."},
 

@@ -1,5 +1,6 @@
 #include "engine/core/time.h"
 #include "engine/host/screen.h"
+#include "game/hub/walking/corvel_character.h"
 #include "game/shell/menus/main_menu_manager.h"
 #include "tests/play/game_test.h"
 
@@ -63,6 +64,42 @@ TEST_F(EveryPressTest, EscAndBackspaceCloseTheMenuOnTheShore)
         EXPECT_FALSE(MainMenuManager::MenuIsActive());
         RunSeconds(2);
     }
+}
+
+// Back in the very frame that the menu on the shore comes in, before the shore has handed it the boy, must not leave
+// him held with no menu. Back before the menu is there leaves the shore for the title, as it does on the open shore.
+TEST_F(EveryPressTest, BackAsTheMenuOnTheShoreComesInLeavesTheBoyFreeToWalk)
+{
+    BootInto(SHORE);
+    PressKey(Key::H);
+    int comesIn = 0;
+    for (; !SceneManager::FindScene("MainMenu"); ++comesIn) {
+        ASSERT_LT(comesIn, 600);
+        RunFrames(1);
+    }
+    int onTheShore = 0;
+    for (int frames = std::max(comesIn - 3, 0); frames <= comesIn; ++frames) {
+        SCOPED_TRACE(frames);
+        BootInto(SHORE);
+        PressKey(Key::H);
+        RunFrames(frames);
+        PressKey(Key::Escape);
+        RunSeconds(2);
+        if (SceneManager::ActiveScene().Name() != SHORE)
+            continue;
+        ++onTheShore;
+        if (SceneManager::FindScene("MainMenu")) {
+            PressKey(Key::Escape);
+            ASSERT_TRUE(RunUntil([] { return !SceneManager::FindScene("MainMenu"); }, 3));
+        }
+        RunSeconds(1);
+        const float start = The<Corvel::CorvelCharacter>().GetTransform().Position().x;
+        SetKey(Key::Right, true);
+        RunSeconds(1.5f);
+        SetKey(Key::Right, false);
+        EXPECT_GT(std::abs(The<Corvel::CorvelCharacter>().GetTransform().Position().x - start), 0.5f);
+    }
+    EXPECT_GE(onTheShore, 2);
 }
 
 // The loading screen fades out over a menu that already takes keys.

@@ -219,6 +219,8 @@ TEST_P(FlightsTest, ASwoopEndsInSprayAndAClimbLevelsOut)
 {
     BootInto("Sanctuary");
     const auto& flier = The<SanctuaryCorvel>();
+    RunSeconds(2);
+    EXPECT_LT(test::ProgressShown(), 0.02f) << "nothing is under way before a move";
     const auto head = [&](float a_Climb) {
         if (UsesPointer()) {
             Point({0.5f, 0.5f}, true);

@@ -100,12 +100,17 @@ public:
     void Cut(std::size_t a_Shot)
     {
         StopAllRoutines();
+        // Two views may leave out the same thing.
         for (const Shot& shot : m_Shots) {
             if (shot.dressing)
-                shot.dressing->SetActive(&shot == &m_Shots.at(a_Shot));
+                shot.dressing->SetActive(false);
             if (shot.leftOut)
-                shot.leftOut->SetActive(&shot != &m_Shots.at(a_Shot));
+                shot.leftOut->SetActive(true);
         }
+        if (const Shot& shot = m_Shots.at(a_Shot); shot.dressing)
+            shot.dressing->SetActive(true);
+        if (const Shot& shot = m_Shots.at(a_Shot); shot.leftOut)
+            shot.leftOut->SetActive(false);
         StartRoutine(Corvel::TimedBlend(m_Shots.at(a_Shot).seconds, [this, a_Shot](float a_Share) {
             const Shot& shot = m_Shots.at(a_Shot);
             const float eased = SmoothStep(0, 1, a_Share);
@@ -162,11 +167,22 @@ Shore AddSpringBeach(SceneBuilder& a_Scene)
     return shore;
 }
 
+/// A view's own light, over the spring morning of the rest: a dressing that is active only in that view.
+SceneObject& AddGradedLight(const Shore& a_Shore, const char* a_Name, const ColorGrading& a_Grading)
+{
+    SceneObject& dressing = a_Shore.root->AddChild(a_Name);
+    AddPostEffects(dressing, DAWN).m_Profile.colorGrading = a_Grading;
+    return dressing;
+}
+
 /// Reeds close in front of the first view, bending in the wind. Tall ones only at the sides, and the middle ones
 /// short enough that their heads sway below the words.
 SceneObject& AddReedBed(const Shore& a_Shore, Vector3 a_View, float a_Heading)
 {
-    SceneObject& bed = a_Shore.root->AddChild("Reed Bed");
+    // The hunters come in the autumn, after the reeds have turned gold: a low, golden light.
+    SceneObject& bed = AddGradedLight(
+        a_Shore, "Reed Bed",
+        {.filter = {1.06f, 0.96f, 0.8f}, .lift = {0.03f, 0.02f, 0}, .contrast = 1.02f, .saturation = 0.8f});
     SceneryBatch batch;
     const Vector3 ahead = Quaternion::Euler(0, a_Heading, 0) * Vector3::FORWARD, right{ahead.z, 0, -ahead.x};
     // Each clump is so far ahead, so far to the right, and so tall.
@@ -186,14 +202,6 @@ SceneObject& AddReedBed(const Shore& a_Shore, Vector3 a_View, float a_Heading)
     }
     batch.AddTo(bed);
     return bed;
-}
-
-/// A view's own light, over the spring morning of the rest: a dressing that is active only in that view.
-SceneObject& AddGradedLight(const Shore& a_Shore, const char* a_Name, const ColorGrading& a_Grading)
-{
-    SceneObject& dressing = a_Shore.root->AddChild(a_Name);
-    AddPostEffects(dressing, DAWN).m_Profile.colorGrading = a_Grading;
-    return dressing;
 }
 
 /// One line of a boy's steps, down to the sea and back, in a winter's thin, cold light.
@@ -240,7 +248,8 @@ void BuildEnding(SceneBuilder& a_Scene)
     const Vector3 throughReeds = ground + Vector3{-4.4f, 0.85f, -2};
     shots.m_Shots = {
         {throughReeds, ground + Vector3{-0.5f, 0.5f, 0.3f}, ground + Vector3{-4.05f, 0.8f, -2.3f},
-         ground + Vector3{-0.4f, 0.5f, 0.2f}, 16, &AddReedBed(shore, throughReeds, 59)},
+         ground + Vector3{-0.4f, 0.5f, 0.2f}, 16, &AddReedBed(shore, throughReeds, 59),
+         &shore.root->GetTransform().Find(SPRING_FLOWERS)->GetObject()},
         // The track and the boy who sits beside it stay in view all the way, at every shape of window, and the boat
         // keeps to the right of the words. It is winter, so the spring's flowers are not out yet.
         {ground + Vector3{-0.3f, 1.45f, -5.6f}, ground + Vector3{-0.4f, 0.1f, 0.6f},

@@ -128,6 +128,7 @@ Routine SailorsMrOmbry::SetNewWindDirection()
 
         m_CurrentWind = 0;
         RotateRain();
+        // With no calm and no gust at all, a round takes no time, and the loop would never let the frame end.
         if (Time::FrameCount() == roundStart)
             co_await NextFrame{};
     }

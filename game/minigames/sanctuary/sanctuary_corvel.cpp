@@ -84,11 +84,11 @@ void SanctuaryCorvel::UpdateParticles()
         m_WaterSplashParticles->Stop();
 
     const float middle = (m_FlightHeightMin + m_FlightHeightMax) / 2;
-    const float span = std::max(m_FlightHeightMax - m_FlightHeightMin, 1e-3f);
     // At the start, any way down to the water or up on high counts; after that, one that crosses the middle.
     if (!std::exchange(m_HasStarted, true)) {
         m_IsClimbArmed = height < m_FlightHeightMax;
         m_IsDipArmed = height > m_FlightHeightMin;
+        m_ClimbFrom = m_DipFrom = height;
     }
     m_IsClimbArmed = m_IsClimbArmed || height < middle;
     m_IsDipArmed = m_IsDipArmed || height > middle;
@@ -100,8 +100,11 @@ void SanctuaryCorvel::UpdateParticles()
         ++m_Dips;
         m_IsDipArmed = false;
     }
-    const float up = m_IsClimbArmed ? (height - m_FlightHeightMin) / span : 0;
-    const float down = m_IsDipArmed ? (m_FlightHeightMax - height) / span : 0;
+    // A move is under way by the share of its way it has come from where it began, so nothing shows at rest.
+    m_ClimbFrom = m_IsClimbArmed ? std::min(m_ClimbFrom, height) : height;
+    m_DipFrom = m_IsDipArmed ? std::max(m_DipFrom, height) : height;
+    const float up = m_IsClimbArmed ? (height - m_ClimbFrom) / std::max(m_FlightHeightMax - m_ClimbFrom, 1e-3f) : 0;
+    const float down = m_IsDipArmed ? (m_DipFrom - height) / std::max(m_DipFrom - m_FlightHeightMin, 1e-3f) : 0;
     m_MoveUnderway = Clamp01(std::max(up, down));
 }
 

@@ -76,6 +76,8 @@ private:
     int m_Dips = 0, m_Climbs = 0;
     bool m_IsDipArmed = false, m_IsClimbArmed = false; ///< A start on high is no climb, nor one on the water a dip.
     bool m_HasStarted = false;
+    /// The lowest height since a climb could count, and the highest since a dip could: where each move began.
+    float m_ClimbFrom = 0, m_DipFrom = 0;
     float m_MoveUnderway = 0;
 };
 

@@ -19,7 +19,7 @@ public:
     engine::Ref<engine::RectTransform> m_PellomarScrollRect;
     engine::Ref<engine::RectTransform> m_CreditsScrollRect;
 
-    /// Whole pages a second of game time, at full "UIScrollVertical".
+    /// The share of the whole scroll a second of game time, at full "UIScrollVertical".
     float m_ScrollRate = 0;
 
     void ShowSettings() { SwapToRect(*m_SettingsRect); }

@@ -72,8 +72,10 @@ void MainMenuManager::OnFrame()
     if (MenuIsActive() && InputExtender::GetButton("SignOut"))
         PlayerLoginInfoManager::Instance()->SignPlayerOut();
 
-    // The keys that mean back close the menu over the shore, as "Walk on" does.
-    if (MenuIsActive() && (InputExtender::GetButtonDown("Back") || InputExtender::GetButtonDown("UICancel")))
+    // The keys that mean back close the menu over the shore, as "Walk on" does: once the shore has handed over how
+    // to let the boy go, which comes a moment after the menu, or they would leave him held with no menu.
+    if (MenuIsActive() && m_StartButtonCallback &&
+        (InputExtender::GetButtonDown("Back") || InputExtender::GetButtonDown("UICancel")))
         StartGame();
 }
 

@@ -25,6 +25,18 @@ using Meshes = std::vector<std::shared_ptr<Mesh>>;
 
 /// Tall things stand behind the swimmer; low ones may also lie between him and the camera.
 constexpr Rect BEHIND{-15, 1.6f, 30, 14}, CLOSE_BY{-8, -3.2f, 16, 9};
+/// The ground plan of his way from side to side, at every depth down to the sand, with room for his arms and legs:
+/// nothing solid stands in it, so that he never swims through a post or lies in a rock on the floor. Weed may.
+constexpr Rect HIS_LANE{-4.4f, 1.05f, 8.8f, 0.9f};
+
+/// The ground plan of a mesh where it is placed.
+Rect Footprint(const Mesh& a_Mesh, Placing a_Placing)
+{
+    const Bounds placed =
+        TransformBounds(a_Mesh.GetBounds(), Matrix4::TRS(a_Placing.position, Quaternion::Euler(0, a_Placing.yaw, 0),
+                                                         Vector3::ONE * a_Placing.scale));
+    return {placed.min.x, placed.min.z, placed.Size().x, placed.Size().z};
+}
 
 /// A sea bed while it is being furnished.
 class Bed {
@@ -40,9 +52,13 @@ public:
 
     Vector3 At(float a_X, float a_Z) const { return {a_X, HeightAt({a_X, a_Z}), a_Z}; }
 
+    /// What would stand in his lane goes back behind it.
     void Put(const Shape& a_Shape, float a_X, float a_Z, float a_Yaw = 0, float a_Scale = 1)
     {
-        m_Batch.Add(*a_Shape.ToMesh(), {At(a_X, a_Z), a_Yaw, a_Scale}, Stuff::Distant);
+        const auto mesh = a_Shape.ToMesh();
+        if (const Rect plan = Footprint(*mesh, {At(a_X, a_Z), a_Yaw, a_Scale}); plan.Overlaps(HIS_LANE))
+            a_Z += HIS_LANE.Max().y - plan.y;
+        m_Batch.Add(*mesh, {At(a_X, a_Z), a_Yaw, a_Scale}, Stuff::Distant);
     }
 
     /// In patches. `a_Scales` are the least and the greatest.
@@ -52,8 +68,10 @@ public:
         Random random{std::uint64_t(seed)};
         const auto patches = [=](Vector2 a_Place) { return 0.5f + Noise(a_Place / 3.5f, seed); };
         for (const Vector2 place : Scatter({a_Area, a_Count, a_Scales.x * 0.4f, seed, patches})) {
-            m_Batch.Add(*a_Variants[random.Index(a_Variants.size())],
-                        {At(place.x, place.y), random.Range(-50, 50), random.Range(a_Scales.x, a_Scales.y)}, a_Stuff);
+            const Mesh& mesh = *a_Variants[random.Index(a_Variants.size())];
+            const Placing placing{At(place.x, place.y), random.Range(-50, 50), random.Range(a_Scales.x, a_Scales.y)};
+            if (a_Stuff == Stuff::TallPlant || !Footprint(mesh, placing).Overlaps(HIS_LANE))
+                m_Batch.Add(mesh, placing, a_Stuff);
         }
     }
 
@@ -185,10 +203,11 @@ void Arch(Bed& a_Bed)
 void LostMooring(Bed& a_Bed)
 {
     a_Bed.Put(RowingBoat().Turn(-8, 0, 28).Move({0, 0.25f, 0}), -2.8f, 2.6f, -105, 1.3f);
-    a_Bed.Put(ShipsAnchor().Turn(8, 0, -18), 2.6f, 1.8f, 15);
-    a_Bed.Put(Tube({{0.75f, 2.3f, 0}, {1.3f, 3.8f, 0.6f}, {1.2f, 6.4f, 1.4f}, {1.6f, 8.8f, 2}}, 0.04f, 0.04f, 4)
-                  .Paint(Color::Hex(0xC9A97C))
-                  .Add(Barrel(), {1.6f, 8.5f, 2}),
+    // The anchor and its buoy line are one, so that they go back together.
+    a_Bed.Put(ShipsAnchor().Turn(8, 0, -18).Turn(0, 15, 0).Add(
+                  Tube({{0.75f, 2.3f, 0}, {1.3f, 3.8f, 0.6f}, {1.2f, 6.4f, 1.4f}, {1.6f, 8.8f, 2}}, 0.04f, 0.04f, 4)
+                      .Paint(Color::Hex(0xC9A97C))
+                      .Add(Barrel(), {1.6f, 8.5f, 2})),
               2.6f, 1.8f);
     a_Bed.PutStack(-7.5f, 6, 6.4f, 1.5f);
     a_Bed.PutStack(9, 9, 5, 1.7f);
