@@ -64,6 +64,36 @@ TEST_F(GameTest, TheFirstFlightIsCalmWhileTheOpeningWordsAreReadAndLaterOnesSoon
     EXPECT_LT(Time::Now() - retried, 4) << "one who knows the words need not wait";
 }
 
+TEST_F(GameTest, TheFailureCardSaysWhetherAGustTookHimOntoTheRocksOrHeCameInOutsideTheLamps)
+{
+    BootInto("Sailors");
+    const auto& flight = The<SailorsMrOmbry>();
+    test::SetKey(Key::Right, true);
+    ASSERT_TRUE(RunUntil([] { return test::IsTextShown("Blown off course"); }, 20));
+    test::SetKey(Key::Right, false);
+    EXPECT_TRUE(test::IsTextShown("onto the rocks"));
+    EXPECT_FALSE(test::IsTextShown("outside the lamps"));
+
+    // Held some way beyond the right lamp, inside the rocks, all the way to the line.
+    PressKey(Key::Space);
+    bool isRight = false, isLeft = false;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            const float ahead = flight.GetTransform().Position().x + 0.8f * flight.CurrentSidewaysSpeed();
+            if (std::exchange(isRight, ahead < 10) != isRight)
+                test::SetKey(Key::Right, isRight);
+            if (std::exchange(isLeft, ahead > 10) != isLeft)
+                test::SetKey(Key::Left, isLeft);
+            return test::IsTextShown("Blown off course");
+        },
+        40));
+    test::SetKey(Key::Right, false);
+    test::SetKey(Key::Left, false);
+    EXPECT_GE(flight.GetTransform().Position().z, flight.m_GoalDistance);
+    EXPECT_TRUE(test::IsTextShown("outside the lamps"));
+    EXPECT_FALSE(test::IsTextShown("onto the rocks"));
+}
+
 // Holding one way reaches the rocks before the first calm is over, and the flight tried again must not wait as long.
 TEST_F(GameTest, AFlightLostInTheFirstCalmIsTriedAgainWithTheUsualCalm)
 {

@@ -303,7 +303,13 @@ SailorsDialogWindow& AddResultDialog(SceneBuilder& a_Scene, SailorsMrOmbry& a_Fl
     dialog.m_NextScene = canvas.AddComponent<SceneReference>("HubHunters");
     dialog.m_AttemptsToSkip = 2;
 
-    const Dialog failure = AddDialog(canvas, "Failure", "sailors.failed", "sailors.failed.message", SIZE);
+    const Dialog failure = AddDialog(canvas, "Failure", "sailors.failed", "sailors.failed.rocks", SIZE);
+    // It says what went wrong: a gust blew him onto the rocks, or he came to the line outside the lamps.
+    failure.panel.AddComponent<InvokeEventWhenEnabled>().m_WhenEnabled.Subscribe(
+        [&message = failure.message, &a_Flight] {
+            const bool isPastTheLine = a_Flight.GetTransform().Position().z >= a_Flight.m_GoalDistance;
+            message.SetTerm(isPastTheLine ? "sailors.failed.missed" : "sailors.failed.rocks");
+        });
     // "Try again" keeps its place when the skip comes in beside it, so a hand that pressed it before finds it again.
     // The words stand at the left above it, so that a card with that one button reads as laid out from the left.
     failure.buttons.RequireComponent<LayoutGroup>().m_Alignment = Anchor::LEFT;

@@ -160,7 +160,8 @@ void CoralGarden(Bed& a_Bed)
     a_Bed.Strew(Variants(BrainCoral, 4), BEHIND, 20, {1, 2.2f});
     a_Bed.Strew(Variants(Sponges, 4), CLOSE_BY, 12, {0.4f, 0.7f});
     a_Bed.Strew(Variants(BrainCoral, 4), CLOSE_BY, 10, {0.4f, 0.9f});
-    a_Bed.PutStack(5.4f, 4.4f, 2.6f, 1.1f); // Behind his lane, which is about z 1.5.
+    // Well behind his lane, so that he is not seen as though inside it when he is down on the sand beside it.
+    a_Bed.PutStack(6, 6.5f, 2.6f, 1.1f);
 }
 
 void OldPier(Bed& a_Bed)
