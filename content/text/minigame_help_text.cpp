@@ -9,9 +9,10 @@ void AddMinigameHelpText()
     AddTerms({
         {"cockles.name", "Cockles", "Les coques"},
         {"cockles.opening",
-         "The tide is out. Dig wherever the sand bubbles: five digs bring a cockle up, one more picks it up.",
-         "La marée est basse. Creusez là où le sable fait des bulles\u00A0: cinq fois pour trouver la coque, une fois "
-         "de plus pour la ramasser."},
+         "The tide is out. Dig wherever the sand bubbles: five digs bring a cockle up, one more picks it up. Drag or "
+         "steer to look further.",
+         "Creusez où le sable fait des bulles\u00A0: cinq fois pour la coque, une de plus pour la prendre. Glissez ou "
+         "dirigez pour explorer."},
         {"cockles.help.pointer", "Drag to look around. Tap or click to dig and to pick up.",
          "Glissez pour explorer. Touchez ou cliquez pour creuser et ramasser."},
         {"cockles.help.keys", "Arrows move your hand. Space digs and picks up.",
@@ -122,8 +123,9 @@ void AddMinigameHelpText()
 
         {"sanctuary.name", "The sanctuary", "La réserve"},
         {"sanctuary.opening",
-         "Corvel shuts his eyes and imagines wings. Swipe or steer three times, to climb, swoop or turn.",
-         "Corvel ferme les yeux et s’imagine des ailes. Glissez ou dirigez trois fois, pour monter, piquer ou virer."},
+         "Corvel shuts his eyes and imagines wings. Swipe or steer three times, to climb, swoop or turn back.",
+         "Corvel ferme les yeux et s’imagine des ailes. Glissez ou dirigez trois fois, pour monter, piquer ou faire "
+         "demi-tour."},
         {"sanctuary.help.pointer", "Swipe up or down to climb or swoop, and left or right to fly that way.",
          "Glissez vers le haut ou le bas pour monter ou piquer, à\u00A0gauche ou à\u00A0droite pour voler de ce "
          "côté."},

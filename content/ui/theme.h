@@ -42,7 +42,17 @@ inline constexpr TextStyle SMALL_PRINT{"Quicksand Medium", 15, INK, 1.2f};
 /// The narrowest that a screen's canvas becomes, in units, in a window narrower than 16:9; every screen fits it.
 inline constexpr float NARROWEST_CANVAS_WIDTH = 960;
 
-/// The sorting orders of the screen's canvases, back to front.
-enum CanvasOrder : int { HUD = 0, BARS = 10, OVERLAY = 20, DIALOG = 30, MENU = 40, LOADING = 100, SYSTEM = 110 };
+/// The sorting orders of the screen's canvases, back to front. A shade over the whole picture, as the dark of deep
+/// water, lies beneath every control and line of words.
+enum CanvasOrder : int {
+    SHADE = -10,
+    HUD = 0,
+    BARS = 10,
+    OVERLAY = 20,
+    DIALOG = 30,
+    MENU = 40,
+    LOADING = 100,
+    SYSTEM = 110
+};
 
 } // namespace content::theme

@@ -122,16 +122,19 @@ void BuildHubActTwo(SceneBuilder& a_Scene)
                          .trail = {{-56, 0}, {-38, 0.8f}, {-18, 0}, {6, -0.5f}, {24, 0.3f}, {42, -0.4f}, {58, 0}},
                          .sound = {.music = Music::Noon, .ambience = {{Ambience::Surf, 0.6f}, {Ambience::Breeze}}}});
     const std::vector<StoryBeat> beats = AddStory(hub, "story.noon", {-48, -32, -13, -1.5f, 30, 51});
-    // "The wind went round": as the words come, a storm front stands up over the sea ahead, and the wind in the grass
-    // swings round and freshens. It stays so for the rest of the way, and is so at once for a boy who comes back from a
-    // pastime once the words are behind him.
-    SceneObject& storm = AddStormFront(*hub.shore.root, {-24, 14});
+    // "The wind went round": as the words come, a storm front stands up over the sea in the view behind them, and the
+    // wind in the grass swings round and freshens. It stays so for the rest of the way, and is so at once for a boy
+    // who comes back from a pastime once the words are behind him.
+    // The fair weather's white clouds go as it comes, or they would stand in front of it like snow on hills.
+    SceneObject& storm = AddStormFront(*hub.shore.root, {-56, -4});
     storm.SetActive(false);
+    SceneObject& fairClouds = hub.shore.root->GetTransform().Find("Clouds")->GetObject();
     auto& wind = *hub.shore.root->GetComponentInChildren<WindController>();
-    const auto raise = [&storm, &wind, mood = DuneNoon()](float a_Seconds) {
+    const auto raise = [&storm, &fairClouds, &wind, mood = DuneNoon()](float a_Seconds) {
         if (storm.IsActiveSelf())
             return;
         storm.SetActive(true);
+        fairClouds.SetActive(false);
         storm.AddComponent<LateStep>([&wind, mood, a_Seconds, seconds = 0.0f]() mutable {
             constexpr float SWING = 140, STRONGEST = 2.4f;
             if (seconds > a_Seconds)

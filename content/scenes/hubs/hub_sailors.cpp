@@ -101,7 +101,7 @@ void BuildHubSailors(SceneBuilder& a_Scene)
 
     // Lamps light most of the places where the boy stops for the story, but each on another side of him or at another
     // distance, so that no post seems to go along with him.
-    for (const Vector2 place : {Vector2{-22.5f, 1.6f}, {-3.5f, 3.2f}, {5, 2.4f}, {24.5f, 2}, {29.5f, 1.6f}}) {
+    for (const Vector2 place : {Vector2{-22.5f, 1.6f}, {-3.5f, 3.2f}, {6.5f, 1.4f}, {24.5f, 2}, {29.5f, 1.6f}}) {
         SceneObject& post = hub.shore.Place("Lamp post", LampPost().ToMesh(), {hub.OnTrail(place.x, place.y)});
         AddLantern(post, LAMP_POST_HOOK, 6.5f);
     }

@@ -365,9 +365,9 @@ void AddCockleWayHint(SceneObject& a_Hud, RectTransform& a_Tally)
     hint.m_LastFew = LAST_FEW;
     hint.m_RateScale = 1.8f;
     hint.m_SizeScale = 1.5f;
-    // A cockle counts as in view anywhere on the screen but at its very edge, and not under the tally or a button, so
-    // that the tag, which stands further in, does not come up beside one that can be seen.
-    hint.m_InView = {0.48f, 0.46f};
+    // A cockle counts as in view anywhere on the screen, up to its very edge, and not under the tally or a button, so
+    // that the tag, which stands further in, does not come up beside one whose ring can be seen.
+    hint.m_InView = {0.5f, 0.5f};
     hint.m_Frame = {0.42f, 0.36f};
     // Where the frame's corner comes down onto the tally, the tag and its arrow stand above it.
     hint.m_KeepClearOf = a_Tally;

@@ -154,10 +154,10 @@ void LeaveOutWhatWaterHides(const Shore& a_Shore, SwimmingModeManager& a_Manager
     });
 }
 
-/// The light fades as he goes down.
-void AddGloom(SceneObject& a_Canvas, Transform& a_Swimmer)
+/// The light fades as he goes down: the picture darkens, but not the controls and words over it.
+void AddGloom(SceneBuilder& a_Scene, Transform& a_Swimmer)
 {
-    auto& image = AddRectangle<RawImage>(a_Canvas, "Gloom");
+    auto& image = AddRectangle<RawImage>(AddScreenCanvas(a_Scene, "Gloom", theme::SHADE), "Gloom");
     image.SetColor(Color::Hex(0x0C2C5C, 0));
     image.m_RaycastTarget = false;
     auto& fog = image.GetObject().AddComponent<WaterFog>();
@@ -172,7 +172,7 @@ void AddControls(SceneBuilder& a_Scene, SwimmingModeManager& a_Manager)
     auto& swapper = canvas.AddComponent<SwimmingUISwapper>();
     swapper.m_SailingUI = AddRectangle(canvas, "Sailing");
     swapper.m_SwimmingUI = AddRectangle(canvas, "Swimming");
-    AddGloom(*swapper.m_SwimmingUI, a_Manager.m_Corvel->GetTransform());
+    AddGloom(a_Scene, a_Manager.m_Corvel->GetTransform());
 
     const auto addButton = [&](const char* a_Name, const char* a_Term, Icon a_Icon) -> Button& {
         return AddButton(canvas, {a_Name, a_Term, a_Icon,
