@@ -7,12 +7,12 @@ void AddFlightText()
 {
     AddTerms({
         {"sailors.failed", "Blown off course", "Emporté par le vent"},
-        {"sailors.failed.rocks", "A gust blew Mr Ombry onto the rocks. He shakes out his wings. The wind is easing.",
-         "Une rafale a jeté M.\u00A0Ombry sur les rochers. Il secoue la pluie de ses ailes. Le vent faiblit un peu."},
+        {"sailors.failed.rocks", "Mr Ombry was carried onto the rocks. He shakes out his wings. The wind is easing.",
+         "M.\u00A0Ombry a fini sur les rochers. Il secoue la pluie de ses ailes. Le vent faiblit un peu."},
         {"sailors.failed.missed",
          "Mr Ombry came in outside the lamps, and the wind took him. He shakes out his wings. The wind is easing.",
-         "M.\u00A0Ombry est arrivé hors des deux lampes, et le vent l’a emporté. Il secoue la pluie de ses ailes. Le "
-         "vent faiblit un peu."},
+         "M.\u00A0Ombry est arrivé en dehors des deux feux, et le vent l’a emporté. Il secoue ses ailes. Le vent "
+         "faiblit un peu."},
         {"sailors.saved", "They have the line!", "Ils ont la corde\u202F!"},
         {"sailors.saved.message", "Hand over hand, the sailors haul themselves to the shore.",
          "Main après main, les marins se hissent jusqu’au rivage."},

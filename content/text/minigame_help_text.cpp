@@ -112,12 +112,12 @@ void AddMinigameHelpText()
          "Who needs a toboggan? Press low on the screen and hold, or hold Down or the stick down, and over he goes.",
          "Pas besoin de luge\u202F! Restez appuyé en bas de l’écran, ou maintenez Bas ou le stick vers le bas, et le "
          "voilà parti."},
-        {"roll.help.pointer", "Hold low down to tuck into a ball, and over he goes. Hold a side to roll that way.",
-         "Restez appuyé en bas pour faire la boule, et le voilà parti. Restez appuyé sur un côté pour y rouler."},
-        {"roll.help.keys", "Hold Down to tuck into a ball, and over he goes. Left and right roll sideways.",
-         "Maintenez Bas pour faire la boule, et le voilà parti. Gauche et droite pour rouler de côté."},
-        {"roll.help.pad", "Hold the stick down to tuck into a ball, and over he goes. To a side, he rolls sideways.",
-         "Stick vers le bas pour faire la boule, et le voilà parti. Sur un côté, il roule de côté."},
+        {"roll.help.pointer", "Hold low down to tuck into a ball, or hold a side to roll that way.",
+         "Restez appuyé en bas pour faire la boule, ou sur un côté pour y rouler."},
+        {"roll.help.keys", "Hold Down to tuck into a ball. Left and right roll sideways.",
+         "Maintenez Bas pour faire la boule. Gauche et droite pour rouler de côté."},
+        {"roll.help.pad", "Hold the stick down to tuck into a ball, or push it to a side to roll that way.",
+         "Stick vers le bas pour faire la boule, ou sur un côté pour y rouler."},
         {"roll.far", "All that way down, rolling! Roll on, or go back whenever you like.",
          "Tout ce chemin en roulant\u202F! Roulez encore, ou repartez quand vous voulez."},
 
@@ -129,9 +129,10 @@ void AddMinigameHelpText()
         {"sanctuary.help.pointer", "Swipe up or down to climb or swoop, and left or right to fly that way.",
          "Glissez vers le haut ou le bas pour monter ou piquer, à\u00A0gauche ou à\u00A0droite pour voler de ce "
          "côté."},
-        {"sanctuary.help.keys", "Up and down climb and swoop. Left and right turn round.",
-         "Haut et bas\u00A0: monter et piquer. Gauche et droite\u00A0: virer."},
-        {"sanctuary.help.pad", "The stick climbs, swoops and turns round.", "Le stick fait monter, piquer et virer."},
+        {"sanctuary.help.keys", "Hold Up or Down to climb or swoop. Left and right turn round.",
+         "Maintenez Haut ou Bas pour monter ou piquer. Gauche et droite\u00A0: virer."},
+        {"sanctuary.help.pad", "Hold the stick up or down to climb or swoop, or to a side to turn round.",
+         "Tenez le stick en haut ou en bas pour monter ou piquer, sur un côté pour virer."},
         {"sanctuary.praise", "Up, down and round, just like the birds! Fly on, or go back whenever you like.",
          "Il monte, il pique, il vire, comme les oiseaux\u202F! Volez encore, ou repartez quand vous voulez."},
 

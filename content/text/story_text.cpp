@@ -13,7 +13,7 @@ void AddDawn()
         {"story.dawn.2",
          "“That bird is not a pet,” said Aunt Dorrimund.\n“No,” said Corvel. “He’s a guest.”\nAnd guests must have "
          "breakfast.",
-         "«\u00A0Cet oiseau n’est pas un animal de compagnie\u00A0»,\ndisait tante Dorrimund. «\u00A0Non, c’est un "
+         "«\u00A0Cet oiseau n’est pas un animal de compagnie\u00A0»,\ndisait tante Dorrimund.\n«\u00A0Non, c’est un "
          "invité\u00A0», fit Corvel.\nEt un invité, on lui sert le petit-déjeuner."},
         {"story.dawn.3",
          "Mr Ombry walked a few steps behind,\nlike someone who just happened\nto be going the same way.",

@@ -1,11 +1,13 @@
 #include "app/corvel_game.h"
 #include "engine/render/rendering.h"
 #include "engine/render/texture.h"
+#include "engine/scene/scene_manager.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/localization.h"
 #include "tests/play/game_test.h"
 #include "tests/play/story_scenes.h"
+#include "tests/support/ui_queries.h"
 
 #include <set>
 
@@ -115,6 +117,39 @@ TEST_F(MilestonesTest, EveryPastimesLinesFitTheirPaperInBothLanguages)
                     a_Text.m_Fit = TextFit::Shrink;
                 });
     EXPECT_EQ(checked, 2 * (10 + 10));
+}
+
+// A passage of the story is broken into lines where its words say, and no line of it breaks again: a name left
+// alone on a line of its own reads as a slip.
+using StoryLinesTest = test::GameTest;
+
+TEST_F(StoryLinesTest, NoLineOfAPassageBreaksAgainInEitherLanguage)
+{
+    int checked = 0;
+    for (const char* scene : test::STORY_SCENES) {
+        m_Options.startScene = scene;
+        Start();
+        RunFrames();
+        for (const std::string& language : Localization::Languages()) {
+            Localization::SetCurrentLanguage(language);
+            for (SceneObject* root : SceneManager::ActiveScene().RootObjects()) {
+                for (Text* text : root->GetComponentsInChildren<Text>(true)) {
+                    // Every passage waits, hidden, on its own canvas of words in the world.
+                    if (!test::IsUnder(*text, "Words") || text->GetText().empty())
+                        continue;
+                    SCOPED_TRACE(testing::Message() << scene << ": \"" << text->GetText() << "\"");
+                    ++checked;
+                    const TextFit fit = std::exchange(text->m_Fit, TextFit::None);
+                    const float wrapped = text->TextSize().y;
+                    text->m_Wrap = false;
+                    EXPECT_LE(wrapped, text->TextSize().y + 0.5f);
+                    text->m_Wrap = true;
+                    text->m_Fit = fit;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(checked, 2 * 30) << "thirty passages in each language";
 }
 
 INSTANTIATE_TEST_SUITE_P(, StoryShapesTest, testing::ValuesIn(test::STORY_SCENES),

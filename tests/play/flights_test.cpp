@@ -2,6 +2,8 @@
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
 #include "engine/ui/controls/selectable.h"
+#include "engine/ui/graphics/text.h"
+#include "engine/ui/localization.h"
 #include "engine/ui/rect_transform.h"
 #include "game/minigames/eternal/eternal_mr_ombry.h"
 #include "game/minigames/sailors/sailors_dialog_window.h"
@@ -64,13 +66,16 @@ TEST_F(GameTest, TheFirstFlightIsCalmWhileTheOpeningWordsAreReadAndLaterOnesSoon
     EXPECT_LT(Time::Now() - retried, 4) << "one who knows the words need not wait";
 }
 
-TEST_F(GameTest, TheFailureCardSaysWhetherAGustTookHimOntoTheRocksOrHeCameInOutsideTheLamps)
+TEST_F(GameTest, TheFailureCardSaysWhetherHeWasCarriedOntoTheRocksOrCameInOutsideTheLamps)
 {
     BootInto("Sailors");
     const auto& flight = The<SailorsMrOmbry>();
-    test::SetKey(Key::Right, true);
-    ASSERT_TRUE(RunUntil([] { return test::IsTextShown("Blown off course"); }, 20));
-    test::SetKey(Key::Right, false);
+    const auto crash = [this] {
+        test::SetKey(Key::Right, true);
+        ASSERT_TRUE(RunUntil([] { return test::IsTextShown("Blown off course"); }, 20));
+        test::SetKey(Key::Right, false);
+    };
+    crash();
     EXPECT_TRUE(test::IsTextShown("onto the rocks"));
     EXPECT_FALSE(test::IsTextShown("outside the lamps"));
 
@@ -92,6 +97,36 @@ TEST_F(GameTest, TheFailureCardSaysWhetherAGustTookHimOntoTheRocksOrHeCameInOuts
     EXPECT_GE(flight.GetTransform().Position().z, flight.m_GoalDistance);
     EXPECT_TRUE(test::IsTextShown("outside the lamps"));
     EXPECT_FALSE(test::IsTextShown("onto the rocks"));
+
+    PressKey(Key::Space);
+    crash();
+    EXPECT_TRUE(test::IsTextShown("onto the rocks")) << "each failure says its own";
+}
+
+// Either reason fits the card at its own size, in both languages.
+TEST_F(GameTest, EitherReasonOnTheFailureCardFitsItInBothLanguages)
+{
+    BootInto("Sailors");
+    int checked = 0;
+    for (const std::string& language : Localization::Languages()) {
+        Localization::SetCurrentLanguage(language);
+        for (SceneObject* root : SceneManager::ActiveScene().RootObjects()) {
+            for (Text* text : root->GetComponentsInChildren<Text>(true)) {
+                if (text->Term() != "sailors.failed.rocks" && text->Term() != "sailors.failed.missed")
+                    continue;
+                for (const char* reason : {"sailors.failed.missed", "sailors.failed.rocks"}) {
+                    text->SetTerm(reason);
+                    SCOPED_TRACE(text->GetText());
+                    ++checked;
+                    text->m_Fit = TextFit::None;
+                    EXPECT_LE(text->TextSize().y, text->GetRectTransform().Size().y);
+                    EXPECT_LE(text->TextSize().x, text->GetRectTransform().Size().x + 1);
+                    text->m_Fit = TextFit::Shrink;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(checked, 2 * 2);
 }
 
 // Holding one way reaches the rocks before the first calm is over, and the flight tried again must not wait as long.

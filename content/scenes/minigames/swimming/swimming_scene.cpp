@@ -154,15 +154,20 @@ void LeaveOutWhatWaterHides(const Shore& a_Shore, SwimmingModeManager& a_Manager
     });
 }
 
-/// The light fades as he goes down: the picture darkens, but not the controls and words over it.
-void AddGloom(SceneBuilder& a_Scene, Transform& a_Swimmer)
+/// The light fades as he goes down: the picture darkens, but not the controls and words over it. A boy who climbs
+/// aboard from the deep sails on in the light.
+void AddGloom(SceneBuilder& a_Scene, SwimmingModeManager& a_Manager)
 {
-    auto& image = AddRectangle<RawImage>(AddScreenCanvas(a_Scene, "Gloom", theme::SHADE), "Gloom");
+    SceneObject& canvas = AddScreenCanvas(a_Scene, "Gloom", theme::SHADE);
+    auto& image = AddRectangle<RawImage>(canvas, "Gloom");
     image.SetColor(Color::Hex(0x0C2C5C, 0));
     image.m_RaycastTarget = false;
     auto& fog = image.GetObject().AddComponent<WaterFog>();
-    fog.m_Target = a_Swimmer;
+    fog.m_Target = a_Manager.m_Corvel->GetTransform();
     fog.m_MaxFogDepth = 55;
+    canvas.AddComponent<LateStep>([&a_Manager, &gloom = image.GetObject()] {
+        gloom.SetActive(a_Manager.CurrentMode() == SwimmingMode::Swimming);
+    });
 }
 
 void AddControls(SceneBuilder& a_Scene, SwimmingModeManager& a_Manager)
@@ -172,7 +177,7 @@ void AddControls(SceneBuilder& a_Scene, SwimmingModeManager& a_Manager)
     auto& swapper = canvas.AddComponent<SwimmingUISwapper>();
     swapper.m_SailingUI = AddRectangle(canvas, "Sailing");
     swapper.m_SwimmingUI = AddRectangle(canvas, "Swimming");
-    AddGloom(a_Scene, a_Manager.m_Corvel->GetTransform());
+    AddGloom(a_Scene, a_Manager);
 
     const auto addButton = [&](const char* a_Name, const char* a_Term, Icon a_Icon) -> Button& {
         return AddButton(canvas, {a_Name, a_Term, a_Icon,
