@@ -9,11 +9,12 @@ VARYING vec3 v_Color;
 
 uniform vec4 _Color;
 uniform vec4 _ShadeColor;
-uniform float _WindSpeed;
+uniform float _WindPhase;
+uniform float _Wheel; // radians a unit of the wind's phase
 
 void main()
 {
-    float angle = _Time * _WindSpeed * 0.0016;
+    float angle = _WindPhase * _Wheel;
     mat3 wheel = mat3(cos(angle), 0.0, -sin(angle), 0.0, 1.0, 0.0, sin(angle), 0.0, cos(angle));
     vec3 offset = wheel * a_Position;
     vec3 normal = wheel * a_Normal;

@@ -13,13 +13,13 @@ uniform vec4 _Color;
 uniform float _FadeDistance; // where the plant has shrunk into the ground; 0 for never
 uniform vec3 _WindDirection;
 uniform float _WindStrength;
-uniform float _WindSpeed;
+uniform float _WindPhase;
 uniform vec4 _TransformVector[MAX_CHARACTERS];
 uniform int _TransformCount;
 
 vec2 Lean(vec3 position)
 {
-    float time = _Time * _WindSpeed;
+    float time = _WindPhase;
     float gust = 0.5 + 0.5 * sin(time * 1.3 - dot(position.xz, _WindDirection.xz) * 0.45 + sin(position.z * 0.3));
     vec2 flutter = sin(time * vec2(4.3, 3.7) + position.xz * 5.0 + position.zx * 3.0) * 0.05;
     vec2 lean = (_WindDirection.xz * (0.08 + 0.26 * gust * gust) + flutter) * _WindStrength / (0.7 + 0.3 * _WindStrength);

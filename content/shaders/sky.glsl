@@ -14,8 +14,7 @@ VARYING vec2 v_Drift;
 uniform float _SunScale;
 uniform vec4 _WispColor;
 uniform vec4 _SunColor;
-uniform vec3 _WindDirection;
-uniform float _WindSpeed;
+uniform vec2 _WindDrift;
 
 void main()
 {
@@ -23,7 +22,7 @@ void main()
     v_Direction = direction;
     v_Sky = SkyColor(direction);
     v_Wisp = vec4(mix(_WispColor.rgb, v_Sky, 0.15) + Flash(direction), _WispColor.a * Ramp(0.01, 0.12, direction.y));
-    v_Drift = -_WindDirection.xz * _WindSpeed * _Time * 0.0012;
+    v_Drift = -_WindDrift * 0.0012;
     v_Sun = mat3(_SunProjMatrix) * direction * vec3(_SunScale, _SunScale, -1.0);
     v_SunColor = _SunColor.rgb;
 #ifdef CV_UNDERWATER

@@ -88,10 +88,10 @@ TEST_F(Coast, TheWeatherTheSeaAndTheCharactersAllShowInThePicture)
     RunSeconds(2);
     wake->Emit(1);
     RunSeconds(0.8f);
-    ExpectShown({"COOKIE_ON", "_CookieMatrix", "_CookieTex", "_CookieScale", "_CookieSpeed", "CV_SUN_ON",
-                 "_SunProjMatrix", "_SunTex", "_SunScale", "_WindDirection", "_WindStrength", "_WindSpeed",
-                 "_TransformVector", "_TransformCount", "_OceanSpeed", "_OceanScale", "_NormalIntensity",
-                 "_WorldNormal", "_WakeScale"});
+    ExpectShown({"COOKIE_ON",     "_CookieMatrix",  "_CookieTex",       "_CookieScale",     "_CookieSpeed",
+                 "CV_SUN_ON",     "_SunProjMatrix", "_SunTex",          "_SunScale",        "_WindDirection",
+                 "_WindStrength", "_WindPhase",     "_WindDrift",       "_TransformVector", "_TransformCount",
+                 "_OceanSpeed",   "_OceanScale",    "_NormalIntensity", "_WorldNormal",     "_WakeScale"});
 }
 
 TEST_F(Coast, EveryUnderwaterValueShowsInThePicture)

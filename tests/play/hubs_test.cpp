@@ -14,6 +14,7 @@
 #include "game/shell/transitions/scene_transition_info.h"
 #include "game/shell/transitions/transition_manager.h"
 #include "tests/play/players/hub_player.h"
+#include "tests/support/pictures.h"
 
 using namespace engine;
 using namespace Corvel;
@@ -344,11 +345,36 @@ TEST_P(KeyboardHubsTest, TheStormThatTheNoonsWordsBringStaysForTheRestOfTheWay)
         const SceneObject* storm = SceneManager::FindObject("Storm Front");
         return storm && storm->IsActiveInHierarchy();
     };
+    // The band of sky over the sea between the words and the hills: blue in fair weather, the bank's grey in foul.
+    const auto stormShare = [this] {
+        const auto picture = DrawPicture(*this);
+        int grey = 0, all = 0;
+        for (float y = 0.48f; y < 0.6f; y += 0.02f)
+            for (float x = 0.02f; x < 1; x += 0.02f, ++all)
+                if (const Color seen = PixelAt(*picture, {x, y}); seen.b - seen.r < 0.2f)
+                    ++grey;
+        return float(grey) / all;
+    };
     const float sanctuary = HotspotX("Sanctuary");
     WalkTo(*this, sanctuary + 2);
     EXPECT_FALSE(isStormy());
-    WalkTo(*this, 56);
+    while (!IsTextShown(Localization::Translate("common.continue")) &&
+           The<CorvelCharacter>().GetTransform().Position().x < 56) {
+        Steer({1, 0});
+        RunFrames(6);
+    }
+    Release();
+    ASSERT_TRUE(IsTextShown(Localization::Translate("story.noon.6")));
+    RunSeconds(1);
     EXPECT_TRUE(isStormy());
+    EXPECT_GT(stormShare(), 0.75f) << "the words' view shows the storm";
+    // It stands there for as long as he reads, however long the game has run.
+    Time::SetScale(30);
+    RunSeconds(12);
+    Time::SetScale(1);
+    RunSeconds(0.2f);
+    EXPECT_GT(stormShare(), 0.75f) << "after six minutes more";
+    WalkTo(*this, 56);
     ASSERT_NO_FATAL_FAILURE(EnterHotspot(*this, "Sanctuary"));
     PressKey(Key::Escape);
     ASSERT_TRUE(Reaches("HubActTwo"));

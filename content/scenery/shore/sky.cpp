@@ -4,6 +4,7 @@
 #include "content/scenery/shore/draw_order.h"
 #include "content/scenery/shore/patterns.h"
 #include "engine/core/random.h"
+#include "engine/core/time.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
@@ -18,6 +19,35 @@ namespace {
 
 constexpr int DOME_SIDES = 48;
 constexpr float CLOUD_DISTANCE = 820;
+
+/// How far the wind has blown since the scene woke: the grass sways and the clouds wheel by its phase, and the high
+/// streaks drift by its drift. Both run at the wind's own speed and way, so a wind that freshens or turns goes on from
+/// where it was. Reckoned from the game's clock, as the speed times the time, a change of speed would throw the grass
+/// and the clouds to where they would be had it always blown so, which after some minutes of play is a whole turn.
+class WindClock : public Component {
+public:
+    explicit WindClock(const Corvel::WindController& a_Wind) : m_Wind(a_Wind) {}
+
+private:
+    void OnEnabled() override { Publish(); }
+    void OnLateFrame() override
+    {
+        const float blown = m_Wind.windSpeed * Time::Delta();
+        const Vector3 way = m_Wind.GetTransform().Forward();
+        m_Phase += blown;
+        m_Drift += Vector2{way.x, way.z} * blown;
+        Publish();
+    }
+    void Publish() const
+    {
+        Shader::Globals().SetFloat("_WindPhase", m_Phase);
+        Shader::Globals().SetVector("_WindDrift", {m_Drift.x, m_Drift.y, 0, 0});
+    }
+
+    const Corvel::WindController& m_Wind;
+    float m_Phase = 0;
+    Vector2 m_Drift;
+};
 
 /// Hands every shader the sky's colours when its scene wakes.
 class SkyColors : public Component {
@@ -103,6 +133,7 @@ void AddDomeAndClouds(SceneObject& a_Sky, const Mood& a_Mood, int a_Seed)
     AddBackdrop(a_Sky.AddChild("Dome"), MakeDome(a_Mood.underwater), dome);
 
     const auto clouds = Material::Create("cloud");
+    clouds->SetFloat("_Wheel", 0.0016f);
     clouds->SetMainColor(a_Mood.cloudLit);
     clouds->SetColor("_ShadeColor", a_Mood.cloudShade);
     AddBackdrop(a_Sky.AddChild("Clouds"), MakeClouds(a_Mood, a_Seed), clouds);
@@ -156,6 +187,7 @@ Light& AddSky(SceneObject& a_Parent, const Mood& a_Mood, int a_Seed)
         sky.AddChild("Wind", {}, Quaternion::Euler(0, a_Mood.windHeading, 0)).AddComponent<Corvel::WindController>();
     wind.windStrength = a_Mood.windStrength;
     wind.windSpeed = 0.4f + a_Mood.windStrength * 0.7f;
+    wind.GetObject().AddComponent<WindClock>(wind);
 
     if (a_Mood.lightning)
         AddLightning(sky);
@@ -173,7 +205,9 @@ SceneObject& AddStormFront(SceneObject& a_Parent, Vector2 a_Headings)
         bank.Add(MakeCloud(random).Scale({1.4f, 2.4f, 1}), toward * Vector3::FORWARD * CLOUD_DISTANCE, toward,
                  random.Range(190, 250));
     }
+    // It stands where it comes up, while the fair clouds wheel past.
     const auto clouds = Material::Create("cloud");
+    clouds->SetFloat("_Wheel", 0);
     clouds->SetMainColor(Color::Hex(0x7D8496));
     clouds->SetColor("_ShadeColor", Color::Hex(0x4B5266));
     SceneObject& front = a_Parent.AddChild("Storm Front");
