@@ -35,7 +35,9 @@ void AddLineInTheBill(const Hub& a_Hub)
     coil.push_back({0.02f, -0.3f, -0.04f});
     coil.push_back({0.03f, -0.38f, -0.1f});
     const auto line = Tube(coil, 0.014f, 0.012f, 5).Paint(Color::Hex(0xC9A97C)).ToMesh();
+    // Larger in the bill than on the sand, so that it reads at night from wherever he is seen.
     SceneObject& held = a_Hub.ombrysGrip->GetObject().AddChild("Line");
+    held.GetTransform().SetLocalScale(Vector3::ONE * 1.5f);
     held.AddComponent<MeshRenderer>(line);
     held.SetActive(false);
     // On its side on the sand, where the pelican's way along the trail goes over it.
