@@ -1,5 +1,5 @@
-// Heaped clouds that stay around the eye and wheel slowly past. A vertex's u runs from 0 at its cloud's
-// base to 1 at its top.
+// Heaped clouds that stay around the eye and wheel past as the wind blows, by `_Wheel` radians a unit
+// of its phase. A vertex's u runs from 0 at its cloud's base to 1 at its top.
 
 #include "sky_light.glsl"
 

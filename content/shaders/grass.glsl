@@ -14,13 +14,17 @@ uniform float _FadeDistance; // where the plant has shrunk into the ground; 0 fo
 uniform vec3 _WindDirection;
 uniform float _WindStrength;
 uniform float _WindPhase;
+uniform vec2 _WindDrift;
 uniform vec4 _TransformVector[MAX_CHARACTERS];
 uniform int _TransformCount;
 
 vec2 Lean(vec3 position)
 {
     float time = _WindPhase;
-    float gust = 0.5 + 0.5 * sin(time * 1.3 - dot(position.xz, _WindDirection.xz) * 0.45 + sin(position.z * 0.3));
+    // Gusts travel with the wind over a pattern of their own, so that a wind that turns carries them on from where
+    // they were rather than sweeping the pattern round.
+    vec2 carried = (position.xz - _WindDrift * 2.9) * 0.45;
+    float gust = 0.5 + 0.25 * (sin(carried.x + sin(carried.y * 0.67)) + sin(carried.y + sin(carried.x * 0.67)));
     vec2 flutter = sin(time * vec2(4.3, 3.7) + position.xz * 5.0 + position.zx * 3.0) * 0.05;
     vec2 lean = (_WindDirection.xz * (0.08 + 0.26 * gust * gust) + flutter) * _WindStrength / (0.7 + 0.3 * _WindStrength);
 

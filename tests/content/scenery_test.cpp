@@ -3,10 +3,15 @@
 #include "content/scenery/props/plants.h"
 #include "content/scenery/shore.h"
 #include "content/scenes/dev/dev_coast.h"
+#include "content/scenes/hubs/kit/story.h"
 #include "content/shaders/embedded_shaders.h"
+#include "content/text/text_table.h"
+#include "content/ui/letterbox.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/material.h"
 #include "engine/render/quality_settings.h"
+#include "game/hub/environment/vegetation.h"
+#include "game/hub/world/dismissable_world_space_text.h"
 #include "tests/support/pictures.h"
 
 #include <set>
@@ -94,6 +99,36 @@ TEST_F(Coast, TheWeatherTheSeaAndTheCharactersAllShowInThePicture)
                  "_OceanSpeed",   "_OceanScale",    "_NormalIntensity", "_WorldNormal",     "_WakeScale"});
 }
 
+// The grass and the clouds move by how far the wind has blown, which goes on from where it was when the wind freshens
+// or turns, and stands while the game stands.
+TEST_F(Coast, TheWindsClockRunsAtTheWindsSpeedAndWayFromWhereItWas)
+{
+    Start([](SceneBuilder& a_Scene) {
+        AddShore(a_Scene, DAWN, {.strewn = false});
+        AddMainCamera(a_Scene, {.position = {0, 2.2f, -6}});
+    });
+    const ShaderValues& globals = Shader::Globals();
+    const auto phase = [&] { return globals.GetFloat("_WindPhase"); };
+    const auto drift = [&] { return globals.GetVector("_WindDrift").XYZ().XY(); };
+    Corvel::WindController& wind = *SceneManager::FindComponents<Corvel::WindController>().front();
+    wind.windSpeed = 1;
+    RunSeconds(1);
+    const float before = phase();
+    const Vector2 driftBefore = drift();
+    wind.windSpeed = 3;
+    wind.GetTransform().SetEulerAngles({0, 90, 0});
+    RunSeconds(2);
+    EXPECT_NEAR(phase() - before, 6, 0.1f);
+    EXPECT_NEAR(drift().x - driftBefore.x, 6, 0.1f) << "blown towards +x";
+    EXPECT_NEAR(drift().y - driftBefore.y, 0, 0.1f);
+
+    const float standing = phase();
+    Time::SetScale(0);
+    RunSeconds(1);
+    Time::SetScale(1);
+    EXPECT_EQ(phase(), standing);
+}
+
 TEST_F(Coast, EveryUnderwaterValueShowsInThePicture)
 {
     Start(BuildDevCoastUnderwater);
@@ -138,6 +173,46 @@ TEST_F(Coast, EveryQualityAndLevelOfDetailDrawsMuchTheSamePicture)
         Shader::SetGlobalMaximumLod((level + 1) * 100);
         const float difference = Difference(*usual, *Redraw());
         EXPECT_TRUE(difference > 0 && difference < 0.05f) << level << ": " << difference;
+    }
+}
+
+// Pale words on a dark sky have a dark halo. As they gather, the halo's copies must not come in ahead of the letters
+// they lie behind, or the words are first seen as dark letters and only then turn pale.
+TEST_F(Coast, PaleWordsOnADarkSkyNeverGatherAsDarkLetters)
+{
+    m_Options.width = 640;
+    m_Options.height = 360;
+    LoadTextTable();
+    std::optional<Passage> passage;
+    Start([&](SceneBuilder& a_Scene) {
+        AddMainCamera(a_Scene, {.position = {0, 1.2f, 0}, .pitch = 0}).m_BackgroundColor = Color::Hex(0x435882);
+        Corvel::CinematicBars& bars = AddCinematicBars(a_Scene);
+        passage.emplace(AddPassage(a_Scene.Add("Shot"), "story.gale.2", bars, true));
+        passage->text.m_ControlsCinematicBars = false;
+        passage->text.m_DisableMovementOnEnter = false;
+    });
+    RunFrames();
+    const auto sky = DrawPicture(*this);
+    passage->show();
+    passage->text.SetEnabled(false); // what dismisses it is the game's to read
+    std::vector<std::shared_ptr<Texture>> gathering;
+    for (int frame = 0; frame < 90; ++frame) {
+        RunFrames();
+        gathering.push_back(DrawPicture(*this));
+    }
+    const auto& whole = *gathering.back();
+    std::vector<std::pair<int, int>> letters;
+    for (int y = 0; y < whole.Height(); ++y)
+        for (int x = 0; x < whole.Width(); ++x)
+            if (Brightness(whole.GetPixel(x, y)) > Brightness(sky->GetPixel(x, y)) + 0.3f)
+                letters.emplace_back(x, y);
+    ASSERT_GT(letters.size(), 500u) << "the words are shown whole and pale";
+    // Taken together, the letters are never darker than the sky behind them.
+    for (std::size_t frame = 0; frame < gathering.size(); ++frame) {
+        float lift = 0;
+        for (const auto& [x, y] : letters)
+            lift += Brightness(gathering[frame]->GetPixel(x, y)) - Brightness(sky->GetPixel(x, y));
+        EXPECT_GE(lift / float(letters.size()), 0) << "frame " << frame;
     }
 }
 

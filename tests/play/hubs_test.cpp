@@ -345,13 +345,14 @@ TEST_P(KeyboardHubsTest, TheStormThatTheNoonsWordsBringStaysForTheRestOfTheWay)
         const SceneObject* storm = SceneManager::FindObject("Storm Front");
         return storm && storm->IsActiveInHierarchy();
     };
-    // The band of sky over the sea between the words and the hills: blue in fair weather, the bank's grey in foul.
+    // The band of sky over the sea between the words and the hills: blue or pale with haze in fair weather, the bank's
+    // darker grey in foul.
     const auto stormShare = [this] {
         const auto picture = DrawPicture(*this);
         int grey = 0, all = 0;
         for (float y = 0.48f; y < 0.6f; y += 0.02f)
             for (float x = 0.02f; x < 1; x += 0.02f, ++all)
-                if (const Color seen = PixelAt(*picture, {x, y}); seen.b - seen.r < 0.2f)
+                if (const Color seen = PixelAt(*picture, {x, y}); seen.b - seen.r < 0.2f && Brightness(seen) < 0.78f)
                     ++grey;
         return float(grey) / all;
     };
@@ -374,6 +375,11 @@ TEST_P(KeyboardHubsTest, TheStormThatTheNoonsWordsBringStaysForTheRestOfTheWay)
     Time::SetScale(1);
     RunSeconds(0.2f);
     EXPECT_GT(stormShare(), 0.75f) << "after six minutes more";
+    SceneObject* storm = SceneManager::FindObject("Storm Front");
+    ASSERT_TRUE(storm);
+    storm->SetActive(false);
+    EXPECT_LT(stormShare(), 0.1f) << "without it the band is clear";
+    storm->SetActive(true);
     WalkTo(*this, 56);
     ASSERT_NO_FATAL_FAILURE(EnterHotspot(*this, "Sanctuary"));
     PressKey(Key::Escape);

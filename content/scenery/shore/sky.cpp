@@ -20,10 +20,11 @@ namespace {
 constexpr int DOME_SIDES = 48;
 constexpr float CLOUD_DISTANCE = 820;
 
-/// How far the wind has blown since the scene woke: the grass sways and the clouds wheel by its phase, and the high
-/// streaks drift by its drift. Both run at the wind's own speed and way, so a wind that freshens or turns goes on from
-/// where it was. Reckoned from the game's clock, as the speed times the time, a change of speed would throw the grass
-/// and the clouds to where they would be had it always blown so, which after some minutes of play is a whole turn.
+/// How far the wind has blown since the scene woke: the grass sways by its phase, the clouds wheel by it, and the
+/// gusts over the grass and the high streaks travel by its drift. Both run at the wind's own speed and way, so a wind
+/// that freshens or turns goes on from where it was. Reckoned from the game's clock, as the speed times the time, a
+/// change of speed would throw the grass and the clouds to where they would be had it always blown so, which after some
+/// minutes of play is a whole turn. Summed in double, so that a long stay does not lose the steps of a fast frame.
 class WindClock : public Component {
 public:
     explicit WindClock(const Corvel::WindController& a_Wind) : m_Wind(a_Wind) {}
@@ -32,21 +33,21 @@ private:
     void OnEnabled() override { Publish(); }
     void OnLateFrame() override
     {
-        const float blown = m_Wind.windSpeed * Time::Delta();
+        const double blown = double(m_Wind.windSpeed) * Time::Delta();
         const Vector3 way = m_Wind.GetTransform().Forward();
         m_Phase += blown;
-        m_Drift += Vector2{way.x, way.z} * blown;
+        m_DriftX += way.x * blown;
+        m_DriftZ += way.z * blown;
         Publish();
     }
     void Publish() const
     {
-        Shader::Globals().SetFloat("_WindPhase", m_Phase);
-        Shader::Globals().SetVector("_WindDrift", {m_Drift.x, m_Drift.y, 0, 0});
+        Shader::Globals().SetFloat("_WindPhase", float(m_Phase));
+        Shader::Globals().SetVector("_WindDrift", {float(m_DriftX), float(m_DriftZ), 0, 0});
     }
 
     const Corvel::WindController& m_Wind;
-    float m_Phase = 0;
-    Vector2 m_Drift;
+    double m_Phase = 0, m_DriftX = 0, m_DriftZ = 0;
 };
 
 /// Hands every shader the sky's colours when its scene wakes.
@@ -196,20 +197,22 @@ Light& AddSky(SceneObject& a_Parent, const Mood& a_Mood, int a_Seed)
 
 SceneObject& AddStormFront(SceneObject& a_Parent, Vector2 a_Headings)
 {
-    constexpr int CLOUDS = 7;
+    // Wide, low heaps whose flat bases float clear of the sea, with sky beneath them: set down on the horizon, tall
+    // and peaked, they were taken for a range of hills.
+    constexpr int CLOUDS = 9;
     Random random(29);
     Shape bank;
     for (int i = 0; i < CLOUDS; ++i) {
         const float heading = Lerp(a_Headings.x, a_Headings.y, (i + random.Range(0.3f, 0.7f)) / CLOUDS);
-        const Quaternion toward = Quaternion::Euler(-random.Range(1, 2.5f), heading, 0);
-        bank.Add(MakeCloud(random).Scale({1.4f, 2.4f, 1}), toward * Vector3::FORWARD * CLOUD_DISTANCE, toward,
-                 random.Range(190, 250));
+        const Quaternion toward = Quaternion::Euler(-random.Range(2.8f, 3.6f), heading, 0);
+        bank.Add(MakeCloud(random).Scale({1.6f, random.Range(1.5f, 2.3f), 1}),
+                 toward * Vector3::FORWARD * CLOUD_DISTANCE, toward, random.Range(180, 250));
     }
-    // It stands where it comes up, while the fair clouds wheel past.
+    // It stands where it comes up: it does not wheel with the fair clouds.
     const auto clouds = Material::Create("cloud");
     clouds->SetFloat("_Wheel", 0);
-    clouds->SetMainColor(Color::Hex(0x7D8496));
-    clouds->SetColor("_ShadeColor", Color::Hex(0x4B5266));
+    clouds->SetMainColor(Color::Hex(0x9AA1B2));
+    clouds->SetColor("_ShadeColor", Color::Hex(0x3F465A));
     SceneObject& front = a_Parent.AddChild("Storm Front");
     AddBackdrop(front, bank.ToMesh(), clouds);
     return front;

@@ -126,7 +126,7 @@ void BuildHubActTwo(SceneBuilder& a_Scene)
     // wind in the grass swings round and freshens. It stays so for the rest of the way, and is so at once for a boy
     // who comes back from a pastime once the words are behind him.
     // The fair weather's white clouds go as it comes, or they would stand in front of it like snow on hills.
-    SceneObject& storm = AddStormFront(*hub.shore.root, {-32, 26});
+    SceneObject& storm = AddStormFront(*hub.shore.root, {-40, 34});
     storm.SetActive(false);
     SceneObject& fairClouds = hub.shore.root->GetTransform().Find("Clouds")->GetObject();
     auto& wind = *hub.shore.root->GetComponentInChildren<WindController>();

@@ -30,14 +30,13 @@ void AddLineInTheBill(const Hub& a_Hub)
     std::vector<Vector3> coil{{0, 0, 0}, {0, -0.05f, 0.01f}};
     for (int i = 0; i <= POINTS; ++i) {
         const float turn = 2 * PI * 2.5f * float(i) / POINTS;
-        coil.push_back({0.012f * float(i) / POINTS, -0.15f + 0.09f * std::cos(turn), 0.02f + 0.09f * std::sin(turn)});
+        coil.push_back({0.012f * float(i) / POINTS, -0.18f + 0.13f * std::cos(turn), 0.02f + 0.13f * std::sin(turn)});
     }
-    coil.push_back({0.02f, -0.3f, -0.04f});
+    coil.push_back({0.02f, -0.33f, -0.04f});
     coil.push_back({0.03f, -0.38f, -0.1f});
-    const auto line = Tube(coil, 0.014f, 0.012f, 5).Paint(Color::Hex(0xC9A97C)).ToMesh();
-    // Larger in the bill than on the sand, so that it reads at night from wherever he is seen.
+    // Wide and thick enough to read at night as a coil in his bill from wherever he is seen.
+    const auto line = Tube(coil, 0.021f, 0.018f, 5).Paint(Color::Hex(0xC9A97C)).ToMesh();
     SceneObject& held = a_Hub.ombrysGrip->GetObject().AddChild("Line");
-    held.GetTransform().SetLocalScale(Vector3::ONE * 1.5f);
     held.AddComponent<MeshRenderer>(line);
     held.SetActive(false);
     // On its side on the sand, where the pelican's way along the trail goes over it.

@@ -73,7 +73,10 @@ Passage AddPassage(SceneObject& a_Shot, const std::string& a_Term, CinematicBars
     Text& words = AddText(canvas, a_Term, Placement::Fill(), theme::STORY);
     words.SetMaterial(MakeDissolvingTextMaterial());
     words.SetColor(a_IsDark ? theme::PAPER : theme::INK);
-    words.m_ShadowColor = a_IsDark ? theme::INK : theme::PAPER.WithAlpha(0.55f);
+    // A halo is eight copies of the words, each of which the dissolve fades as it fades the words. Were each copy
+    // opaque, the eight would gather far ahead of the one pale copy on top, and the words would first be seen as dark
+    // letters on the dark sky.
+    words.m_ShadowColor = a_IsDark ? theme::INK.WithAlpha(0.75f) : theme::PAPER.WithAlpha(0.55f);
     words.m_ShadowOffset = {0, -1.5f};
     words.m_ShadowSpread = 2.5f;
 
