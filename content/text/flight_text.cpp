@@ -16,11 +16,11 @@ void AddFlightText()
         {"sailors.saved", "They have the line!", "Ils ont la corde\u202F!"},
         {"sailors.saved.message", "Hand over hand, the sailors haul themselves to the shore.",
          "Main après main, les marins se hissent jusqu’au rivage."},
-        {"sailors.try_again", "Try again · Space / A", "Réessayer · Espace / A"},
-        {"sailors.skip", "Skip · N / Y", "Passer · N / Y"},
-        {"sailors.continue", "Continue · Space / A", "Continuer · Espace / A"},
-        {"sailors.quit", "Quit · Backspace / B", "Quitter · Retour arrière / B"},
-        {"sailors.quit.selected", "Back · Space / A", "Retour · Espace / A"},
+        {"sailors.try_again", "Try again · Space\u00A0/\u00A0A", "Réessayer · Espace\u00A0/\u00A0A"},
+        {"sailors.skip", "Skip · N\u00A0/\u00A0Y", "Passer · N\u00A0/\u00A0Y"},
+        {"sailors.continue", "Continue · Space\u00A0/\u00A0A", "Continuer · Espace\u00A0/\u00A0A"},
+        {"sailors.quit", "Quit · Backspace\u00A0/\u00A0B", "Quitter · Retour arrière\u00A0/\u00A0B"},
+        {"sailors.quit.selected", "Back · Space\u00A0/\u00A0A", "Retour · Espace\u00A0/\u00A0A"},
 
         {"eternal.farewell", "They had kept a place for him.", "Ils lui avaient gardé une place."},
     });

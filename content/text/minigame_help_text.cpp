@@ -21,8 +21,8 @@ void AddMinigameHelpText()
          "Le stick déplace la main. A creuse et ramasse."},
         {"cockles.all_found", "That was the last one. Cockles for breakfast, everybody!",
          "C’était la dernière. Des coques pour le petit-déjeuner de tout le monde\u202F!"},
-        {"cockles.home", "Back to the shore · Space / A", "Retour à la plage · Espace / A"},
-        {"cockles.menu", "Back to the menu · Space / A", "Retour au menu · Espace / A"},
+        {"cockles.home", "Back to the shore · Space\u00A0/\u00A0A", "Retour à la plage · Espace\u00A0/\u00A0A"},
+        {"cockles.menu", "Back to the menu · Space\u00A0/\u00A0A", "Retour au menu · Espace\u00A0/\u00A0A"},
 
         {"drawing.name", "Sand drawing", "Dessin sur le sable"},
         {"drawing.opening",

@@ -5,12 +5,12 @@ namespace content {
 void AddSwimmingText()
 {
     AddTerms({
-        {"swimming.jump_in", "Jump in · Tab / X", "À l’eau · Tab / X"},
-        {"swimming.aboard", "Aboard · Tab / X", "À bord · Tab / X"},
-        {"swimming.swim_hint", "To swim down, hold Down and tap Space / A, or press and hold low on the screen.",
-         "Pour descendre, maintenez Bas et pressez Espace / A, ou restez appuyé en bas de l’écran."},
-        {"swimming.dive_hint", "To dive, swipe down, click or press Space / A",
-         "Pour plonger\u00A0: glissez vers le bas, cliquez, ou Espace / A"},
+        {"swimming.jump_in", "Jump in · Tab\u00A0/\u00A0X", "À l’eau · Tab\u00A0/\u00A0X"},
+        {"swimming.aboard", "Aboard · Tab\u00A0/\u00A0X", "À bord · Tab\u00A0/\u00A0X"},
+        {"swimming.swim_hint", "To swim down, hold Down and tap Space\u00A0/\u00A0A, or press and hold low on the screen.",
+         "Pour descendre, maintenez Bas et pressez Espace\u00A0/\u00A0A, ou restez appuyé en bas de l’écran."},
+        {"swimming.dive_hint", "To dive, swipe down, click or press Space\u00A0/\u00A0A",
+         "Pour plonger\u00A0: glissez vers le bas, cliquez, ou Espace\u00A0/\u00A0A"},
 
         {"swimming.site.meadow", "Eelgrass meadow · shallow", "L’herbier · peu\u00A0profond"},
         {"swimming.site.coral", "Coral garden · shallow", "Les coraux · peu\u00A0profonds"},

@@ -55,7 +55,7 @@ TEST_F(CocklesFromTheSelect, TheLastCockleOffersTheWayBackToTheMenuOverTheShore)
     Use("Cockles");
     ASSERT_TRUE(Reaches("Cockles"));
     CollectCockles(*this, The<CocklesHand>().m_Spawner->TotalCockles());
-    EXPECT_TRUE(IsTextShown("Back to the menu · Space / A"));
+    EXPECT_TRUE(IsTextShown("Back to the menu · Space\u00A0/\u00A0A"));
     Use("Home");
     ASSERT_TRUE(Reaches("HubActOne"));
     EXPECT_TRUE(RunUntil([] { return MainMenuManager::MenuIsActive(); }, 3)) << "it leads back to the menu";
