@@ -95,8 +95,8 @@ AnimationClip Begging()
 {
     return SampledClip("Beg", 0.7f, Playback::Loop, [](float a_Phase) {
         Pose pose(OmbrySkeleton());
-        OpenOmbrysBill(pose, 1.25f + 0.06f * Wave(a_Phase)).Turn(Bone::LowerNeck, 3 * Wave(a_Phase + 0.2f));
-        return pose.Resize(Bone::Jaw, {1.5f, 1, 1}).TurnBoth(Bone::RightFold, 0, -14, 12 + 6 * Wave(2 * a_Phase));
+        OpenOmbrysBill(pose, 1.05f + 0.06f * Wave(a_Phase)).Turn(Bone::LowerNeck, 3 * Wave(a_Phase + 0.2f));
+        return pose.Resize(Bone::Jaw, {1.3f, 1, 1}).TurnBoth(Bone::RightFold, 0, -14, 12 + 6 * Wave(2 * a_Phase));
     });
 }
 
