@@ -19,7 +19,7 @@ void AddFlightText()
         {"sailors.try_again", "Try again · Space\u00A0/\u00A0A", "Réessayer · Espace\u00A0/\u00A0A"},
         {"sailors.skip", "Skip · N\u00A0/\u00A0Y", "Passer · N\u00A0/\u00A0Y"},
         {"sailors.continue", "Continue · Space\u00A0/\u00A0A", "Continuer · Espace\u00A0/\u00A0A"},
-        {"sailors.quit", "Quit · Backspace\u00A0/\u00A0B", "Quitter · Retour arrière\u00A0/\u00A0B"},
+        {"sailors.quit", "Quit · Backspace\u00A0/\u00A0B", "Quitter · Retour\u00A0arrière\u00A0/\u00A0B"},
         {"sailors.quit.selected", "Back · Space\u00A0/\u00A0A", "Retour · Espace\u00A0/\u00A0A"},
 
         {"eternal.farewell", "They had kept a place for him.", "Ils lui avaient gardé une place."},

@@ -26,8 +26,9 @@ void AddMinigameHelpText()
 
         {"drawing.name", "Sand drawing", "Dessin sur le sable"},
         {"drawing.opening",
-         "A good stick and a clean beach. Draw whatever you like: it will still be there when you walk on.",
-         "Un bon bâton et une plage toute lisse. Dessinez ce qui vous plaît\u00A0: le sable le gardera."},
+         "A good stick and a clean beach. Drag, or hold Space or A, to draw: the sand will keep it for you.",
+         "Un bon bâton et une plage lisse. Glissez, ou maintenez Espace ou A, pour dessiner\u00A0: le sable le "
+         "gardera."},
         {"drawing.help.pointer", "Press and drag to draw. The wave button wipes the sand.",
          "Appuyez et glissez pour dessiner. Le bouton vague efface tout."},
         {"drawing.help.keys", "Arrows move. Hold Space to draw. R calls a wave.",
@@ -40,9 +41,9 @@ void AddMinigameHelpText()
 
         {"feeding.name", "Feeding time", "L’heure du repas"},
         {"feeding.opening",
-         "Everyone is hungry. Throw a fish from the bucket into an open bill, and give each bird its share, or "
+         "Everyone is hungry. Throw a fish from the bucket into an open bill, one for each of the three birds, or "
          "someone will sulk.",
-         "Tout le monde a faim. Lancez un poisson du seau dans un bec ouvert, et servez chacun à son tour, sinon "
+         "Tout le monde a faim. Lancez un poisson du seau dans un bec ouvert, un pour chacun des trois, sinon "
          "quelqu’un va bouder."},
         {"feeding.help.pointer", "Press on the bucket, drag a fish out and flick it at an open bill.",
          "Appuyez sur le seau, sortez un poisson et lancez-le d’un geste vif vers un bec ouvert."},

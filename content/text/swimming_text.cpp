@@ -7,7 +7,8 @@ void AddSwimmingText()
     AddTerms({
         {"swimming.jump_in", "Jump in · Tab\u00A0/\u00A0X", "À l’eau · Tab\u00A0/\u00A0X"},
         {"swimming.aboard", "Aboard · Tab\u00A0/\u00A0X", "À bord · Tab\u00A0/\u00A0X"},
-        {"swimming.swim_hint", "To swim down, hold Down and tap Space\u00A0/\u00A0A, or press and hold low on the screen.",
+        {"swimming.swim_hint",
+         "To swim down, hold Down and tap Space\u00A0/\u00A0A, or press and hold low on the screen.",
          "Pour descendre, maintenez Bas et pressez Espace\u00A0/\u00A0A, ou restez appuyé en bas de l’écran."},
         {"swimming.dive_hint", "To dive, swipe down, click or press Space\u00A0/\u00A0A",
          "Pour plonger\u00A0: glissez vers le bas, cliquez, ou Espace\u00A0/\u00A0A"},

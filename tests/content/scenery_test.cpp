@@ -207,12 +207,19 @@ TEST_F(Coast, PaleWordsOnADarkSkyNeverGatherAsDarkLetters)
             if (Brightness(whole.GetPixel(x, y)) > Brightness(sky->GetPixel(x, y)) + 0.3f)
                 letters.emplace_back(x, y);
     ASSERT_GT(letters.size(), 500u) << "the words are shown whole and pale";
-    // Taken together, the letters are never darker than the sky behind them.
+    // Whole, a dark halo lifts them off the picture behind.
+    int haloed = 0;
+    for (int y = 0; y < whole.Height(); ++y)
+        for (int x = 0; x < whole.Width(); ++x)
+            haloed += Brightness(whole.GetPixel(x, y)) < Brightness(sky->GetPixel(x, y)) - 0.08f;
+    EXPECT_GT(haloed, int(letters.size())) << "the halo is there once they are whole";
+    // On the way, hardly a pixel of a letter is ever darker than the sky behind it.
     for (std::size_t frame = 0; frame < gathering.size(); ++frame) {
-        float lift = 0;
-        for (const auto& [x, y] : letters)
-            lift += Brightness(gathering[frame]->GetPixel(x, y)) - Brightness(sky->GetPixel(x, y));
-        EXPECT_GE(lift / float(letters.size()), 0) << "frame " << frame;
+        const auto darker = std::ranges::count_if(letters, [&](const std::pair<int, int>& a_Pixel) {
+            const auto [x, y] = a_Pixel;
+            return Brightness(gathering[frame]->GetPixel(x, y)) < Brightness(sky->GetPixel(x, y)) - 0.02f;
+        });
+        EXPECT_LT(float(darker) / float(letters.size()), 0.01f) << "frame " << frame;
     }
 }
 

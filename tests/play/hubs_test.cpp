@@ -375,6 +375,7 @@ TEST_P(KeyboardHubsTest, TheStormThatTheNoonsWordsBringStaysForTheRestOfTheWay)
     Time::SetScale(1);
     RunSeconds(0.2f);
     EXPECT_GT(stormShare(), 0.75f) << "after six minutes more";
+    // The one state set by hand: the same view with the bank taken away shows that the count tells storm from sky.
     SceneObject* storm = SceneManager::FindObject("Storm Front");
     ASSERT_TRUE(storm);
     storm->SetActive(false);

@@ -27,13 +27,13 @@ void AddLineInTheBill(const Hub& a_Hub)
 {
     constexpr int POINTS = 40;
     constexpr float COIL_X = 30.5f;
-    std::vector<Vector3> coil{{0, 0, 0}, {0, -0.05f, 0.01f}};
+    std::vector<Vector3> coil{{0, 0, 0}, {0, -0.095f, 0.01f}};
     for (int i = 0; i <= POINTS; ++i) {
         const float turn = 2 * PI * 2.5f * float(i) / POINTS;
-        coil.push_back({0.012f * float(i) / POINTS, -0.18f + 0.13f * std::cos(turn), 0.02f + 0.13f * std::sin(turn)});
+        coil.push_back({0.012f * float(i) / POINTS, -0.225f + 0.13f * std::cos(turn), 0.02f + 0.13f * std::sin(turn)});
     }
-    coil.push_back({0.02f, -0.33f, -0.04f});
-    coil.push_back({0.03f, -0.38f, -0.1f});
+    coil.push_back({0.02f, -0.4f, -0.04f});
+    coil.push_back({0.03f, -0.47f, -0.1f});
     // Wide and thick enough to read at night as a coil in his bill from wherever he is seen.
     const auto line = Tube(coil, 0.021f, 0.018f, 5).Paint(Color::Hex(0xC9A97C)).ToMesh();
     SceneObject& held = a_Hub.ombrysGrip->GetObject().AddChild("Line");

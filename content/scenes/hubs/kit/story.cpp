@@ -5,6 +5,7 @@
 #include "content/ui/widgets.h"
 #include "engine/animation/virtual_camera.h"
 #include "engine/core/per_run.h"
+#include "engine/render/shader_values.h"
 #include "engine/scene/scene.h"
 #include "game/hub/environment/text_dissolve_effect.h"
 #include "game/hub/hotspots/hot_spot.h"
@@ -73,12 +74,16 @@ Passage AddPassage(SceneObject& a_Shot, const std::string& a_Term, CinematicBars
     Text& words = AddText(canvas, a_Term, Placement::Fill(), theme::STORY);
     words.SetMaterial(MakeDissolvingTextMaterial());
     words.SetColor(a_IsDark ? theme::PAPER : theme::INK);
-    // A halo is eight copies of the words, each of which the dissolve fades as it fades the words. Were each copy
-    // opaque, the eight would gather far ahead of the one pale copy on top, and the words would first be seen as dark
-    // letters on the dark sky.
-    words.m_ShadowColor = a_IsDark ? theme::INK.WithAlpha(0.75f) : theme::PAPER.WithAlpha(0.55f);
+    const Color halo = a_IsDark ? theme::INK : theme::PAPER.WithAlpha(0.55f);
     words.m_ShadowOffset = {0, -1.5f};
     words.m_ShadowSpread = 2.5f;
+    // The halo is eight copies of the words, each of which the dissolve fades as it fades the words, so the eight
+    // together would gather far ahead of the one copy on top: pale words would first be seen as dark letters on a dark
+    // sky. It comes in, and goes, as the square of how far the words have.
+    canvas.AddComponent<LateStep>([&words, halo] {
+        const float shown = 1 - std::min(std::abs(Shader::Globals().GetFloat("_DissolveRange")), 1.0f);
+        words.m_ShadowColor = halo.WithAlpha(halo.a * shown * shown);
+    });
 
     auto& dissolve = canvas.AddComponent<TextDissolveEffect>();
     dissolve.m_DissolveInTime = 1.4f;
