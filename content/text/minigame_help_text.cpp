@@ -162,10 +162,10 @@ void AddMinigameHelpText()
         {"eternal.help.pointer",
          "Point to a side to turn that way, and to the middle to fly straight. Hold to beat your wings.",
          "Pointez sur un côté pour virer de ce côté, et au milieu pour voler droit. Maintenez pour battre des ailes."},
-        {"eternal.help.keys", "Arrows steer. Hold Space to beat your wings.",
-         "Flèches pour diriger. Maintenez Espace pour battre des ailes."},
-        {"eternal.help.pad", "The stick steers. Hold A to beat your wings.",
-         "Stick pour diriger. Maintenez A pour battre des ailes."},
+        {"eternal.help.keys", "Left and right turn, Down climbs, Up dives. Hold Space to beat your wings.",
+         "Gauche et droite pour virer, Bas pour monter, Haut pour piquer. Maintenez Espace pour battre des ailes."},
+        {"eternal.help.pad", "The stick steers: pull it back to climb, push it to dive. Hold A to beat your wings.",
+         "Le stick dirige\u00A0: tirez-le pour monter, poussez-le pour piquer. Maintenez A pour battre des ailes."},
     });
 }
 
