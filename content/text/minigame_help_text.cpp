@@ -164,8 +164,10 @@ void AddMinigameHelpText()
          "Pointez sur un côté pour virer de ce côté, et au milieu pour voler droit. Maintenez pour battre des ailes."},
         {"eternal.help.keys", "Left and right turn, Down climbs, Up dives. Hold Space to beat your wings.",
          "Gauche et droite pour virer, Bas pour monter, Haut pour piquer. Maintenez Espace pour battre des ailes."},
-        {"eternal.help.pad", "The stick steers: pull it back to climb, push it to dive. Hold A to beat your wings.",
-         "Le stick dirige\u00A0: tirez-le pour monter, poussez-le pour piquer. Maintenez A pour battre des ailes."},
+        {"eternal.help.pad",
+         "The stick steers: pull it back to climb, push it to dive. Hold\u00A0A to beat your wings.",
+         "Le stick dirige\u00A0: tirez-le pour monter, poussez-le pour piquer. Maintenez\u00A0A pour battre des "
+         "ailes."},
     });
 }
 
