@@ -240,17 +240,16 @@ AnimationClip CorvelWave()
     return SampledClip("Wave", 2.4f, Playback::Loop, [](float a_Phase) {
         const float wave = Wave(3 * a_Phase);
         Pose pose = CorvelStanding();
-        pose.Shift(Bone::Hips, {-0.012f, -0.004f, 0})
-            .Turn(Bone::Spine, -3, 0, 5 + 1.5f * wave)
-            .Turn(Bone::Head, -14, 0, 4);
-        // Both arms over his head, each a little after the other, as a boy waves at a flock to make it fly.
+        pose.Shift(Bone::Hips, {-0.012f, -0.004f, 0}).Turn(Bone::Spine, -3, 0, 1.5f * wave).Turn(Bone::Head, -14, 0, 4);
+        // Both arms high in a V, each a little after the other, as a boy waves at a flock to make it fly: they sway
+        // out and in, but never sink to his shoulders nor come down on his head, so that any moment reads as a wave.
         for (const float side : {-1.0f, 1.0f}) {
             const bool right = side > 0;
-            const float lag = right ? 0 : 0.5f;
+            const float lag = right ? 0 : 0.15f;
             pose[right ? Bone::RightArm : Bone::LeftArm].rotation =
-                Quaternion::Euler(-10, 0, side * (140 + 25 * Wave(3 * a_Phase + lag)));
+                Quaternion::Euler(-10, 0, side * (138 + 18 * Wave(3 * a_Phase + lag)));
             pose[right ? Bone::RightForearm : Bone::LeftForearm].rotation =
-                Quaternion::Euler(0, 0, side * (10 + 35 * Wave(3 * a_Phase + lag - 0.1f)));
+                Quaternion::Euler(0, 0, side * (6 + 10 * Wave(3 * a_Phase + lag - 0.1f)));
             pose.Turn(right ? Bone::RightHand : Bone::LeftHand, 0, -70 * side);
         }
         return PlantCorvelsFeet(Breathe(pose, a_Phase));

@@ -58,4 +58,24 @@ TEST_F(Characters, MrOmbrysFeetKeepPaceWithTheGround)
     }
 }
 
+// Seen from behind against the sea, a hand that sinks to his shoulder or comes down on his head reads as a boy
+// scratching his head, not as one waving at a flock; at every moment of the wave both hands must be high and clear.
+TEST_F(Characters, CorvelWavesWithBothHandsHighAndClearOfHisHead)
+{
+    SceneObject& object = SceneObject::Create();
+    const Character boy = AddCorvel(object, CorvelHubAnimator());
+    boy.animator->SetBool("Waving", true);
+    RunFrames(60);
+    for (int frame = 0; frame < 150; ++frame) {
+        RunFrames();
+        const Vector3 head = boy.rig.Bone(CorvelBone::Head).TransformPoint({0, 0.115f, 0});
+        const float shoulders = boy.rig.Bone(CorvelBone::LeftArm).Position().y;
+        for (const int hand : {CorvelBone::LeftHand, CorvelBone::RightHand}) {
+            const Vector3 wrist = boy.rig.Bone(hand).Position();
+            EXPECT_GT(wrist.y, shoulders + 0.15f) << frame;
+            EXPECT_GT(Distance(wrist, head), 0.18f) << frame;
+        }
+    }
+}
+
 } // namespace

@@ -1,6 +1,7 @@
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/controls/selectable.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/localization.h"
@@ -340,7 +341,9 @@ TEST_P(FlightsTest, TheFreeFlightGivesHimTheSkyForAWhileBeforeTheCutsceneAndTheE
     EXPECT_TRUE(test::IsTextShown(shining)) << "what the arrow is for stays on the screen while he looks";
     EXPECT_GE(test::ProgressShown(), 0.49f) << "and the rest is the way to it";
     test::PlayEternal(*this);
-    EXPECT_TRUE(RunUntil([] { return test::IsTextShown("has reached the light"); }, 1)) << "he is told at once";
+    const CanvasGroup& glow = *SceneManager::FindObject("Glow")->GetComponent<CanvasGroup>();
+    EXPECT_TRUE(RunUntil([&] { return glow.Alpha() > 0.5f; }, 0.5f)) << "he is shown at once";
+    EXPECT_TRUE(RunUntil([] { return test::IsTextShown("has reached the light"); }, 1.5f)) << "and told as it clears";
     EXPECT_TRUE(RunUntil([] { return test::IsTextShown("kept a place for him"); }));
     EXPECT_TRUE(Reaches("Ending"));
 }
@@ -397,6 +400,35 @@ TEST_P(FlightsTest, AHandThatGlancesAtTheArrowEveryFewSecondsIsNotCarriedPastThe
     Release();
     EXPECT_TRUE(wasHeld) << "the light held him";
     EXPECT_TRUE(flight.m_EndingCutscene->IsActiveSelf()) << "within a minute of glances";
+}
+
+// He flies into a glow that fills the view. The words that say he has reached the light come once it has cleared, over
+// a picture of him and the lighthouse, not over a wash of light or the sea that he was flying past.
+TEST_F(GameTest, TheWordsThatSayHeHasReachedTheLightComeOverHimAndTheLighthouse)
+{
+    BootInto("Eternal");
+    ASSERT_TRUE(RunUntil([] { return test::IsTextShown("Follow the arrow"); }, 35));
+    test::PlayEternal(*this);
+    const auto& flight = The<EternalMrOmbry>();
+    const CanvasGroup& glow = *SceneManager::FindObject("Glow")->GetComponent<CanvasGroup>();
+    ASSERT_TRUE(RunUntil([] { return test::IsTextShown("has reached the light"); }, 2));
+    const float shown = Time::Now();
+    int frames = 0;
+    while (test::IsTextShown("has reached the light")) {
+        RunFrames();
+        if (Time::Now() - shown < 0.4f)
+            continue;
+        ++frames;
+        const Camera& camera = *Camera::Main();
+        const Vector3 bird = camera.WorldToViewportPoint(flight.GetTransform().Position());
+        const Vector3 light = camera.WorldToViewportPoint(flight.m_Beacon);
+        ASSERT_LT(glow.Alpha(), 0.25f) << Time::Now() - shown << " s into the words";
+        ASSERT_TRUE(bird.z > 0 && bird.x > 0.05f && bird.x < 0.95f && bird.y > 0.12f && bird.y < 0.88f)
+            << bird.x << ", " << bird.y << " at " << Time::Now() - shown << " s";
+        ASSERT_TRUE(light.z > 0 && light.x > 0.1f && light.x < 0.9f)
+            << light.x << " at " << Time::Now() - shown << " s";
+    }
+    EXPECT_GT(frames, 60) << "the words stay up to be read";
 }
 
 INSTANTIATE_TEST_SUITE_P(, FlightsTest, test::DeviceTest::AllDevices(), testing::PrintToStringParamName());

@@ -241,10 +241,11 @@ EternalMrOmbry& AddFlier(SceneBuilder& a_Scene, const Shore& a_Shore)
     return flight;
 }
 
-void AddChaseCamera(SceneBuilder& a_Scene, Transform& a_Bird, const Shore& a_Shore)
+CameraBrain& AddChaseCamera(SceneBuilder& a_Scene, Transform& a_Bird, const Shore& a_Shore)
 {
     Camera& camera = AddMainCamera(a_Scene, {.position = START});
-    camera.GetObject().AddComponent<CameraBrain>().m_BlendSeconds = 2.5f;
+    auto& brain = camera.GetObject().AddComponent<CameraBrain>();
+    brain.m_BlendSeconds = 2.5f;
     a_Shore.sun->m_ShadowDistance = 45;
 
     auto& chase = a_Scene.Add<VirtualCamera>("Chase");
@@ -254,6 +255,7 @@ void AddChaseCamera(SceneBuilder& a_Scene, Transform& a_Bird, const Shore& a_Sho
     chase.m_FollowDamping = 0.16f;
     chase.m_LookAtOffset = {0, 0.9f, 0};
     chase.m_FieldOfView = 52;
+    return brain;
 }
 
 /// The closing shot: he levels out, the flock forms up around him, and they fly into the sunset.
@@ -262,6 +264,7 @@ public:
     Ref<EternalMrOmbry> m_Flight;
     Ref<UIInitializer> m_Overlay;
     Ref<CinematicBars> m_Bars;
+    Ref<CameraBrain> m_Brain;
     Ref<FadeInOut> m_Arrival;
     Ref<FadeInOut> m_Caption;
     Ref<Transform> m_Flock;
@@ -285,13 +288,15 @@ private:
         m_Overlay->FadeOut();
         m_Bars->LerpIn();
         PlayEffect(Effect::Success);
+        // The light fills the view while the camera goes over to the shot of the lighthouse, so that the words that
+        // say where he is come over the lighthouse, not over the sea that he was flying past.
+        m_Brain->m_BlendSeconds = GLOW_RISE;
         StartRoutine(Glow());
         // First what has happened, then what it means, each on the bar once it has slid in, where no edge of it
-        // crosses the words.
-        constexpr float BAR_IN_SECONDS = 0.6f;
-        Invoke([this] { m_Arrival->FadeIn(); }, BAR_IN_SECONDS);
-        Invoke([this] { m_Arrival->FadeOut(); }, BAR_IN_SECONDS + 2.6f);
-        Invoke([this] { m_Caption->FadeIn(); }, BAR_IN_SECONDS + 3.4f);
+        // crosses the words, and the first once the light has cleared enough for the lighthouse to be seen.
+        Invoke([this] { m_Arrival->FadeIn(); }, ARRIVAL_SECONDS);
+        Invoke([this] { m_Arrival->FadeOut(); }, ARRIVAL_SECONDS + 2.6f);
+        Invoke([this] { m_Caption->FadeIn(); }, ARRIVAL_SECONDS + 3.4f);
         StartRoutine(FlyAway());
         co_await WaitForSeconds{SECONDS};
 
@@ -302,13 +307,17 @@ private:
             TransitionManager::PopAndPush("Ending");
     }
 
-    /// He flies into the light: it fills the view, wherever the camera looks, and clears as the words that say so go.
+    static constexpr float GLOW_RISE = 0.45f, ARRIVAL_SECONDS = 1.1f;
+
+    /// He flies into the light: it fills the view, wherever the camera looks, and clears as the words that say so
+    /// come.
     Routine Glow()
     {
-        constexpr float RISE = 0.3f, FALL = 2.9f, BRIGHTEST = 0.8f;
-        for (float seconds = 0; seconds < RISE + FALL; seconds += Time::Delta()) {
-            m_Glow->SetAlpha(BRIGHTEST *
-                             (seconds < RISE ? SmoothStep(0, RISE, seconds) : SmoothStep(RISE + FALL, RISE, seconds)));
+        constexpr float HOLD = 0.15f, FALL = 1.3f, BRIGHTEST = 0.85f;
+        for (float seconds = 0; seconds < GLOW_RISE + HOLD + FALL; seconds += Time::Delta()) {
+            m_Glow->SetAlpha(BRIGHTEST * (seconds < GLOW_RISE
+                                              ? SmoothStep(0, GLOW_RISE, seconds)
+                                              : SmoothStep(GLOW_RISE + HOLD + FALL, GLOW_RISE + HOLD, seconds)));
             co_await NextFrame{};
         }
         m_Glow->SetAlpha(0);
@@ -316,22 +325,24 @@ private:
 
     Routine FlyAway()
     {
-        // While the words say that he has reached the light, the camera looks past him at the lighthouse; then it
-        // swings round behind him as he makes for the sun.
-        constexpr float LIGHTHOUSE_SECONDS = 3, SWING_SECONDS = 2;
+        // While the words say that he has reached the light, he glides on slowly and the camera looks past him at the
+        // lighthouse; then it swings round behind him as he makes for the sun at his own speed.
+        constexpr float LIGHTHOUSE_SECONDS = ARRIVAL_SECONDS + 2.6f, SWING_SECONDS = 2, GLIDE = 0.45f;
         const Quaternion sunward = Quaternion::Euler(-7, m_SunHeading, 0);
-        const Vector3 toLamp = (m_Lamp - m_Flight->GetTransform().Position()).WithY(0);
+        const Vector3 toLamp = m_Lamp - m_Flight->GetTransform().Position();
         const Quaternion lampward = Quaternion::Euler(0, std::atan2(toLamp.x, toLamp.z) * RAD_TO_DEG, 0);
+        // From further back, aimed part of the way from where he came in to the lamp, and less far up than across,
+        // so that he and the lamp above him are both in the picture while he glides.
+        constexpr float TOWARDS_LAMP = 0.4f, UP_TO_LAMP = 0.25f, FURTHER_BACK = 2.7f;
+        const Vector3 aim{toLamp.x * TOWARDS_LAMP, toLamp.y * UP_TO_LAMP, toLamp.z * TOWARDS_LAMP};
         for (float seconds = 0;; seconds += Time::Delta()) {
+            const float swing = SmoothStep(LIGHTHOUSE_SECONDS, LIGHTHOUSE_SECONDS + SWING_SECONDS, seconds);
             Transform& bird = m_Flight->GetTransform();
             bird.SetRotation(Slerp(bird.Rotation(), sunward, DampFactor(0.7f, Time::Delta())));
-            bird.Translate(bird.Forward() * (CRUISING_SPEED * Time::Delta()));
-            const float swing = SmoothStep(LIGHTHOUSE_SECONDS, LIGHTHOUSE_SECONDS + SWING_SECONDS, seconds);
+            bird.Translate(bird.Forward() * (Lerp(GLIDE, 1, swing) * CRUISING_SPEED * Time::Delta()));
             GetTransform().SetPositionAndRotation(bird.Position(),
                                                   Slerp(lampward, Quaternion::Euler(0, m_SunHeading, 0), swing));
-            // From further back, aimed part of the way from him to the lamp, so that both are in the picture.
-            constexpr float TOWARDS_LAMP = 0.4f, FURTHER_BACK = 1.8f;
-            m_Shot->m_LookAtOffset = (m_Lamp - bird.Position()) * (TOWARDS_LAMP * (1 - swing));
+            m_Shot->m_LookAtOffset = aim * (1 - swing);
 
             // The others sink into their places from above, and the camera falls behind.
             m_Flock->SetLocalPosition(Vector3{0, 16, -14} * SmoothStep(3.5f, 0, seconds));
@@ -342,8 +353,8 @@ private:
     }
 };
 
-SceneObject& AddFarewell(SceneBuilder& a_Scene, EternalMrOmbry& a_Flight, UIInitializer& a_Overlay, float a_SunHeading,
-                         Vector3 a_Lamp)
+SceneObject& AddFarewell(SceneBuilder& a_Scene, EternalMrOmbry& a_Flight, CameraBrain& a_Brain,
+                         UIInitializer& a_Overlay, float a_SunHeading, Vector3 a_Lamp)
 {
     SceneObject& root = a_Scene.Add("Farewell", GATHERING, Quaternion::Euler(0, a_SunHeading, 0));
     root.SetActive(false);
@@ -351,6 +362,7 @@ SceneObject& AddFarewell(SceneBuilder& a_Scene, EternalMrOmbry& a_Flight, UIInit
     farewell.m_Flight = a_Flight;
     farewell.m_Overlay = a_Overlay;
     farewell.m_Bars = AddCinematicBars(a_Scene);
+    farewell.m_Brain = a_Brain;
     farewell.m_SunHeading = a_SunHeading;
     farewell.m_Lamp = a_Lamp;
 
@@ -429,8 +441,8 @@ void BuildEternal(SceneBuilder& a_Scene)
     AddWavingCorvel(a_Scene, shore);
 
     EternalMrOmbry& flight = AddFlier(a_Scene, shore);
-    AddChaseCamera(a_Scene, flight.GetTransform(), shore);
-    flight.m_EndingCutscene = AddFarewell(a_Scene, flight, AddMinigameOverlay(a_Scene, MinigameFlags::Eternal),
+    CameraBrain& brain = AddChaseCamera(a_Scene, flight.GetTransform(), shore);
+    flight.m_EndingCutscene = AddFarewell(a_Scene, flight, brain, AddMinigameOverlay(a_Scene, MinigameFlags::Eternal),
                                           mood.sun.heading, LighthouseInView(shore).front());
     // The line stays up until he is there, so that the arrow's meaning is on the screen for as long as it shows, but
     // it grows faint over the lighthouse that it speaks of.
