@@ -20,7 +20,7 @@ void AddMinigameHelpText()
         {"cockles.help.pad", "The stick moves your hand. A digs and picks up.",
          "Le stick déplace la main. A creuse et ramasse."},
         {"cockles.all_found", "That was the last one. Cockles for breakfast, everybody!",
-         "C’était la dernière. Des coques pour le petit-déjeuner de tout le monde\u202F!"},
+         "C’était la dernière. Des coques pour le petit-déjeuner de tout\u00A0le\u00A0monde\u202F!"},
         {"cockles.home", "Back to the shore · Space\u00A0/\u00A0A", "Retour à la plage · Espace\u00A0/\u00A0A"},
         {"cockles.menu", "Back to the menu · Space\u00A0/\u00A0A", "Retour au menu · Espace\u00A0/\u00A0A"},
 

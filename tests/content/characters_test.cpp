@@ -66,16 +66,19 @@ TEST_F(Characters, CorvelWavesWithBothHandsHighAndClearOfHisHead)
     const Character boy = AddCorvel(object, CorvelHubAnimator());
     boy.animator->SetBool("Waving", true);
     RunFrames(60);
+    float lowest = INFINITY, nearest = INFINITY;
     for (int frame = 0; frame < 150; ++frame) {
         RunFrames();
         const Vector3 head = boy.rig.Bone(CorvelBone::Head).TransformPoint({0, 0.115f, 0});
         const float shoulders = boy.rig.Bone(CorvelBone::LeftArm).Position().y;
         for (const int hand : {CorvelBone::LeftHand, CorvelBone::RightHand}) {
             const Vector3 wrist = boy.rig.Bone(hand).Position();
-            EXPECT_GT(wrist.y, shoulders + 0.15f) << frame;
-            EXPECT_GT(Distance(wrist, head), 0.18f) << frame;
+            lowest = std::min(lowest, wrist.y - shoulders);
+            nearest = std::min(nearest, Distance(wrist, head));
         }
     }
+    EXPECT_GT(lowest, 0.15f) << "a wrist's least height over his shoulders";
+    EXPECT_GT(nearest, 0.18f) << "a wrist's least distance from the middle of his head";
 }
 
 } // namespace

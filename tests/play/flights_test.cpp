@@ -16,6 +16,8 @@
 #include "tests/play/players/flight_players.h"
 #include "tests/support/text_watch.h"
 
+#include <optional>
+
 using namespace engine;
 using namespace Corvel;
 
@@ -27,6 +29,51 @@ struct FlightsTest : test::DeviceTest {
         UsesPointer() ? Point({0.99f, 0.5f}, true) : Steer({1, 0});
         ASSERT_TRUE(RunUntil([] { return test::IsTextShown("Blown off course"); }));
         Release();
+    }
+
+    /// Watches the cutscene from its first frame until the words that say he has reached the light have gone. Until
+    /// the light is bright the view must not whirl round. From the first frame of the words the light has gone, and
+    /// he and the lamp are in the picture, clear of the bars.
+    void ExpectTheArrivalToBeSeen()
+    {
+        const auto& flight = The<EternalMrOmbry>();
+        ASSERT_TRUE(flight.m_EndingCutscene->IsActiveSelf());
+        const CanvasGroup& glow = *SceneManager::FindObject("Glow")->GetComponent<CanvasGroup>();
+        const Transform& lamp = SceneManager::FindObject("Lamp")->GetTransform();
+        const auto isInView = [](Vector3 a_Point) {
+            const Vector3 seen = Camera::Main()->WorldToViewportPoint(a_Point);
+            return seen.z > 0 && seen.x > 0.05f && seen.x < 0.95f && seen.y > 0.12f && seen.y < 0.88f;
+        };
+        const float start = Time::Now();
+        std::optional<float> shown, whirled, glowing, birdOut, lampOut, fastest;
+        Quaternion facing = Camera::Main()->GetTransform().Rotation();
+        while (Time::Now() - start < 6 && (!shown || test::IsTextShown("has reached the light"))) {
+            RunFrames();
+            const float now = Time::Now() - start;
+            const Quaternion turned = Camera::Main()->GetTransform().Rotation();
+            // He may come in turning hard, and the view with him; it may go on so, but not turn faster.
+            const float turn = Angle(facing, turned);
+            fastest = fastest.value_or(std::max(turn, 2.5f));
+            if (!shown && glow.Alpha() < 0.6f && turn > *fastest)
+                whirled = whirled.value_or(now);
+            facing = turned;
+            if (!test::IsTextShown("has reached the light"))
+                continue;
+            shown = shown.value_or(now);
+            if (glow.Alpha() > 0.05f)
+                glowing = glowing.value_or(now);
+            if (!isInView(flight.GetTransform().Position()))
+                birdOut = birdOut.value_or(now);
+            if (!isInView(lamp.Position()))
+                lampOut = lampOut.value_or(now);
+        }
+        ASSERT_TRUE(shown) << "he is told";
+        EXPECT_LT(*shown, 2) << "soon";
+        EXPECT_GT(Time::Now() - start - *shown, 2.5f) << "and the words stay up to be read";
+        EXPECT_FALSE(whirled) << "the view turned fast at " << *whirled << " s, while it could be seen";
+        EXPECT_FALSE(glowing) << "the light still hid the picture at " << *glowing << " s";
+        EXPECT_FALSE(birdOut) << "he was out of the picture at " << *birdOut << " s";
+        EXPECT_FALSE(lampOut) << "the lamp was out of the picture at " << *lampOut << " s";
     }
 };
 
@@ -342,8 +389,8 @@ TEST_P(FlightsTest, TheFreeFlightGivesHimTheSkyForAWhileBeforeTheCutsceneAndTheE
     EXPECT_GE(test::ProgressShown(), 0.49f) << "and the rest is the way to it";
     test::PlayEternal(*this);
     const CanvasGroup& glow = *SceneManager::FindObject("Glow")->GetComponent<CanvasGroup>();
-    EXPECT_TRUE(RunUntil([&] { return glow.Alpha() > 0.5f; }, 0.5f)) << "he is shown at once";
-    EXPECT_TRUE(RunUntil([] { return test::IsTextShown("has reached the light"); }, 1.5f)) << "and told as it clears";
+    EXPECT_TRUE(RunUntil([&] { return glow.Alpha() > 0.5f; }, 0.5f)) << "the light that he flies into shows at once";
+    ASSERT_NO_FATAL_FAILURE(ExpectTheArrivalToBeSeen());
     EXPECT_TRUE(RunUntil([] { return test::IsTextShown("kept a place for him"); }));
     EXPECT_TRUE(Reaches("Ending"));
 }
@@ -402,33 +449,18 @@ TEST_P(FlightsTest, AHandThatGlancesAtTheArrowEveryFewSecondsIsNotCarriedPastThe
     EXPECT_TRUE(flight.m_EndingCutscene->IsActiveSelf()) << "within a minute of glances";
 }
 
-// He flies into a glow that fills the view. The words that say he has reached the light come once it has cleared, over
-// a picture of him and the lighthouse, not over a wash of light or the sea that he was flying past.
-TEST_F(GameTest, TheWordsThatSayHeHasReachedTheLightComeOverHimAndTheLighthouse)
+// High over the bay, or circling the lighthouse when it lights, he is shown with the lamp as he is told he is there.
+TEST_P(FlightsTest, WhereverHeComesToTheLightTheWordsComeOverHimAndTheLighthouse)
 {
-    BootInto("Eternal");
-    ASSERT_TRUE(RunUntil([] { return test::IsTextShown("Follow the arrow"); }, 35));
-    test::PlayEternal(*this);
-    const auto& flight = The<EternalMrOmbry>();
-    const CanvasGroup& glow = *SceneManager::FindObject("Glow")->GetComponent<CanvasGroup>();
-    ASSERT_TRUE(RunUntil([] { return test::IsTextShown("has reached the light"); }, 2));
-    const float shown = Time::Now();
-    int frames = 0;
-    while (test::IsTextShown("has reached the light")) {
-        RunFrames();
-        if (Time::Now() - shown < 0.4f)
-            continue;
-        ++frames;
-        const Camera& camera = *Camera::Main();
-        const Vector3 bird = camera.WorldToViewportPoint(flight.GetTransform().Position());
-        const Vector3 light = camera.WorldToViewportPoint(flight.m_Beacon);
-        ASSERT_LT(glow.Alpha(), 0.25f) << Time::Now() - shown << " s into the words";
-        ASSERT_TRUE(bird.z > 0 && bird.x > 0.05f && bird.x < 0.95f && bird.y > 0.12f && bird.y < 0.88f)
-            << bird.x << ", " << bird.y << " at " << Time::Now() - shown << " s";
-        ASSERT_TRUE(light.z > 0 && light.x > 0.1f && light.x < 0.9f)
-            << light.x << " at " << Time::Now() - shown << " s";
+    for (const test::Arrival arrival : {test::Arrival::High, test::Arrival::Circling}) {
+        SCOPED_TRACE(arrival == test::Arrival::High ? "high" : "circling");
+        BootInto("Eternal");
+        if (arrival == test::Arrival::High) {
+            ASSERT_TRUE(RunUntil([] { return test::IsTextShown("Follow the arrow"); }, 35));
+        }
+        test::PlayEternal(*this, arrival);
+        ASSERT_NO_FATAL_FAILURE(ExpectTheArrivalToBeSeen());
     }
-    EXPECT_GT(frames, 60) << "the words stay up to be read";
 }
 
 INSTANTIATE_TEST_SUITE_P(, FlightsTest, test::DeviceTest::AllDevices(), testing::PrintToStringParamName());

@@ -36,6 +36,9 @@
 #include "game/shell/ui/cinematic_bars.h"
 #include "game/shell/ui/fade_in_out.h"
 
+#include <algorithm>
+#include <array>
+
 using namespace engine;
 using namespace Corvel;
 
@@ -271,9 +274,10 @@ public:
     Ref<VirtualCamera> m_Shot;
     /// Over the whole view, under the bars.
     Ref<CanvasGroup> m_Glow;
+    std::shared_ptr<const Terrain> m_Terrain;
     float m_SunHeading = 0;
     /// Where the lighthouse's lamp shines.
-    Vector3 m_Lamp;
+    Ref<Transform> m_Lamp;
 
 private:
     void OnStart() override { StartRoutine(Play()); }
@@ -281,24 +285,28 @@ private:
     Routine Play()
     {
         // Long enough for the second line to be read at leisure once it is whole.
-        constexpr float SECONDS = 10.5f;
+        constexpr float SECONDS = 9.9f;
         m_Flight->SetEnabled(false);
-        m_Flight->GetObject().GetComponentInChildren<Animator>()->SetBool("Flap", true);
         m_Overlay->SetHelpAvailable(false);
         m_Overlay->FadeOut();
         m_Bars->LerpIn();
         PlayEffect(Effect::Success);
-        // The light fills the view while the camera goes over to the shot of the lighthouse, so that the words that
-        // say where he is come over the lighthouse, not over the sea that he was flying past.
-        m_Brain->m_BlendSeconds = GLOW_RISE;
+        // The camera cuts to the shot of the lighthouse at the height of the light that he flies into, so that the
+        // words that say where he is come over the lighthouse, not over the sea that he was flying past.
         StartRoutine(Glow());
-        // First what has happened, then what it means, each on the bar once it has slid in, where no edge of it
-        // crosses the words, and the first once the light has cleared enough for the lighthouse to be seen.
+        Invoke(
+            [this] {
+                m_Brain->m_BlendSeconds = 0;
+                m_Shot->SetEnabled(true);
+            },
+            GLOW_RISE);
+        // First what has happened, then what it means, each on the bar, where no edge of it crosses the words. The
+        // bar is in long before the light has cleared, and the first words wait for that.
         Invoke([this] { m_Arrival->FadeIn(); }, ARRIVAL_SECONDS);
         Invoke([this] { m_Arrival->FadeOut(); }, ARRIVAL_SECONDS + 2.6f);
         Invoke([this] { m_Caption->FadeIn(); }, ARRIVAL_SECONDS + 3.4f);
         StartRoutine(FlyAway());
-        co_await WaitForSeconds{SECONDS};
+        co_await WaitForSeconds{ARRIVAL_SECONDS + SECONDS};
 
         using SceneTransitions::TransitionManager;
         if (MinigameOriginInfo::FromMainMenu())
@@ -307,54 +315,91 @@ private:
             TransitionManager::PopAndPush("Ending");
     }
 
-    static constexpr float GLOW_RISE = 0.45f, ARRIVAL_SECONDS = 1.1f;
+    static constexpr float GLOW_RISE = 0.4f, GLOW_HOLD = 0.15f, GLOW_FALL = 0.9f;
+    static constexpr float ARRIVAL_SECONDS = GLOW_RISE + GLOW_HOLD + GLOW_FALL;
 
-    /// He flies into the light: it fills the view, wherever the camera looks, and clears as the words that say so
-    /// come.
+    /// He flies into the light: it fills the view, wherever the camera looks, and is gone before the words that say
+    /// so come.
     Routine Glow()
     {
-        constexpr float HOLD = 0.15f, FALL = 1.3f, BRIGHTEST = 0.85f;
-        for (float seconds = 0; seconds < GLOW_RISE + HOLD + FALL; seconds += Time::Delta()) {
+        constexpr float BRIGHTEST = 0.85f;
+        for (float seconds = 0; seconds < ARRIVAL_SECONDS; seconds += Time::Delta()) {
             m_Glow->SetAlpha(BRIGHTEST * (seconds < GLOW_RISE
                                               ? SmoothStep(0, GLOW_RISE, seconds)
-                                              : SmoothStep(GLOW_RISE + HOLD + FALL, GLOW_RISE + HOLD, seconds)));
+                                              : SmoothStep(ARRIVAL_SECONDS, GLOW_RISE + GLOW_HOLD, seconds)));
             co_await NextFrame{};
         }
         m_Glow->SetAlpha(0);
     }
 
+    /// Where the shot of the lighthouse stands from him, in the axes of a heading towards the lamp: behind him and a
+    /// little to his right, as near as lets him and the lamp both lie well inside the picture, and high enough for
+    /// the ground between not to hide him.
+    Vector3 LighthouseStation(const Vector3& a_Bird, const Quaternion& a_Lampward) const
+    {
+        // Aimed between the two, each is then no further than half of this from the middle of the view, which is 50
+        // degrees high.
+        constexpr float SPAN_DEGREES = 32, NEAREST = 12, FURTHEST = 34, CLEARANCE = 2;
+        const auto from = [&](float a_Back) { return Vector3{0.3f * a_Back, 0.08f * a_Back, -a_Back}; };
+        float back = NEAREST;
+        for (; back < FURTHEST; back += 1) {
+            const Vector3 camera = a_Bird + a_Lampward * from(back);
+            if (Angle(m_Lamp->Position() - camera, a_Bird - camera) <= SPAN_DEGREES)
+                break;
+        }
+        Vector3 station = from(back);
+        // Up in steps until the line to him clears the ground.
+        const auto isClear = [&] {
+            const Vector3 camera = a_Bird + a_Lampward * station;
+            return std::ranges::all_of(std::array{0.0f, 0.25f, 0.5f, 0.75f}, [&](float a_Along) {
+                const Vector3 point = Lerp(camera, a_Bird, a_Along);
+                return point.y > m_Terrain->HeightAt(point.XZ()) + CLEARANCE;
+            });
+        };
+        for (int step = 0; step < 20 && !isClear(); ++step)
+            station.y += 1;
+        return station;
+    }
+
     Routine FlyAway()
     {
         // While the words say that he has reached the light, he glides on slowly and the camera looks past him at the
-        // lighthouse; then it swings round behind him as he makes for the sun at his own speed.
+        // lighthouse; then it swings round behind him as he makes for the sun at his own speed. He keeps his way
+        // until the camera has cut, so that nothing whirls round in the view as the light comes.
         constexpr float LIGHTHOUSE_SECONDS = ARRIVAL_SECONDS + 2.6f, SWING_SECONDS = 2, GLIDE = 0.45f;
+        constexpr Vector3 CHASE{2.2f, 0.5f, -6.5f};
+        Transform& bird = m_Flight->GetTransform();
         const Quaternion sunward = Quaternion::Euler(-7, m_SunHeading, 0);
-        const Vector3 toLamp = m_Lamp - m_Flight->GetTransform().Position();
-        const Quaternion lampward = Quaternion::Euler(0, std::atan2(toLamp.x, toLamp.z) * RAD_TO_DEG, 0);
-        // From further back, aimed part of the way from where he came in to the lamp, and less far up than across,
-        // so that he and the lamp above him are both in the picture while he glides.
-        constexpr float TOWARDS_LAMP = 0.4f, UP_TO_LAMP = 0.25f, FURTHER_BACK = 2.7f;
-        const Vector3 aim{toLamp.x * TOWARDS_LAMP, toLamp.y * UP_TO_LAMP, toLamp.z * TOWARDS_LAMP};
+        const Quaternion onward = Quaternion::LookRotation(bird.Forward().WithY(0).Normalised());
+        // Right under the lamp there is no way towards it, and the lighthouse is looked at the way he flies.
+        const Vector3 toLamp = (m_Lamp->Position() - bird.Position()).WithY(0);
+        const Quaternion lampward = toLamp.Length() > 1 ? Quaternion::LookRotation(toLamp.Normalised()) : onward;
+        Animator& wings = *m_Flight->GetObject().GetComponentInChildren<Animator>();
         for (float seconds = 0;; seconds += Time::Delta()) {
             const float swing = SmoothStep(LIGHTHOUSE_SECONDS, LIGHTHOUSE_SECONDS + SWING_SECONDS, seconds);
-            Transform& bird = m_Flight->GetTransform();
-            bird.SetRotation(Slerp(bird.Rotation(), sunward, DampFactor(0.7f, Time::Delta())));
+            wings.SetBool("Flap", seconds > LIGHTHOUSE_SECONDS);
+            bird.SetRotation(
+                Slerp(bird.Rotation(), seconds < GLOW_RISE ? onward : sunward, DampFactor(0.7f, Time::Delta())));
             bird.Translate(bird.Forward() * (Lerp(GLIDE, 1, swing) * CRUISING_SPEED * Time::Delta()));
             GetTransform().SetPositionAndRotation(bird.Position(),
                                                   Slerp(lampward, Quaternion::Euler(0, m_SunHeading, 0), swing));
-            m_Shot->m_LookAtOffset = aim * (1 - swing);
+            // Until the swing, aimed half way round from him to the lamp, as the camera sees them.
+            const Vector3 station = LighthouseStation(bird.Position(), lampward);
+            const Vector3 camera = bird.Position() + lampward * station;
+            const Vector3 between =
+                (bird.Position() - camera).Normalised() + (m_Lamp->Position() - camera).Normalised();
+            m_Shot->m_LookAtOffset = (camera + between * station.Length() - bird.Position()) * (1 - swing);
 
             // The others sink into their places from above, and the camera falls behind.
             m_Flock->SetLocalPosition(Vector3{0, 16, -14} * SmoothStep(3.5f, 0, seconds));
-            m_Shot->m_FollowOffset =
-                Vector3{2.2f, 0.5f, -6.5f} * (Lerp(FURTHER_BACK, 1, swing) + std::pow(seconds / 6, 3.0f));
+            m_Shot->m_FollowOffset = Lerp(station, CHASE * (1 + std::pow(seconds / 6, 3.0f)), swing);
             co_await NextFrame{};
         }
     }
 };
 
 SceneObject& AddFarewell(SceneBuilder& a_Scene, EternalMrOmbry& a_Flight, CameraBrain& a_Brain,
-                         UIInitializer& a_Overlay, float a_SunHeading, Vector3 a_Lamp)
+                         UIInitializer& a_Overlay, const Shore& a_Shore, float a_SunHeading, Vector3 a_Lamp)
 {
     SceneObject& root = a_Scene.Add("Farewell", GATHERING, Quaternion::Euler(0, a_SunHeading, 0));
     root.SetActive(false);
@@ -363,8 +408,9 @@ SceneObject& AddFarewell(SceneBuilder& a_Scene, EternalMrOmbry& a_Flight, Camera
     farewell.m_Overlay = a_Overlay;
     farewell.m_Bars = AddCinematicBars(a_Scene);
     farewell.m_Brain = a_Brain;
+    farewell.m_Terrain = a_Shore.terrain;
     farewell.m_SunHeading = a_SunHeading;
-    farewell.m_Lamp = a_Lamp;
+    farewell.m_Lamp = a_Scene.Add("Lamp", a_Lamp).GetTransform();
 
     SceneObject& flock = root.AddChild("Flock");
     farewell.m_Flock = flock.GetTransform();
@@ -376,6 +422,8 @@ SceneObject& AddFarewell(SceneBuilder& a_Scene, EternalMrOmbry& a_Flight, Camera
     auto& shot = root.AddChild("Shot").AddComponent<VirtualCamera>();
     farewell.m_Shot = shot;
     shot.m_Priority = 20;
+    shot.m_FieldOfView = 50;
+    shot.SetEnabled(false);
     shot.m_Follow = root.GetTransform();
     shot.m_FollowsHeading = true;
     shot.m_LookAt = a_Flight.GetTransform();
@@ -443,7 +491,7 @@ void BuildEternal(SceneBuilder& a_Scene)
     EternalMrOmbry& flight = AddFlier(a_Scene, shore);
     CameraBrain& brain = AddChaseCamera(a_Scene, flight.GetTransform(), shore);
     flight.m_EndingCutscene = AddFarewell(a_Scene, flight, brain, AddMinigameOverlay(a_Scene, MinigameFlags::Eternal),
-                                          mood.sun.heading, LighthouseInView(shore).front());
+                                          shore, mood.sun.heading, LighthouseInView(shore).front());
     // The line stays up until he is there, so that the arrow's meaning is on the screen for as long as it shows, but
     // it grows faint over the lighthouse that it speaks of.
     AddMilestone(

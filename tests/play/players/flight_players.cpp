@@ -119,22 +119,32 @@ void PlaySanctuary(GameTest& a_Game)
     }
 }
 
-void PlayEternal(GameTest& a_Game)
+void PlayEternal(GameTest& a_Game, Arrival a_Arrival)
 {
-    // He steers by the arrow on the screen alone, as a player who has only just been told of it would.
+    // He steers by the arrow on the screen alone, as a player who has only just been told of it would; the one who
+    // circles the lighthouse found it by looking.
     const auto& flight = GameTest::The<EternalMrOmbry>();
     SceneObject* pointer = SceneManager::FindObject("Light Pointer");
     ASSERT_NE(pointer, nullptr);
     const RectTransform& arrow = RectTransform::Of(pointer->GetTransform().Find("Arrow")->GetObject());
     const float halfWidth = RectTransform::Of(*pointer).Size().x / 2;
+    const Transform& bird = flight.GetTransform();
     if (!a_Game.UsesPointer())
         a_Game.HoldAction(true);
     EXPECT_TRUE(a_Game.RunUntil(
         [&] {
-            Lean(a_Game, {std::clamp(2 * arrow.AnchoredPosition().x / halfWidth, -1.0f, 1.0f), 0});
+            float turn = std::clamp(2 * arrow.AnchoredPosition().x / halfWidth, -1.0f, 1.0f), climb = 0;
+            if (a_Arrival == Arrival::High)
+                climb = -1;
+            if (a_Arrival == Arrival::Circling) {
+                const Vector3 way = (flight.m_Beacon - bird.Position()).WithY(0);
+                const float off = SignedDegrees(std::atan2(way.x, way.z) * RAD_TO_DEG - bird.EulerAngles().y);
+                turn = way.Length() < 30 ? 1 : Clamp(off / 30, -1.0f, 1.0f);
+            }
+            Lean(a_Game, {turn, climb});
             return flight.m_EndingCutscene->IsActiveSelf();
         },
-        60));
+        a_Arrival == Arrival::Circling ? 90 : 60));
     a_Game.Release();
 }
 

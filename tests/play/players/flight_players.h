@@ -18,9 +18,16 @@ void PlaySailors(GameTest& a_Game);
 /// Turns round often enough for the achievement.
 void PlaySanctuary(GameTest& a_Game);
 
+/// Ways to come to the light.
+enum class Arrival {
+    Straight, ///< Low and level, by the arrow alone.
+    High,     ///< Climbing all the way, by the arrow.
+    Circling, ///< Round and round the lighthouse before it is lit, until the light takes him there.
+};
+
 /// Heads for the light from the start, beating his wings, until it takes him. The cutscene then leaves the scene by
 /// itself.
-void PlayEternal(GameTest& a_Game);
+void PlayEternal(GameTest& a_Game, Arrival a_Arrival = Arrival::Straight);
 
 /// Rides either of the dunes' slopes, weaving from side to side, through so many resets.
 /// `a_EachFrame` is for a test's own checks.
