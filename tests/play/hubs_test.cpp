@@ -356,6 +356,16 @@ TEST_P(KeyboardHubsTest, TheStormThatTheNoonsWordsBringStaysForTheRestOfTheWay)
                     ++grey;
         return float(grey) / all;
     };
+    // And the sky above the words, blue in fair weather, greys with it.
+    const auto blueness = [this] {
+        const auto picture = DrawPicture(*this);
+        float sum = 0;
+        int all = 0;
+        for (float y = 0.85f; y < 0.9f; y += 0.02f)
+            for (float x = 0.02f; x < 1; x += 0.02f, ++all)
+                sum += PixelAt(*picture, {x, y}).b - PixelAt(*picture, {x, y}).r;
+        return sum / float(all);
+    };
     const float sanctuary = HotspotX("Sanctuary");
     WalkTo(*this, sanctuary + 2);
     EXPECT_FALSE(isStormy());
@@ -375,11 +385,13 @@ TEST_P(KeyboardHubsTest, TheStormThatTheNoonsWordsBringStaysForTheRestOfTheWay)
     Time::SetScale(1);
     RunSeconds(0.2f);
     EXPECT_GT(stormShare(), 0.75f) << "after six minutes more";
+    const float stormy = blueness();
     // The one state set by hand: the same view with the bank taken away shows that the count tells storm from sky.
     SceneObject* storm = SceneManager::FindObject("Storm Front");
     ASSERT_TRUE(storm);
     storm->SetActive(false);
     EXPECT_LT(stormShare(), 0.1f) << "without it the band is clear";
+    EXPECT_GT(blueness(), stormy + 0.1f) << "and the sky above is blue";
     storm->SetActive(true);
     WalkTo(*this, 56);
     ASSERT_NO_FATAL_FAILURE(EnterHotspot(*this, "Sanctuary"));

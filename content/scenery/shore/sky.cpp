@@ -8,6 +8,7 @@
 #include "engine/render/light.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/scene/scene_manager.h"
 #include "game/hub/environment/light_projectors.h"
 #include "game/hub/environment/lightning_controller.h"
 #include "game/hub/environment/vegetation.h"
@@ -195,18 +196,50 @@ Light& AddSky(SceneObject& a_Parent, const Mood& a_Mood, int a_Seed)
     return AddSun(sky, a_Mood);
 }
 
-SceneObject& AddStormFront(SceneObject& a_Parent, Vector2 a_Headings)
+StormSky::StormSky(const Mood& a_Fair) : m_Fair(a_Fair) {}
+
+void StormSky::OnLateFrame()
 {
-    // Wide, low heaps whose flat bases float clear of the sea, with sky beneath them: set down on the horizon, tall
-    // and peaked, they were taken for a range of hills.
-    constexpr int CLOUDS = 9;
+    // The sky is the one scene's that is being played: while the next loads, this one's storm must not spill into it.
+    if (&GetObject().GetScene() != &SceneManager::ActiveScene())
+        return;
+    // Slate above, greyer towards the bank, and the sun's glow dimmed: a sky that the bank belongs to, not a clear
+    // one that it hangs in.
+    const float share = Clamp01(m_Share);
+    m_Zenith = Lerp(m_Fair.zenith, Color::Hex(0x66707F), 0.75f * share);
+    Shader::Globals().SetColor("_SkyZenith", *m_Zenith);
+    Shader::Globals().SetColor("_SkyLow", Lerp(m_Fair.lowSky, Color::Hex(0x9AA2AD), 0.7f * share));
+    Shader::Globals().SetColor("_SunGlow", m_Fair.sunGlow.WithAlpha(m_Fair.sunGlow.a * (1 - 0.6f * share)));
+}
+
+void StormSky::OnDisabled()
+{
+    // Only over its own storm: another scene's sky may have been set since.
+    if (!m_Zenith || Shader::Globals().GetColor("_SkyZenith") != *m_Zenith)
+        return;
+    m_Zenith.reset();
+    Shader::Globals().SetColor("_SkyZenith", m_Fair.zenith);
+    Shader::Globals().SetColor("_SkyLow", m_Fair.lowSky);
+    Shader::Globals().SetColor("_SunGlow", m_Fair.sunGlow);
+}
+
+StormSky& AddStormFront(SceneObject& a_Parent, const Mood& a_Fair, Vector2 a_Headings)
+{
+    // Heaped clouds in two ranks, whose flat bases float clear of the sea at different heights: set down on the
+    // horizon, tall and peaked, they were taken for a range of hills; in one even row, for a wall of rock. The far
+    // rank stands higher and paler behind the near one.
+    constexpr int NEAR = 9, FAR = 7;
     Random random(29);
     Shape bank;
-    for (int i = 0; i < CLOUDS; ++i) {
-        const float heading = Lerp(a_Headings.x, a_Headings.y, (i + random.Range(0.3f, 0.7f)) / CLOUDS);
-        const Quaternion toward = Quaternion::Euler(-random.Range(2.8f, 3.6f), heading, 0);
-        bank.Add(MakeCloud(random).Scale({1.6f, random.Range(1.5f, 2.3f), 1}),
-                 toward * Vector3::FORWARD * CLOUD_DISTANCE, toward, random.Range(180, 250));
+    for (int i = 0; i < NEAR + FAR; ++i) {
+        const bool isFar = i >= NEAR;
+        const int place = isFar ? i - NEAR : i, count = isFar ? FAR : NEAR;
+        const float heading = Lerp(a_Headings.x, a_Headings.y, (place + random.Range(0.2f, 0.8f)) / count);
+        const float pitch = isFar ? random.Range(4.5f, 7.5f) : random.Range(1.8f, 4.2f);
+        const Quaternion toward = Quaternion::Euler(-pitch, heading, 0);
+        const float distance = CLOUD_DISTANCE * (isFar ? 1.1f : random.Range(0.86f, 0.96f));
+        bank.Add(MakeCloud(random).Scale({1.5f, random.Range(1.4f, isFar ? 3 : 2.4f), 1}),
+                 toward * Vector3::FORWARD * distance, toward, random.Range(170, 260) * (isFar ? 1.15f : 1));
     }
     // It stands where it comes up: it does not wheel with the fair clouds.
     const auto clouds = Material::Create("cloud");
@@ -215,7 +248,7 @@ SceneObject& AddStormFront(SceneObject& a_Parent, Vector2 a_Headings)
     clouds->SetColor("_ShadeColor", Color::Hex(0x3F465A));
     SceneObject& front = a_Parent.AddChild("Storm Front");
     AddBackdrop(front, bank.ToMesh(), clouds);
-    return front;
+    return front.AddComponent<StormSky>(a_Fair);
 }
 
 } // namespace content

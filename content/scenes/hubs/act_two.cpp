@@ -126,22 +126,24 @@ void BuildHubActTwo(SceneBuilder& a_Scene)
     // wind in the grass swings round and freshens. It stays so for the rest of the way, and is so at once for a boy
     // who comes back from a pastime once the words are behind him.
     // The fair weather's white clouds go as it comes, or they would stand in front of it like snow on hills.
-    SceneObject& storm = AddStormFront(*hub.shore.root, {-40, 34});
+    StormSky& sky = AddStormFront(*hub.shore.root, DuneNoon(), {-40, 34});
+    SceneObject& storm = sky.GetObject();
     storm.SetActive(false);
     SceneObject& fairClouds = hub.shore.root->GetTransform().Find("Clouds")->GetObject();
     auto& wind = *hub.shore.root->GetComponentInChildren<WindController>();
-    const auto raise = [&storm, &fairClouds, &wind, mood = DuneNoon()](float a_Seconds) {
+    const auto raise = [&storm, &sky, &fairClouds, &wind, mood = DuneNoon()](float a_Seconds) {
         if (storm.IsActiveSelf())
             return;
         storm.SetActive(true);
         fairClouds.SetActive(false);
-        storm.AddComponent<LateStep>([&wind, mood, a_Seconds, seconds = 0.0f]() mutable {
+        storm.AddComponent<LateStep>([&wind, &sky, mood, a_Seconds, seconds = 0.0f]() mutable {
             constexpr float SWING = 140, STRONGEST = 2.4f;
             if (seconds > a_Seconds)
                 return;
             seconds += Time::Delta();
             const float share = a_Seconds > 0 ? SmoothStep(0, a_Seconds, seconds) : 1;
             wind.GetTransform().SetRotation(Quaternion::Euler(0, mood.windHeading + SWING * share, 0));
+            sky.m_Share = share;
             wind.windStrength = Lerp(mood.windStrength, STRONGEST, share);
             wind.windSpeed = 0.4f + wind.windStrength * 0.7f;
             wind.Apply();
