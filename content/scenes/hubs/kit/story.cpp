@@ -23,6 +23,8 @@ namespace content {
 namespace {
 
 constexpr float ZONE_LENGTH = 0.6f;
+/// Where a passage's words hang in its shot.
+constexpr Vector3 WORDS_IN_SHOT{0, 1.2f, 7.6f};
 
 /// The passages read in the hub that the boy was last in, for as long as his place there is kept.
 struct ReadPassages {
@@ -48,6 +50,16 @@ StoryBeat AddPassageOnTrail(const Hub& a_Hub, const std::string& a_Term, float a
     Event<>& onReached = zone.AddComponent<WorldSpaceTextHotspot>().m_OnHotspotEnterOnce;
     onReached.Subscribe(passage.show);
     onReached.Subscribe(shot, [&shot] { shot.SetEnabled(true); });
+    // The words gather while the camera glides to the shot. Left where the shot will be, they were seen to slide and
+    // swell into place; they keep their place in the view instead, which is theirs in the shot once it is there.
+    const CameraBrain& brain = a_Hub.camera->RequireComponent<CameraBrain>();
+    shot.GetObject().AddComponent<LateStep>(
+        [&brain, &words = shot.GetTransform().Find("Words")->GetObject(), place = WORDS_IN_SHOT] {
+            if (!brain.IsBlending() || !words.IsActiveSelf())
+                return;
+            const Transform& camera = brain.GetTransform();
+            words.GetTransform().SetPositionAndRotation(camera.TransformPoint(place), camera.Rotation());
+        });
 
     passage.text.m_OnDismiss.Subscribe(zone, [&zone, a_Term] {
         ReadPassages& read = PerRun<ReadPassages>();
@@ -69,7 +81,7 @@ StoryBeat AddPassageOnTrail(const Hub& a_Hub, const std::string& a_Term, float a
 
 Passage AddPassage(SceneObject& a_Shot, const std::string& a_Term, CinematicBars& a_Bars, bool a_IsDark)
 {
-    SceneObject& canvas = MakeWorldCanvas(a_Shot.AddChild("Words", {0, 1.2f, 7.6f}), {860, 190}, 0.0077f);
+    SceneObject& canvas = MakeWorldCanvas(a_Shot.AddChild("Words", WORDS_IN_SHOT), {860, 190}, 0.0077f);
     canvas.RequireComponent<Canvas>().SetHiddenByScene(false); // Reeds or a bird in front of the shot leave it whole.
     Text& words = AddText(canvas, a_Term, Placement::Fill(), theme::STORY);
     words.SetMaterial(MakeDissolvingTextMaterial());
