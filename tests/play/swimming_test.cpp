@@ -1,6 +1,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/host/screen.h"
 #include "engine/render/camera.h"
+#include "engine/ui/graphics/text.h"
 #include "game/minigames/steering/steerable_agent.h"
 #include "game/minigames/swimming/swimming_boat.h"
 #include "game/minigames/swimming/swimming_content.h"
@@ -165,6 +166,28 @@ TEST_F(BayTest, TheHelpAndTheControlsFollowTheMode)
         Do("", Key::Tab, PadButton::West);
         RunSeconds(6);
     }
+}
+
+// The note that names the place under the boat, with its depth, keeps both on one line in either language: broken,
+// the depth read as a line of its own.
+using SiteNoteTest = test::GameTest;
+
+TEST_F(SiteNoteTest, EveryPlaceAndItsDepthFitOnOneLineInBothLanguages)
+{
+    int checked = 0;
+    ForEachText({"Swimming"}, [&](const char*, std::string_view, Text& a_Text) {
+        if (!a_Text.Term().starts_with("swimming.site."))
+            return;
+        for (const char* term : {"meadow", "coral", "pier", "kelp", "arch", "mooring", "whale", "wreck", "canyon"}) {
+            a_Text.SetTerm(std::string("swimming.site.") + term);
+            SCOPED_TRACE(a_Text.GetText());
+            ++checked;
+            a_Text.m_Fit = TextFit::None;
+            EXPECT_LT(a_Text.TextSize().y, 1.5f * a_Text.m_FontSize * a_Text.m_LineSpacing);
+            EXPECT_LE(a_Text.TextSize().x, a_Text.GetRectTransform().Size().x + 1);
+        }
+    });
+    EXPECT_EQ(checked, 2 * 9);
 }
 
 } // namespace

@@ -202,7 +202,8 @@ void AddControls(SceneBuilder& a_Scene, SwimmingModeManager& a_Manager)
             a_Parent, "Note", Placement::At(Anchor::BOTTOM_LEFT, {MARGIN, MARGIN}, {a_Width, theme::TOUCH_SIZE}));
         return AddText(panel, a_Term, Placement::Fill(22, 4, 22, 4), theme::INSTRUCTION);
     };
-    Text& site = addNote(*swapper.m_SailingUI, "", 380);
+    // Wide enough for the longest name with its depth on one line, in either language.
+    Text& site = addNote(*swapper.m_SailingUI, "", 440);
     // The boat crosses from one place to the next unseen, so the note says so as it changes.
     FadeInOut& siteFader = AddFader(site.GetTransform().Parent()->GetObject(), true, 0.45f);
     SceneObject& hint = addNote(*swapper.m_SwimmingUI, "swimming.dive_hint", 560).GetTransform().Parent()->GetObject();
