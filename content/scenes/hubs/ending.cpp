@@ -51,8 +51,10 @@ private:
         const RoutineHandle flight =
             StartRoutine(TimedBlend(8, std::bind_front(&Homecoming::Fly, this, m_Ombry->GetTransform().Position())));
 
-        co_await WaitForSeconds{3};
+        // He is up and waving while Mr Ombry is still far out, so that the view is plainly not waiting on nothing.
+        co_await WaitForSeconds{1};
         m_Corvel->CrossFade("StandUp", 0.2f);
+        co_await WaitForSeconds{2};
         m_Ombry->CrossFade("Glide", 0.4f);
         co_await WaitForSeconds{4.2f};
         m_Ombry->CrossFade("Landing", 0.25f);
