@@ -45,8 +45,9 @@ struct FlightsTest : test::DeviceTest {
             return seen.z > 0 && seen.x > 0.05f && seen.x < 0.95f && seen.y > 0.12f && seen.y < 0.88f;
         };
         const float start = Time::Now();
-        std::optional<float> shown, whirled, glowing, birdOut, lampOut, fastest;
+        std::optional<float> shown, whirled, jumped, glowing, birdOut, lampOut, fastest;
         Quaternion facing = Camera::Main()->GetTransform().Rotation();
+        Vector3 standing = Camera::Main()->GetTransform().Position();
         while (Time::Now() - start < 6 && (!shown || test::IsTextShown("has reached the light"))) {
             RunFrames();
             const float now = Time::Now() - start;
@@ -57,9 +58,14 @@ struct FlightsTest : test::DeviceTest {
             if (!shown && glow.Alpha() < 0.6f && turn > *fastest)
                 whirled = whirled.value_or(now);
             facing = turned;
+            const Vector3 stood = std::exchange(standing, Camera::Main()->GetTransform().Position());
             if (!test::IsTextShown("has reached the light"))
                 continue;
             shown = shown.value_or(now);
+            // He glides at a few metres a second, and the camera goes with him, smoothly, until it swings round as
+            // the words go.
+            if (now - *shown < 2.5f && Distance(stood, standing) > 0.3f)
+                jumped = jumped.value_or(now);
             if (glow.Alpha() > 0.05f)
                 glowing = glowing.value_or(now);
             if (!isInView(flight.GetTransform().Position()))
@@ -71,6 +77,7 @@ struct FlightsTest : test::DeviceTest {
         EXPECT_LT(*shown, 2) << "soon";
         EXPECT_GT(Time::Now() - start - *shown, 2.5f) << "and the words stay up to be read";
         EXPECT_FALSE(whirled) << "the view turned fast at " << *whirled << " s, while it could be seen";
+        EXPECT_FALSE(jumped) << "the view jumped at " << *jumped << " s";
         EXPECT_FALSE(glowing) << "the light still hid the picture at " << *glowing << " s";
         EXPECT_FALSE(birdOut) << "he was out of the picture at " << *birdOut << " s";
         EXPECT_FALSE(lampOut) << "the lamp was out of the picture at " << *lampOut << " s";

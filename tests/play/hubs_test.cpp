@@ -1,15 +1,19 @@
 #include "content/ui/gallery.h"
 #include "content/ui/minigame_overlay.h"
+#include "engine/animation/virtual_camera.h"
 #include "engine/render/camera.h"
+#include "engine/render/quality_settings.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/localization.h"
 #include "engine/ui/rect_transform.h"
 #include "framework/persistence/preferences/local_player_prefs.h"
+#include "framework/quality/quality_adaption.h"
 #include "game/hub/ground/deformable_mesh.h"
 #include "game/hub/ground/footstep_manager.h"
 #include "game/hub/hotspots/mini_game_hot_spot.h"
 #include "game/hub/pelican/ai_pelican.h"
 #include "game/hub/walking/corvel_character.h"
+#include "game/shell/overlay/minigame_origin_info.h"
 #include "game/shell/progress/save_system.h"
 #include "game/shell/transitions/scene_transition_info.h"
 #include "game/shell/transitions/transition_manager.h"
@@ -400,6 +404,7 @@ TEST_P(KeyboardHubsTest, TheStormThatTheNoonsWordsBringStaysForTheRestOfTheWay)
     RunSeconds(0.5f);
     EXPECT_LT(The<CorvelCharacter>().GetTransform().Position().x, 51) << "this case needs the words ahead of him";
     EXPECT_TRUE(isStormy());
+    EXPECT_LT(blueness(), stormy + 0.05f) << "under a grey sky";
 }
 
 TEST_P(KeyboardHubsTest, TheMarkersLeaveTheStorysShotsToIt)
@@ -521,6 +526,69 @@ TEST_F(GameTest, TheSandpitTakesADent)
     Point({0.5f, 0.35f}, true);
     RunFrames(5);
     EXPECT_LT(std::ranges::min(The<DeformableMesh>().GetVertexPositions(), {}, &Vector3::y).y, -1);
+}
+
+// As the camera glides to a passage's shot the words gather where they will stand once it is there: were they left in
+// the shot's place, they would be seen to slide and swell into it.
+TEST_P(KeyboardHubsTest, APassagesWordsKeepTheirPlaceInTheViewAsTheCameraGlidesToItsShot)
+{
+    BootInto("HubActOne");
+    ASSERT_TRUE(RunUntil([] { return IsTextShown("Corvel was always up before the sun."); }, 3));
+    RunSeconds(2);
+    ASSERT_TRUE(DismissStory(*this));
+    RunSeconds(2);
+    const CameraBrain& brain = *Camera::Main()->GetComponent<CameraBrain>();
+    ASSERT_FALSE(brain.IsBlending() || SceneManager::FindObject("Words")) << "the first passage is gone";
+    const SceneObject* words = nullptr;
+    Steer({1, 0});
+    ASSERT_TRUE(RunUntil([&] { return brain.IsBlending() && (words = SceneManager::FindObject("Words")); }, 20));
+    Release();
+    std::vector<Vector2> seen;
+    while (brain.IsBlending()) {
+        seen.push_back(Camera::Main()->WorldToViewportPoint(words->GetTransform().Position()).XY());
+        RunFrames();
+    }
+    RunFrames();
+    const Vector2 settled = Camera::Main()->WorldToViewportPoint(words->GetTransform().Position()).XY();
+    ASSERT_GT(seen.size(), 30u) << "a glide of a second or so";
+    for (const Vector2 place : seen)
+        EXPECT_LT(Distance(place, settled), 0.02f) << place.x << ", " << place.y;
+}
+
+// At the lowest quality the effects that cost are switched off, but a view's own light is kept: it is what tells the
+// winter and the hour before sunrise from the spring morning that the story ends in.
+TEST_P(KeyboardHubsTest, TheEndingsWinterAndItsHourBeforeSunriseLookSoAtTheLowestQuality)
+{
+    // A machine that cannot keep up: the adaptation steps down to the lowest level, and stays there.
+    Boot();
+    auto& adaption = *SceneManager::FindComponent<QNT::QualityAdaption>();
+    adaption.LowerFPSThreshold = 1000;
+    ASSERT_TRUE(RunUntil([&] { return adaption.m_finishedTesting; }, 30));
+    ASSERT_EQ(QualitySettings::CurrentIndex(), 0);
+    Spawn<MinigameOriginInfo>();
+    SceneTransitions::TransitionManager::Push("Ending");
+    ASSERT_TRUE(Reaches("Ending"));
+    const auto coldness = [this] {
+        const auto picture = DrawPicture(*this);
+        float sum = 0;
+        int all = 0;
+        for (float y = 0.15f; y < 0.85f; y += 0.05f)
+            for (float x = 0.02f; x < 1; x += 0.04f, ++all)
+                sum += PixelAt(*picture, {x, y}).b - PixelAt(*picture, {x, y}).r;
+        return sum / float(all);
+    };
+    std::map<std::string, float> seen;
+    for (int look = 0; look < 200 && seen.size() < 3; ++look) {
+        for (const char* words : {"All winter", "before the sun", "One morning in spring"}) {
+            if (!seen.contains(words) && IsTextShown(words) && IsTextShown(Localization::Translate("common.continue")))
+                seen[words] = coldness();
+        }
+        DismissStory(*this);
+        RunSeconds(0.25f);
+    }
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_GT(seen["All winter"], seen["One morning in spring"] + 0.05f);
+    EXPECT_GT(seen["before the sun"], seen["One morning in spring"] + 0.05f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Alone, KeyboardHubsTest, testing::Values(Device::Keyboard), testing::PrintToStringParamName());

@@ -200,7 +200,7 @@ StormSky::StormSky(const Mood& a_Fair) : m_Fair(a_Fair) {}
 
 void StormSky::OnLateFrame()
 {
-    // The sky is the one scene's that is being played: while the next loads, this one's storm must not spill into it.
+    // The sky is the one of the scene that is being played: a storm in a scene held beneath it must not spill into it.
     if (&GetObject().GetScene() != &SceneManager::ActiveScene())
         return;
     // Slate above, greyer towards the bank, and the sun's glow dimmed: a sky that the bank belongs to, not a clear
@@ -227,7 +227,7 @@ StormSky& AddStormFront(SceneObject& a_Parent, const Mood& a_Fair, Vector2 a_Hea
 {
     // Heaped clouds in two ranks, whose flat bases float clear of the sea at different heights: set down on the
     // horizon, tall and peaked, they were taken for a range of hills; in one even row, for a wall of rock. The far
-    // rank stands higher and paler behind the near one.
+    // rank stands higher, and larger, behind the near one.
     constexpr int NEAR = 9, FAR = 7;
     Random random(29);
     Shape bank;

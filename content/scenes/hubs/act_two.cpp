@@ -115,9 +115,10 @@ void AddBeachThings(Landmarks& a_Marks)
 
 void BuildHubActTwo(SceneBuilder& a_Scene)
 {
+    const Mood noon = DuneNoon();
     const Hub hub =
         AddHub(a_Scene, {.flag = HubFlags::ActTwo,
-                         .mood = DuneNoon(),
+                         .mood = noon,
                          .shore = {.land = Dunes(), .overgrowth = SparseGrass, .grass = 0.8f, .seed = 3},
                          .trail = {{-56, 0}, {-38, 0.8f}, {-18, 0}, {6, -0.5f}, {24, 0.3f}, {42, -0.4f}, {58, 0}},
                          .sound = {.music = Music::Noon, .ambience = {{Ambience::Surf, 0.6f}, {Ambience::Breeze}}}});
@@ -126,12 +127,12 @@ void BuildHubActTwo(SceneBuilder& a_Scene)
     // wind in the grass swings round and freshens. It stays so for the rest of the way, and is so at once for a boy
     // who comes back from a pastime once the words are behind him.
     // The fair weather's white clouds go as it comes, or they would stand in front of it like snow on hills.
-    StormSky& sky = AddStormFront(*hub.shore.root, DuneNoon(), {-40, 34});
+    StormSky& sky = AddStormFront(*hub.shore.root, noon, {-40, 34});
     SceneObject& storm = sky.GetObject();
     storm.SetActive(false);
     SceneObject& fairClouds = hub.shore.root->GetTransform().Find("Clouds")->GetObject();
     auto& wind = *hub.shore.root->GetComponentInChildren<WindController>();
-    const auto raise = [&storm, &sky, &fairClouds, &wind, mood = DuneNoon()](float a_Seconds) {
+    const auto raise = [&storm, &sky, &fairClouds, &wind, mood = noon](float a_Seconds) {
         if (storm.IsActiveSelf())
             return;
         storm.SetActive(true);

@@ -2,6 +2,7 @@
 #include "content/characters/corvel_clips.h"
 #include "content/characters/dorrimund.h"
 #include "content/characters/ombry_clips.h"
+#include "content/kit/late_step.h"
 #include "content/scenery/cameras.h"
 #include "content/scenery/effects.h"
 #include "content/scenery/props/belongings.h"
@@ -169,11 +170,15 @@ Shore AddSpringBeach(SceneBuilder& a_Scene)
     return shore;
 }
 
-/// A view's own light, over the spring morning of the rest: a dressing that is active only in that view.
+/// A view's own light, over the spring morning of the rest: a dressing that is active only in that view. The other
+/// effects follow the quality level as everywhere, but this grading is what tells a winter's day or the hour before
+/// sunrise from the spring morning, so it is kept at every level: without it the words spoke of winter over summer.
 SceneObject& AddGradedLight(const Shore& a_Shore, const char* a_Name, const ColorGrading& a_Grading)
 {
     SceneObject& dressing = a_Shore.root->AddChild(a_Name);
-    AddPostEffects(dressing, DAWN).m_Profile.colorGrading = a_Grading;
+    PostProcessVolume& volume = AddPostEffects(dressing, DAWN);
+    volume.m_Profile.colorGrading = a_Grading;
+    dressing.AddComponent<LateStep>([&grading = *volume.m_Profile.colorGrading] { grading.active = true; });
     return dressing;
 }
 

@@ -37,7 +37,6 @@
 #include "game/shell/ui/fade_in_out.h"
 
 #include <algorithm>
-#include <array>
 
 using namespace engine;
 using namespace Corvel;
@@ -322,7 +321,7 @@ private:
     /// so come.
     Routine Glow()
     {
-        constexpr float BRIGHTEST = 0.85f;
+        constexpr float BRIGHTEST = 1;
         for (float seconds = 0; seconds < ARRIVAL_SECONDS; seconds += Time::Delta()) {
             m_Glow->SetAlpha(BRIGHTEST * (seconds < GLOW_RISE
                                               ? SmoothStep(0, GLOW_RISE, seconds)
@@ -334,30 +333,38 @@ private:
 
     /// Where the shot of the lighthouse stands from him, in the axes of a heading towards the lamp: behind him and a
     /// little to his right, as near as lets him and the lamp both lie well inside the picture, and high enough for
-    /// the ground between not to hide him.
+    /// the ground between not to hide him. It changes smoothly as he glides, since the shot follows it without lag.
     Vector3 LighthouseStation(const Vector3& a_Bird, const Quaternion& a_Lampward) const
     {
         // Aimed between the two, each is then no further than half of this from the middle of the view, which is 50
         // degrees high.
         constexpr float SPAN_DEGREES = 32, NEAREST = 12, FURTHEST = 34, CLEARANCE = 2;
         const auto from = [&](float a_Back) { return Vector3{0.3f * a_Back, 0.08f * a_Back, -a_Back}; };
-        float back = NEAREST;
-        for (; back < FURTHEST; back += 1) {
-            const Vector3 camera = a_Bird + a_Lampward * from(back);
-            if (Angle(m_Lamp->Position() - camera, a_Bird - camera) <= SPAN_DEGREES)
-                break;
-        }
-        Vector3 station = from(back);
-        // Up in steps until the line to him clears the ground.
-        const auto isClear = [&] {
-            const Vector3 camera = a_Bird + a_Lampward * station;
-            return std::ranges::all_of(std::array{0.0f, 0.25f, 0.5f, 0.75f}, [&](float a_Along) {
-                const Vector3 point = Lerp(camera, a_Bird, a_Along);
-                return point.y > m_Terrain->HeightAt(point.XZ()) + CLEARANCE;
-            });
+        const auto span = [&](float a_Back) {
+            const Vector3 camera = a_Bird + a_Lampward * from(a_Back);
+            return Angle(m_Lamp->Position() - camera, a_Bird - camera);
         };
-        for (int step = 0; step < 20 && !isClear(); ++step)
-            station.y += 1;
+        // The span shrinks as the camera draws back.
+        float nearer = NEAREST, further = FURTHEST;
+        if (span(nearer) <= SPAN_DEGREES)
+            further = nearer;
+        while (further - nearer > 0.01f) {
+            const float middle = (nearer + further) / 2;
+            if (span(middle) <= SPAN_DEGREES)
+                further = middle;
+            else
+                nearer = middle;
+        }
+        Vector3 station = from(further);
+        // Raised by the least that clears the ground at each point of the line to him, which rises with the camera
+        // by less the nearer it is to him.
+        const Vector3 camera = a_Bird + a_Lampward * station;
+        float raise = 0;
+        for (const float along : {0.0f, 0.25f, 0.5f, 0.75f}) {
+            const Vector3 point = Lerp(camera, a_Bird, along);
+            raise = std::max(raise, (m_Terrain->HeightAt(point.XZ()) + CLEARANCE - point.y) / (1 - along));
+        }
+        station.y += raise;
         return station;
     }
 

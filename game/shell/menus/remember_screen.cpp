@@ -16,6 +16,8 @@ using namespace engine;
 namespace Corvel {
 namespace {
 
+/// Each card that cannot be opened looks locked, also once others of its kind are open: a card with the open look that
+/// does nothing when pressed reads as broken.
 void ShowState(Button& a_Button, bool a_IsUnlocked)
 {
     a_Button.SetInteractable(a_IsUnlocked);

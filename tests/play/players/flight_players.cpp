@@ -134,8 +134,9 @@ void PlayEternal(GameTest& a_Game, Arrival a_Arrival)
     EXPECT_TRUE(a_Game.RunUntil(
         [&] {
             float turn = std::clamp(2 * arrow.AnchoredPosition().x / halfWidth, -1.0f, 1.0f), climb = 0;
+            // The stick pulled back climbs, as does the pointer high in the view.
             if (a_Arrival == Arrival::High)
-                climb = -1;
+                climb = a_Game.UsesPointer() ? 1 : -1;
             if (a_Arrival == Arrival::Circling) {
                 const Vector3 way = (flight.m_Beacon - bird.Position()).WithY(0);
                 const float off = SignedDegrees(std::atan2(way.x, way.z) * RAD_TO_DEG - bird.EulerAngles().y);

@@ -50,17 +50,23 @@ StoryBeat AddPassageOnTrail(const Hub& a_Hub, const std::string& a_Term, float a
     Event<>& onReached = zone.AddComponent<WorldSpaceTextHotspot>().m_OnHotspotEnterOnce;
     onReached.Subscribe(passage.show);
     onReached.Subscribe(shot, [&shot] { shot.SetEnabled(true); });
-    // The words gather while the camera glides to the shot. Left where the shot will be, they were seen to slide and
-    // swell into place; they keep their place in the view instead, which is theirs in the shot once it is there.
+    // The words gather while the camera glides to the shot, and dissolve while it glides back. Left where the shot
+    // is, they were seen to slide and swell into place; they keep their place in the view instead, which is theirs in
+    // the shot while it is there.
     const CameraBrain& brain = a_Hub.camera->RequireComponent<CameraBrain>();
     shot.GetObject().AddComponent<LateStep>(
         [&brain, &words = shot.GetTransform().Find("Words")->GetObject(), place = WORDS_IN_SHOT] {
-            if (!brain.IsBlending() || !words.IsActiveSelf())
+            if (!words.IsActiveSelf())
                 return;
-            const Transform& camera = brain.GetTransform();
-            words.GetTransform().SetPositionAndRotation(camera.TransformPoint(place), camera.Rotation());
+            Transform& transform = words.GetTransform();
+            if (brain.IsBlending()) {
+                const Transform& camera = brain.GetTransform();
+                transform.SetPositionAndRotation(camera.TransformPoint(place), camera.Rotation());
+            } else {
+                transform.SetLocalPosition(place);
+                transform.SetLocalRotation(Quaternion::IDENTITY);
+            }
         });
-
     passage.text.m_OnDismiss.Subscribe(zone, [&zone, a_Term] {
         ReadPassages& read = PerRun<ReadPassages>();
         if (read.hub != zone.GetScene().Name())
