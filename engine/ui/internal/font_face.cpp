@@ -41,12 +41,23 @@ FontFace::Glyph FontFace::Find(char32_t a_Character)
     if (isNew) {
         FT_Fixed advance = 0;
         entry->second.index = FT_Get_Char_Index(m_Face, a_Character);
-        // A face without the narrow no-break space sets it as its thin space, or failing that as a space.
-        if (entry->second.index == 0 && a_Character == U'\u202F')
-            entry->second.index = FT_Get_Char_Index(m_Face, U'\u2009');
+        // A face without the narrow no-break space sets it as its thin space, or failing that as a space. So does a
+        // face whose narrow one is as wide as its word space, which is no narrow space at all.
+        const auto advanceOf = [this](unsigned a_Index) {
+            FT_Fixed units = 0;
+            FT_Get_Advance(m_Face, a_Index, FT_LOAD_NO_SCALE, &units);
+            return units;
+        };
+        if (a_Character == U'\u202F') {
+            const unsigned thin = FT_Get_Char_Index(m_Face, U'\u2009');
+            if (entry->second.index == 0 ||
+                (thin != 0 && advanceOf(entry->second.index) >= advanceOf(FT_Get_Char_Index(m_Face, U' ')) &&
+                 advanceOf(thin) < advanceOf(entry->second.index)))
+                entry->second.index = thin;
+        }
         if (entry->second.index == 0 && (a_Character == U'\u202F' || a_Character == U'\u00A0'))
             entry->second.index = FT_Get_Char_Index(m_Face, U' ');
-        FT_Get_Advance(m_Face, entry->second.index, FT_LOAD_NO_SCALE, &advance);
+        advance = advanceOf(entry->second.index);
         entry->second.advance = static_cast<float>(advance) / m_Face->units_per_EM;
     }
     return entry->second;

@@ -232,6 +232,26 @@ TEST_F(CanvasTest, NoBreakSpacesHoldTheirWordsTogetherAndDrawNothingInAFaceThatL
     EXPECT_LE(text.TextSize().x, text.GetRectTransform().Size().x + 0.5f);
 }
 
+// French sets a narrow space before ? ! ; and inside its quotes. A face whose own narrow no-break space is as wide as
+// its word space sets it as its thin space instead.
+TEST_F(CanvasTest, ANarrowNoBreakSpaceIsNarrowerThanAWordSpaceInEachOfTheGamesFaces)
+{
+    Text& text = AddRectangle<Text>(Root(), "Text", Placement::Sized({600, 180}));
+    text.m_Fit = TextFit::Both;
+    text.m_FontSize = 100;
+    for (const char* face : {"Vollkorn:medium", "Vollkorn:italic", "Quicksand"}) {
+        text.m_Font = face;
+        const auto width = [&](const char* a_Text) {
+            text.SetText(a_Text);
+            RunFrames();
+            return text.TextSize().x;
+        };
+        const float none = width("a?"), space = width("a ?"), narrow = width("a\u202F?");
+        EXPECT_GT(narrow, none + 3) << face;
+        EXPECT_LT(narrow - none, 0.8f * (space - none)) << face;
+    }
+}
+
 // A word alone on a paragraph's last line looks dropped: in as many lines, a narrower setting gives it company; where
 // that would take another line, it stays alone.
 TEST_F(CanvasTest, AParagraphDoesNotEndInAWordOnItsOwnWhereAsManyLinesCanAvoidIt)
