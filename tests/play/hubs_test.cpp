@@ -26,6 +26,17 @@ using namespace test;
 
 namespace {
 
+/// How much bluer than red a band of the picture is, on the whole, from the height `a_From` to `a_To` of the view.
+float Coldness(const Texture& a_Picture, float a_From, float a_To)
+{
+    float sum = 0;
+    int all = 0;
+    for (float y = a_From; y < a_To; y += 0.02f)
+        for (float x = 0.02f; x < 1; x += 0.04f, ++all)
+            sum += PixelAt(a_Picture, {x, y}).b - PixelAt(a_Picture, {x, y}).r;
+    return sum / float(all);
+}
+
 /// The real hubs. The minigames are only their overlays, so that these tests fail only for the hubs' own faults.
 struct HubsTest : DeviceTest {
     HubsTest()
@@ -361,15 +372,7 @@ TEST_P(KeyboardHubsTest, TheStormThatTheNoonsWordsBringStaysForTheRestOfTheWay)
         return float(grey) / all;
     };
     // And the sky above the words, blue in fair weather, greys with it.
-    const auto blueness = [this] {
-        const auto picture = DrawPicture(*this);
-        float sum = 0;
-        int all = 0;
-        for (float y = 0.85f; y < 0.9f; y += 0.02f)
-            for (float x = 0.02f; x < 1; x += 0.02f, ++all)
-                sum += PixelAt(*picture, {x, y}).b - PixelAt(*picture, {x, y}).r;
-        return sum / float(all);
-    };
+    const auto blueness = [this] { return Coldness(*DrawPicture(*this), 0.85f, 0.9f); };
     const float sanctuary = HotspotX("Sanctuary");
     WalkTo(*this, sanctuary + 2);
     EXPECT_FALSE(isStormy());
@@ -568,15 +571,7 @@ TEST_P(KeyboardHubsTest, TheEndingsWinterAndItsHourBeforeSunriseLookSoAtTheLowes
     Spawn<MinigameOriginInfo>();
     SceneTransitions::TransitionManager::Push("Ending");
     ASSERT_TRUE(Reaches("Ending"));
-    const auto coldness = [this] {
-        const auto picture = DrawPicture(*this);
-        float sum = 0;
-        int all = 0;
-        for (float y = 0.15f; y < 0.85f; y += 0.05f)
-            for (float x = 0.02f; x < 1; x += 0.04f, ++all)
-                sum += PixelAt(*picture, {x, y}).b - PixelAt(*picture, {x, y}).r;
-        return sum / float(all);
-    };
+    const auto coldness = [this] { return Coldness(*DrawPicture(*this), 0.15f, 0.85f); };
     std::map<std::string, float> seen;
     for (int look = 0; look < 200 && seen.size() < 3; ++look) {
         for (const char* words : {"All winter", "before the sun", "One morning in spring"}) {

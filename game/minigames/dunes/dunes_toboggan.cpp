@@ -55,6 +55,8 @@ void DunesToboggan::OnLateFrame()
     DunesRider::OnLateFrame();
     m_Animator->SetFloat("Forward", m_Rigidbody->Velocity().Length() / m_AbsoluteMaxVelocity);
     m_Animator->SetFloat("LeftRight", m_DesiredAngle / m_MaxSteeringAngle);
+    // Not through every layer: a scene's invisible walls stand on the one that rays pass, so that a board against
+    // one still measures its height over the ground.
     if (const auto ground = Physics::Raycast({GetTransform().Position(), -GetTransform().Up()})) {
         m_Animator->SetFloat("PosY", ground->distance);
         StartRoutine(PrevPosYDelayedUpdate(ground->distance));
