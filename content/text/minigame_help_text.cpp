@@ -12,7 +12,7 @@ void AddMinigameHelpText()
          "The tide is out. Dig wherever the sand bubbles: five digs bring a cockle up, one more picks it up. Drag or "
          "steer to look further.",
          "Creusez où le sable fait des bulles\u00A0: cinq fois pour la coque, une de plus pour la prendre. Glissez ou "
-         "dirigez pour explorer."},
+         "avancez pour explorer."},
         {"cockles.help.pointer", "Drag to look around. Tap or click to dig and to pick up.",
          "Glissez pour explorer. Touchez ou cliquez pour creuser et ramasser."},
         {"cockles.help.keys", "Arrows move your hand. Space digs and picks up.",
@@ -66,7 +66,8 @@ void AddMinigameHelpText()
          "Et de deux. M.\u00A0Ombry a du mal à faire semblant."},
         {"fetch.committed",
          "Three times out to sea after the ball. Mr Ombry has stopped pretending. Go back whenever you like.",
-         "Trois fois jusqu’en mer pour la balle. M.\u00A0Ombry ne fait plus semblant. Repartez quand vous voulez."},
+         "Trois fois, il est allé chercher la balle en mer. M.\u00A0Ombry ne fait plus semblant. Repartez quand vous "
+         "voulez."},
         {"fetch.help.pointer", "Drag the ball and flick it towards the sea.",
          "Faites glisser la balle et lancez-la vers la mer."},
         {"fetch.help.keys", "Space takes the ball. Hold the arrows to pull it back, like a sling, and let go to throw.",
@@ -125,7 +126,7 @@ void AddMinigameHelpText()
         {"sanctuary.name", "The sanctuary", "La réserve"},
         {"sanctuary.opening",
          "Corvel shuts his eyes and imagines wings. Swipe or steer three times, to climb, swoop or turn back.",
-         "Corvel ferme les yeux et s’imagine des ailes. Glissez ou dirigez trois fois, pour monter, piquer ou faire "
+         "Corvel ferme les yeux et s’imagine des ailes. Glissez ou guidez-le trois fois, pour monter, piquer ou faire "
          "demi-tour."},
         {"sanctuary.help.pointer", "Swipe up or down to climb or swoop, and left or right to fly that way.",
          "Glissez vers le haut ou le bas pour monter ou piquer, à\u00A0gauche ou à\u00A0droite pour voler de ce "

@@ -102,7 +102,8 @@ void AddReeds()
          "Corvel cria, agita les bras.\nLes oiseaux se contentèrent de le regarder.\nIls ne suivraient que l’un des "
          "leurs."},
         {"story.reeds.6", "Mr Ombry knew the way. He had always known it.\nHe was only waiting for Corvel to see.",
-         "M.\u00A0Ombry connaissait la route, depuis toujours.\nIl attendait seulement que Corvel comprenne."},
+         "M.\u00A0Ombry connaissait le chemin.\nIl l’avait toujours connu.\nIl attendait seulement que Corvel "
+         "comprenne."},
         {"story.reeds.7", "Corvel looked at him for a long time.\n“Go on, then,” he said. “Show them.”",
          "Corvel le regarda longuement.\n«\u00A0Allez, va, dit-il. Montre-leur.\u00A0»"},
     });

@@ -1,6 +1,9 @@
 #include "engine/audio/audio_source.h"
 #include "engine/host/screen.h"
 #include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/ui/graphics/text.h"
 #include "game/minigames/steering/steerable_agent.h"
 #include "game/minigames/swimming/swimming_boat.h"
@@ -113,6 +116,24 @@ struct BayTest : test::GameTest {
     }
 };
 
+/// How many points of the solid things on a site's bed lie where he swims along it, from side to side with room for
+/// his arms: he would swim through them, or lie in them on the sand. Weed may stand there.
+int SolidPointsInHisWay(const SwimmingContent& a_Site, float a_SwimmingZ, float a_HalfWidth)
+{
+    int inTheWay = 0;
+    for (const MeshRenderer* renderer : a_Site.GetObject().GetComponentsInChildren<MeshRenderer>()) {
+        const std::string& shader = renderer->DrawnMaterial().ShaderName();
+        if (shader == "sand" || shader == "grass")
+            continue;
+        const Transform& placed = renderer->GetTransform();
+        for (const Vector3 point : renderer->GetMesh()->positions) {
+            const Vector3 seen = placed.TransformPoint(point);
+            inTheWay += std::abs(seen.x) < a_HalfWidth && std::abs(seen.z - a_SwimmingZ) < 0.45f;
+        }
+    }
+    return inTheWay;
+}
+
 TEST_F(BayTest, EachOfTheNineZonesHasItsOwnSceneryAndTheBoatCannotLeaveThem)
 {
     int seen = 0;
@@ -123,6 +144,11 @@ TEST_F(BayTest, EachOfTheNineZonesHasItsOwnSceneryAndTheBoatCannotLeaveThem)
             const auto& site = The<SwimmingContent>();
             EXPECT_EQ(int(site.m_Depth), int(z / 30));
             seen |= int(site.ID());
+            test::Dive(*this);
+            const auto& swimmer = The<SwimmingCorvel>();
+            EXPECT_EQ(SolidPointsInHisWay(site, swimmer.GetTransform().Position().z, swimmer.m_SwimmingAreaWidth / 2),
+                      0)
+                << site.GetObject().Name();
             test::ClimbAboard(*this);
         }
     }

@@ -1,5 +1,8 @@
+#include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "game/minigames/feeding/feeding_bucket.h"
 #include "game/minigames/feeding/feeding_pelican.h"
 #include "game/minigames/fetch/fetch_ball.h"
@@ -17,6 +20,25 @@ constexpr Throw STRONG{.flickFrom = {0.5f, 0.1f}, .flickTo = {0.5f, 0.75f}};
 constexpr Throw SEAWARD{.flickFrom = {0.5f, 0.15f}, .flickTo = {0.52f, 0.7f}, .stick = {0, -1}};
 
 bool IsOn(std::string_view a_Object) { return SceneManager::FindObject(a_Object) != nullptr; }
+
+/// How far the lowest of the ticks that are up stands above the ground below it; negative where the ground cuts it.
+float LowestTickClearance()
+{
+    float lowest = INFINITE;
+    for (const Canvas* canvas : SceneManager::FindComponents<Canvas>()) {
+        const SceneObject& badge = canvas->GetObject();
+        if (badge.Name() != "Fed Badge" || !badge.IsActiveInHierarchy())
+            continue;
+        const Transform& seal = *badge.GetTransform().Find("Seal");
+        const Rect rect = RectTransform::Of(seal.GetObject()).LocalRect();
+        const std::optional<RaycastHit> ground = Physics::Raycast({badge.GetTransform().Position(), Vector3::DOWN});
+        if (!ground)
+            continue;
+        for (const Vector2 corner : {rect.Min(), Vector2{rect.Max().x, rect.y}})
+            lowest = std::min(lowest, seal.TransformPoint({corner.x, corner.y, 0}).y - ground->point.y);
+    }
+    return lowest;
+}
 
 class ThrowingGames : public DeviceTest {};
 INSTANTIATE_TEST_SUITE_P(Devices, ThrowingGames, DeviceTest::AllDevices());
@@ -80,7 +102,12 @@ TEST_P(ThrowingGames, ANewcomersFirstOrSecondThrowAtEachBirdIsCaughtWhereHeLooks
         ASSERT_TRUE(isFed);
 
         EXPECT_TRUE(IsOn("Fed Badge")) << "a tick springs up over a bird that has eaten";
-        RunSeconds(1.5f);
+        // It swells as it springs up, and the sand that the bird in the middle stands on must not cut it off.
+        float clearance = INFINITE;
+        for (int frame = 0; frame < 90; ++frame, RunFrames())
+            clearance = std::min(clearance, LowestTickClearance());
+        EXPECT_GT(clearance, 0.02f);
+        RunSeconds(0.5f);
     }
 }
 

@@ -232,7 +232,7 @@ SceneObject& AddBeforeSunrise(const Shore& a_Shore)
 {
     return AddGradedLight(
         a_Shore, "Before Sunrise",
-        {.filter = {0.7f, 0.76f, 0.94f}, .lift = {0.01f, 0.02f, 0.05f}, .contrast = 0.97f, .saturation = 0.7f});
+        {.filter = {0.52f, 0.58f, 0.8f}, .lift = {0.01f, 0.02f, 0.05f}, .contrast = 0.95f, .saturation = 0.6f});
 }
 
 } // namespace

@@ -158,7 +158,9 @@ FeedingPelican& AddPelican(SceneBuilder& a_Scene, std::string a_Name, Placing a_
 /// the perches and the sand, where they stay in view and clear of the words above however tall the birds grow.
 void AddFedBadge(SceneBuilder& a_Scene, FeedingPelican& a_Pelican)
 {
-    static constexpr float BELOW_FEET = 0.38f, BEFORE_FEET = 0.45f, LOWEST = GROUND + 0.27f, POP_SECONDS = 0.45f;
+    static constexpr float BELOW_FEET = 0.38f, BEFORE_FEET = 0.45f, POP_SECONDS = 0.45f;
+    // Half the seal's height at its own size, and what it keeps clear of the sand at any size.
+    static constexpr float HALF = 40 * 0.0055f, CLEAR_OF_SAND = 0.05f;
     // How far ahead of the camera the badges of the birds on the perches stand, at which a badge has its own size.
     static constexpr float SEEN_FROM = 4.2f;
     SceneObject& burst = a_Pelican.GetObject().AddChild("Catch Burst", {0, 1.1f, -0.2f});
@@ -182,14 +184,16 @@ void AddFedBadge(SceneBuilder& a_Scene, FeedingPelican& a_Pelican)
     canvas.AddComponent<LateStep>([&canvas, &seal, &bird = a_Pelican.GetTransform(), age] {
         *age += Time::Delta();
         const Vector3 feet = bird.Position();
-        canvas.GetTransform().SetPosition({feet.x, std::max(feet.y - BELOW_FEET, LOWEST), feet.z - BEFORE_FEET});
+        const Vector3 place{feet.x, feet.y - BELOW_FEET, feet.z - BEFORE_FEET};
         const float pop = std::min(*age / POP_SECONDS, 1.0f);
         // As large on the screen at every bird, however far back he stands.
         const Camera* camera = Camera::Main();
-        const float away = camera ? Dot(canvas.GetTransform().Position() - camera->GetTransform().Position(),
-                                        camera->GetTransform().Forward())
-                                  : SEEN_FROM;
-        seal.GetTransform().SetLocalScale(Vector3::ONE * (1 + std::sin(pop * PI) * 0.6f) * away / SEEN_FROM);
+        const float away =
+            camera ? Dot(place - camera->GetTransform().Position(), camera->GetTransform().Forward()) : SEEN_FROM;
+        const float size = (1 + std::sin(pop * PI) * 0.6f) * away / SEEN_FROM;
+        seal.GetTransform().SetLocalScale(Vector3::ONE * size);
+        // On the sand it rises as it swells, so that the ground never cuts it off.
+        canvas.GetTransform().SetPosition(place.WithY(std::max(place.y, GROUND + HALF * size + CLEAR_OF_SAND)));
     });
 }
 

@@ -26,16 +26,33 @@ using Meshes = std::vector<std::shared_ptr<Mesh>>;
 /// Tall things stand behind the swimmer; low ones may also lie between him and the camera.
 constexpr Rect BEHIND{-15, 1.6f, 30, 14}, CLOSE_BY{-8, -3.2f, 16, 9};
 /// The ground plan of his way from side to side, at every depth down to the sand, with room for his arms and legs:
-/// nothing solid stands in it, so that he never swims through a post or lies in a rock on the floor. Weed may.
-constexpr Rect HIS_LANE{-4.4f, 1.05f, 8.8f, 0.9f};
+/// nothing solid stands in it, so that he never swims through a post or lies in a rock on the floor. Weed may. His
+/// leap from the boat brings him down to swim along z = 0.
+constexpr Rect HIS_LANE{-4.4f, -0.55f, 8.8f, 1.1f};
+/// Between his lane and the camera, which looks at him level: down on the sand he would be hidden by anything there
+/// that stands higher than he lies, so only what is lower may lie there. Weed may stand taller.
+constexpr Rect BEFORE_HIS_LANE{HIS_LANE.x - 1, CLOSE_BY.y, HIS_LANE.width + 2, HIS_LANE.y - CLOSE_BY.y};
+constexpr float LOW_BEFORE_HIS_LANE = 0.15f;
+
+Bounds Placed(const Mesh& a_Mesh, Placing a_Placing)
+{
+    return TransformBounds(a_Mesh.GetBounds(), Matrix4::TRS(a_Placing.position, Quaternion::Euler(0, a_Placing.yaw, 0),
+                                                            Vector3::ONE * a_Placing.scale));
+}
 
 /// The ground plan of a mesh where it is placed.
 Rect Footprint(const Mesh& a_Mesh, Placing a_Placing)
 {
-    const Bounds placed =
-        TransformBounds(a_Mesh.GetBounds(), Matrix4::TRS(a_Placing.position, Quaternion::Euler(0, a_Placing.yaw, 0),
-                                                         Vector3::ONE * a_Placing.scale));
+    const Bounds placed = Placed(a_Mesh, a_Placing);
     return {placed.min.x, placed.min.z, placed.Size().x, placed.Size().z};
+}
+
+/// Whether a thing on the bed would stand in his way, or hide him from the camera.
+bool IsInHisWay(const Mesh& a_Mesh, Placing a_Placing)
+{
+    const Rect plan = Footprint(a_Mesh, a_Placing);
+    return plan.Overlaps(HIS_LANE) || (plan.Overlaps(BEFORE_HIS_LANE) &&
+                                       Placed(a_Mesh, a_Placing).max.y - a_Placing.position.y > LOW_BEFORE_HIS_LANE);
 }
 
 /// A sea bed while it is being furnished.
@@ -70,7 +87,7 @@ public:
         for (const Vector2 place : Scatter({a_Area, a_Count, a_Scales.x * 0.4f, seed, patches})) {
             const Mesh& mesh = *a_Variants[random.Index(a_Variants.size())];
             const Placing placing{At(place.x, place.y), random.Range(-50, 50), random.Range(a_Scales.x, a_Scales.y)};
-            if (a_Stuff == Stuff::TallPlant || !Footprint(mesh, placing).Overlaps(HIS_LANE))
+            if (a_Stuff == Stuff::TallPlant || !IsInHisWay(mesh, placing))
                 m_Batch.Add(mesh, placing, a_Stuff);
         }
     }
