@@ -11,8 +11,8 @@ void AddMinigameHelpText()
         {"cockles.opening",
          "The tide is out. Dig wherever the sand bubbles: five digs bring a cockle up, one more picks it up. Drag or "
          "steer to look further.",
-         "Creusez où le sable fait des bulles\u00A0: cinq fois pour la coque, une de plus pour la prendre. Glissez ou "
-         "avancez pour explorer."},
+         "Creusez où le sable bouillonne\u00A0: cinq coups pour la coque, un de plus pour la prendre. Glissez ou "
+         "bougez la main pour explorer."},
         {"cockles.help.pointer", "Drag to look around. Tap or click to dig and to pick up.",
          "Glissez pour explorer. Touchez ou cliquez pour creuser et ramasser."},
         {"cockles.help.keys", "Arrows move your hand. Space digs and picks up.",
@@ -66,7 +66,7 @@ void AddMinigameHelpText()
          "Et de deux. M.\u00A0Ombry a du mal à faire semblant."},
         {"fetch.committed",
          "Three times out to sea after the ball. Mr Ombry has stopped pretending. Go back whenever you like.",
-         "Trois fois, il est allé chercher la balle en mer. M.\u00A0Ombry ne fait plus semblant. Repartez quand vous "
+         "Trois fois, M.\u00A0Ombry est allé chercher la balle en mer. Il ne fait plus semblant. Repartez quand vous "
          "voulez."},
         {"fetch.help.pointer", "Drag the ball and flick it towards the sea.",
          "Faites glisser la balle et lancez-la vers la mer."},
@@ -126,7 +126,8 @@ void AddMinigameHelpText()
         {"sanctuary.name", "The sanctuary", "La réserve"},
         {"sanctuary.opening",
          "Corvel shuts his eyes and imagines wings. Swipe or steer three times, to climb, swoop or turn back.",
-         "Corvel ferme les yeux et s’imagine des ailes. Glissez ou guidez-le trois fois, pour monter, piquer ou faire "
+         "Corvel ferme les yeux et s’imagine des ailes. Glissez ou dirigez-vous trois fois, pour monter, piquer ou "
+         "faire "
          "demi-tour."},
         {"sanctuary.help.pointer", "Swipe up or down to climb or swoop, and left or right to fly that way.",
          "Glissez vers le haut ou le bas pour monter ou piquer, à\u00A0gauche ou à\u00A0droite pour voler de ce "
@@ -156,7 +157,7 @@ void AddMinigameHelpText()
 
         {"eternal.name", "Free flight", "Vol libre"},
         {"eternal.opening", "The whole sky is his. Steer and beat your wings; when the light shines, fly into it.",
-         "Tout le ciel est à lui. Dirigez, battez des ailes, et quand la lumière brillera, volez vers elle."},
+         "Tout le ciel est à lui. Dirigez-le, battez des ailes, et quand la lumière brillera, volez vers elle."},
         {"eternal.light", "The lighthouse is shining. Follow the arrow into its light.",
          "Le phare s’est allumé. Suivez la flèche jusqu’à sa lumière."},
         {"eternal.reached", "Mr Ombry has reached the light.", "M.\u00A0Ombry a atteint la lumière."},
@@ -167,7 +168,7 @@ void AddMinigameHelpText()
          "Gauche et droite pour virer, Bas pour monter, Haut pour piquer. Maintenez Espace pour battre des ailes."},
         {"eternal.help.pad",
          "The stick steers: pull it back to climb, push it to dive. Hold\u00A0A to beat your wings.",
-         "Le stick dirige\u00A0: tirez-le pour monter, poussez-le pour piquer. Maintenez\u00A0A pour battre des "
+         "Le stick le dirige\u00A0: tirez-le pour monter, poussez-le pour piquer. Maintenez\u00A0A pour battre des "
          "ailes."},
     });
 }

@@ -102,7 +102,7 @@ void AddReeds()
          "Corvel cria, agita les bras.\nLes oiseaux se contentèrent de le regarder.\nIls ne suivraient que l’un des "
          "leurs."},
         {"story.reeds.6", "Mr Ombry knew the way. He had always known it.\nHe was only waiting for Corvel to see.",
-         "M.\u00A0Ombry connaissait le chemin.\nIl l’avait toujours connu.\nIl attendait seulement que Corvel "
+         "M.\u00A0Ombry connaissait la route.\nIl l’avait toujours connue.\nIl attendait seulement que Corvel "
          "comprenne."},
         {"story.reeds.7", "Corvel looked at him for a long time.\n“Go on, then,” he said. “Show them.”",
          "Corvel le regarda longuement.\n«\u00A0Allez, va, dit-il. Montre-leur.\u00A0»"},
@@ -118,7 +118,8 @@ void AddEnding()
         {"story.ending.2",
          "All winter there was one line of footprints.\n“A guest is someone who may leave,” said Dorrimund.\n“So if "
          "he comes back, you will know he chose to.”",
-         "Tout l’hiver, il n’y eut qu’une trace de pas.\n«\u00A0Un invité est libre de partir, dit Dorrimund.\nAlors, "
+         "Tout l’hiver, il n’y eut qu’une file d’empreintes.\n«\u00A0Un invité est libre de partir, dit "
+         "Dorrimund.\nAlors, "
          "s’il revient, tu sauras qu’il l’a choisi.\u00A0»"},
         {"story.ending.3",
          "Corvel still got up before the sun.\nAnd every morning, just in case, he whistled:\ntwo notes, going up.",

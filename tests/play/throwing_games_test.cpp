@@ -21,7 +21,8 @@ constexpr Throw SEAWARD{.flickFrom = {0.5f, 0.15f}, .flickTo = {0.52f, 0.7f}, .s
 
 bool IsOn(std::string_view a_Object) { return SceneManager::FindObject(a_Object) != nullptr; }
 
-/// How far the lowest of the ticks that are up stands above the ground below it; negative where the ground cuts it.
+/// How far the lowest of the ticks that are up stands above the ground below it; negative where the ground cuts it,
+/// and minus infinity for one whose middle is already under the ground.
 float LowestTickClearance()
 {
     float lowest = INFINITE;
@@ -33,7 +34,7 @@ float LowestTickClearance()
         const Rect rect = RectTransform::Of(seal.GetObject()).LocalRect();
         const std::optional<RaycastHit> ground = Physics::Raycast({badge.GetTransform().Position(), Vector3::DOWN});
         if (!ground)
-            continue;
+            return -INFINITE;
         for (const Vector2 corner : {rect.Min(), Vector2{rect.Max().x, rect.y}})
             lowest = std::min(lowest, seal.TransformPoint({corner.x, corner.y, 0}).y - ground->point.y);
     }

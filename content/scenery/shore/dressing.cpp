@@ -33,12 +33,12 @@ void StrewLand(const Shore& a_Shore, const ShoreDefinition& a_Definition, Scener
         return [=](Vector3 a_Point) { return Between(a_Low, a_High, a_Point.y) * a_Share; };
     };
 
-    // Along the water's edge, and not out in the shallows, where the water over the bar that a rock stands on would
-    // show as a pale block round its foot.
+    // Along the water's edge and up the beach, rather than out on the bars in the shallows, where the water over the
+    // bar that a rock stood on showed as a pale block round its foot.
     a_Shore.Strew(a_Batch, {Variants(RockCluster, 4),
                             Grown(area, 25 * cell),
                             9 * cell,
-                            atHeights(-0.2f, 0.35f, 0.3f),
+                            atHeights(-0.1f, 0.35f, 0.3f),
                             {0.5f, 1.3f},
                             Stuff::Solid,
                             1.8f});

@@ -286,8 +286,8 @@ void BuildEnding(SceneBuilder& a_Scene)
             pause.m_OnDelayComplete.Subscribe(shots, [&shots, shot = *a_Shot] { shots.Cut(shot); });
         return pause.m_OnDelayComplete;
     };
-    const auto tellAfter = [&](Event<>& a_Cue, int a_Number, std::optional<std::size_t> a_Shot) {
-        const Passage passage = AddPassage(camera, fmt::format("story.ending.{}", a_Number), bars, false);
+    const auto tellAfter = [&](Event<>& a_Cue, int a_Number, std::optional<std::size_t> a_Shot, bool a_IsDark = false) {
+        const Passage passage = AddPassage(camera, fmt::format("story.ending.{}", a_Number), bars, a_IsDark);
         passage.text.m_ControlsCinematicBars = false;
         passage.text.m_OnDismiss.Subscribe(bars, [&bars] { bars.HideContinuePrompt(true); });
         after(a_Cue, a_Shot).Subscribe(passage.show);
@@ -298,7 +298,8 @@ void BuildEnding(SceneBuilder& a_Scene)
     onStart.Subscribe(shots, [&shots] { shots.Cut(0); });
     const Passage hunters = tellAfter(onStart, 1, {});
     const Passage winter = tellAfter(hunters.text.m_OnDismiss, 2, 1);
-    const Passage whistle = tellAfter(winter.text.m_OnDismiss, 3, 2);
+    // Before sunrise the sky is too dim for dark words.
+    const Passage whistle = tellAfter(winter.text.m_OnDismiss, 3, 2, true);
     after(whistle.text.m_OnDismiss, 3).Subscribe(homecoming, &Homecoming::Begin);
     const Passage spring = tellAfter(homecoming.m_OnLanded, 4, {});
     const Passage theEnd = tellAfter(spring.text.m_OnDismiss, 5, 4);

@@ -159,8 +159,9 @@ FeedingPelican& AddPelican(SceneBuilder& a_Scene, std::string a_Name, Placing a_
 void AddFedBadge(SceneBuilder& a_Scene, FeedingPelican& a_Pelican)
 {
     static constexpr float BELOW_FEET = 0.38f, BEFORE_FEET = 0.45f, POP_SECONDS = 0.45f;
+    static constexpr float SIDE = 80, METRES_PER_UNIT = 0.0055f;
     // Half the seal's height at its own size, and what it keeps clear of the sand at any size.
-    static constexpr float HALF = 40 * 0.0055f, CLEAR_OF_SAND = 0.05f;
+    static constexpr float HALF = SIDE / 2 * METRES_PER_UNIT, CLEAR_OF_SAND = 0.05f;
     // How far ahead of the camera the badges of the birds on the perches stand, at which a badge has its own size.
     static constexpr float SEEN_FROM = 4.2f;
     SceneObject& burst = a_Pelican.GetObject().AddChild("Catch Burst", {0, 1.1f, -0.2f});
@@ -169,7 +170,8 @@ void AddFedBadge(SceneBuilder& a_Scene, FeedingPelican& a_Pelican)
     spray.otherColor = Color::Hex(0xFFE9A8);
     burst.SetActive(false);
 
-    SceneObject& canvas = MakeWorldCanvas(a_Scene.Add("Fed Badge", {}, Quaternion::Euler(9, 0, 0)), {80, 80}, 0.0055f);
+    SceneObject& canvas =
+        MakeWorldCanvas(a_Scene.Add("Fed Badge", {}, Quaternion::Euler(9, 0, 0)), {SIDE, SIDE}, METRES_PER_UNIT);
     SceneObject& seal = AddShape(canvas, "Seal", Placement::Fill(), theme::CORAL, 40).GetObject();
     AddIcon(seal, Icon::Tick, Placement::Fill(14), theme::PAPER);
     canvas.SetActive(false);

@@ -27,12 +27,17 @@ using Meshes = std::vector<std::shared_ptr<Mesh>>;
 constexpr Rect BEHIND{-15, 1.6f, 30, 14}, CLOSE_BY{-8, -3.2f, 16, 9};
 /// The ground plan of his way from side to side, at every depth down to the sand, with room for his arms and legs:
 /// nothing solid stands in it, so that he never swims through a post or lies in a rock on the floor. Weed may. His
-/// leap from the boat brings him down to swim along z = 0.
-constexpr Rect HIS_LANE{-4.4f, -0.55f, 8.8f, 1.1f};
-/// Between his lane and the camera, which looks at him level: down on the sand he would be hidden by anything there
-/// that stands higher than he lies, so only what is lower may lie there. Weed may stand taller.
-constexpr Rect BEFORE_HIS_LANE{HIS_LANE.x - 1, CLOSE_BY.y, HIS_LANE.width + 2, HIS_LANE.y - CLOSE_BY.y};
-constexpr float LOW_BEFORE_HIS_LANE = 0.15f;
+/// leap from the boat brings him down to swim along z = 0; as he turns about, his legs sweep further back.
+constexpr Rect HIS_LANE{-4.4f, -0.55f, 8.8f, 1.5f};
+/// Around his lane, and between it and the camera, which looks at him level: down on the sand he would be hidden by
+/// anything before him that stands higher than he lies, and be seen as though inside anything close behind him. Only
+/// what is lower may lie there. Weed may stand taller.
+constexpr Rect AROUND_HIS_LANE{HIS_LANE.x - 1, CLOSE_BY.y, HIS_LANE.width + 2, HIS_LANE.Max().y + 1 - CLOSE_BY.y};
+constexpr float LOW_AROUND_HIS_LANE = 0.15f;
+/// Close behind where his dive from the boat brings him down onto the sand, head first: what stood large there was
+/// seen as the rock he had dived into.
+constexpr Rect BEHIND_HIS_LANDING{-0.5f, HIS_LANE.Max().y, 4.5f, 3};
+constexpr float LOW_BEHIND_HIS_LANDING = 0.5f;
 
 Bounds Placed(const Mesh& a_Mesh, Placing a_Placing)
 {
@@ -51,8 +56,9 @@ Rect Footprint(const Mesh& a_Mesh, Placing a_Placing)
 bool IsInHisWay(const Mesh& a_Mesh, Placing a_Placing)
 {
     const Rect plan = Footprint(a_Mesh, a_Placing);
-    return plan.Overlaps(HIS_LANE) || (plan.Overlaps(BEFORE_HIS_LANE) &&
-                                       Placed(a_Mesh, a_Placing).max.y - a_Placing.position.y > LOW_BEFORE_HIS_LANE);
+    const float height = Placed(a_Mesh, a_Placing).max.y - a_Placing.position.y;
+    return plan.Overlaps(HIS_LANE) || (plan.Overlaps(AROUND_HIS_LANE) && height > LOW_AROUND_HIS_LANE) ||
+           (plan.Overlaps(BEHIND_HIS_LANDING) && height > LOW_BEHIND_HIS_LANDING);
 }
 
 /// A sea bed while it is being furnished.
