@@ -11,7 +11,7 @@ void AddFlightText()
          "M.\u00A0Ombry a fini sur les rochers. Il secoue la pluie de ses ailes. Le vent faiblit un peu."},
         {"sailors.failed.missed",
          "Mr Ombry came in outside the lamps, and the wind took him. He shakes out his wings. The wind is easing.",
-         "M.\u00A0Ombry est arrivé en dehors des deux feux, et le vent l’a emporté. Il secoue ses ailes. Le vent "
+         "M.\u00A0Ombry est passé à côté des deux feux, et le vent l’a emporté. Il secoue ses ailes. Le vent "
          "faiblit un peu."},
         {"sailors.saved", "They have the line!", "Ils ont la corde\u202F!"},
         {"sailors.saved.message", "Hand over hand, the sailors haul themselves to the shore.",

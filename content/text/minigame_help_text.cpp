@@ -126,7 +126,7 @@ void AddMinigameHelpText()
         {"sanctuary.name", "The sanctuary", "La réserve"},
         {"sanctuary.opening",
          "Corvel shuts his eyes and imagines wings. Swipe or steer three times, to climb, swoop or turn back.",
-         "Corvel ferme les yeux et s’imagine des ailes. Glissez ou dirigez-vous trois fois, pour monter, piquer ou "
+         "Corvel ferme les yeux et s’imagine des ailes. Glissez ou dirigez son vol trois fois, pour monter, piquer ou "
          "faire "
          "demi-tour."},
         {"sanctuary.help.pointer", "Swipe up or down to climb or swoop, and left or right to fly that way.",
@@ -141,7 +141,7 @@ void AddMinigameHelpText()
 
         {"sailors.name", "The rescue", "Le sauvetage"},
         {"sailors.opening", "Keep Mr Ombry’s head pointed between the two lamps, and push back against each gust.",
-         "Gardez la tête de M.\u00A0Ombry pointée entre les deux feux, et repoussez chaque rafale."},
+         "Gardez M.\u00A0Ombry bien entre les deux feux, et repoussez chaque rafale."},
         {"sailors.help.pointer",
          "Point left or right of the middle to push him; he drifts on until pushed back. Spray blows in from a gust’s "
          "side.",

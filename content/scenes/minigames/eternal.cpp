@@ -284,7 +284,7 @@ private:
     Routine Play()
     {
         // Long enough for the second line to be read at leisure once it is whole.
-        constexpr float SECONDS = 9.9f;
+        constexpr float SECONDS = 9.9f + ARRIVAL_WORDS_SECONDS - 2.6f;
         m_Flight->SetEnabled(false);
         m_Overlay->SetHelpAvailable(false);
         m_Overlay->FadeOut();
@@ -302,8 +302,8 @@ private:
         // First what has happened, then what it means, each on the bar, where no edge of it crosses the words. The
         // bar is in long before the light has cleared, and the first words wait for that.
         Invoke([this] { m_Arrival->FadeIn(); }, ARRIVAL_SECONDS);
-        Invoke([this] { m_Arrival->FadeOut(); }, ARRIVAL_SECONDS + 2.6f);
-        Invoke([this] { m_Caption->FadeIn(); }, ARRIVAL_SECONDS + 3.4f);
+        Invoke([this] { m_Arrival->FadeOut(); }, ARRIVAL_SECONDS + ARRIVAL_WORDS_SECONDS);
+        Invoke([this] { m_Caption->FadeIn(); }, ARRIVAL_SECONDS + ARRIVAL_WORDS_SECONDS + 0.8f);
         StartRoutine(FlyAway());
         co_await WaitForSeconds{ARRIVAL_SECONDS + SECONDS};
 
@@ -316,6 +316,9 @@ private:
 
     static constexpr float GLOW_RISE = 0.4f, GLOW_HOLD = 0.15f, GLOW_FALL = 0.9f;
     static constexpr float ARRIVAL_SECONDS = GLOW_RISE + GLOW_HOLD + GLOW_FALL;
+    /// How long the words that say he has reached the light stay up: long enough that a player who looks away from
+    /// his flapping for a moment still sees them.
+    static constexpr float ARRIVAL_WORDS_SECONDS = 3.8f;
 
     /// He flies into the light: it fills the view, wherever the camera looks, and is gone before the words that say
     /// so come.
@@ -373,7 +376,7 @@ private:
         // While the words say that he has reached the light, he glides on slowly and the camera looks past him at the
         // lighthouse; then it swings round behind him as he makes for the sun at his own speed. He keeps his way
         // until the camera has cut, so that nothing whirls round in the view as the light comes.
-        constexpr float LIGHTHOUSE_SECONDS = ARRIVAL_SECONDS + 2.6f, SWING_SECONDS = 2, GLIDE = 0.45f;
+        constexpr float LIGHTHOUSE_SECONDS = ARRIVAL_SECONDS + ARRIVAL_WORDS_SECONDS, SWING_SECONDS = 2, GLIDE = 0.45f;
         constexpr Vector3 CHASE{2.2f, 0.5f, -6.5f};
         Transform& bird = m_Flight->GetTransform();
         const Quaternion sunward = Quaternion::Euler(-7, m_SunHeading, 0);
