@@ -283,8 +283,9 @@ private:
 
     Routine Play()
     {
-        // Long enough for the second line to be read at leisure once it is whole.
-        constexpr float SECONDS = 9.9f + ARRIVAL_WORDS_SECONDS - 2.6f;
+        // The second line comes a moment after the first has gone, and stays long enough to be read at leisure.
+        constexpr float CAPTION_AFTER = 0.8f, CAPTION_SECONDS = 6.5f;
+        constexpr float SECONDS = ARRIVAL_WORDS_SECONDS + CAPTION_AFTER + CAPTION_SECONDS;
         m_Flight->SetEnabled(false);
         m_Overlay->SetHelpAvailable(false);
         m_Overlay->FadeOut();
@@ -303,7 +304,7 @@ private:
         // bar is in long before the light has cleared, and the first words wait for that.
         Invoke([this] { m_Arrival->FadeIn(); }, ARRIVAL_SECONDS);
         Invoke([this] { m_Arrival->FadeOut(); }, ARRIVAL_SECONDS + ARRIVAL_WORDS_SECONDS);
-        Invoke([this] { m_Caption->FadeIn(); }, ARRIVAL_SECONDS + ARRIVAL_WORDS_SECONDS + 0.8f);
+        Invoke([this] { m_Caption->FadeIn(); }, ARRIVAL_SECONDS + ARRIVAL_WORDS_SECONDS + CAPTION_AFTER);
         StartRoutine(FlyAway());
         co_await WaitForSeconds{ARRIVAL_SECONDS + SECONDS};
 
